@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+#include "app/game_app.h"
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+
+#include "app/runner.h"
+#include "platform/core/local_clock.h"
+#include "platform/core/log.h"
+#include "platform/core/main_thread_dispatcher.h"
+#include "platform/input/input.h"
+
+namespace app {
+
+GameApp::GameApp(Options options) : options_(std::move(options)), engine_(std::make_unique<engine::Engine>()) {
+    auto& time = engine_->time();
+    time.setDeterministic(options_.headless || options_.offscreen || !options_.script.empty());
+    std::uint64_t seed = options_.seedGiven
+                             ? options_.seed
+                             : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    engine_->random().setSeed(seed);
+    if (!options_.clock.empty()) {
+        auto t = engine::DateTime::parseIso(options_.clock);
+        if (t) engine::LocalClock::set(*t);
+        else engine::Log::error("--clock: not a date and time: " + options_.clock);
+    }
+    addServices();
+    addScenes();
+    int first = 0;
+    if (!options_.scene.empty()) {
+        int i = engine_->scenes().indexOf(options_.scene);
+        if (i < 0) engine::Log::error("--scene: no scene named \"" + options_.scene + "\"");
+        else first = i;
+    }
+    engine_->scenes().loadNow(first);
+}
+
+GameApp::~GameApp() = default;
+
+void GameApp::addServices() {
+    engine_->addService<engine::MainThreadDispatcher>();
+    engine_->addService<engine::Input>();
+}
+
+void GameApp::addScenes() { addBuildList(engine_->scenes()); }
+
+void GameApp::addCommands(Runner&) {}
+
+void GameApp::frame() { engine_->frame(engine::Time::kDeterministicFrame); }
+
+int GameApp::runScript() {
+    Runner runner(*engine_, [this] { frame(); });
+    addCommands(runner);
+    if (options_.script == "-") return runner.run(std::cin, std::cout, std::cout);
+    std::ifstream file(options_.script);
+    if (!file) {
+        std::cout << "error: cannot read the script " << options_.script << std::endl;
+        return 2;
+    }
+    return runner.run(file, std::cout, std::cout);
+}
+
+int GameApp::runInteractive() {
+    std::cout << "error: this build has no window yet; run with --headless --script FILE" << std::endl;
+    return 2;
+}
+
+}  // namespace app

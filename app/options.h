@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+/// What the command line asked for.
+struct Options {
+    bool headless = false;   ///< no window, deterministic 1/60 s frames
+    bool offscreen = false;  ///< like headless, but every frame is rendered with no display
+    std::string dataDir;     ///< empty: $XDG_DATA_HOME/spirit-quest
+    std::uint64_t seed = 0;  ///< 0: seeded from the clock
+    bool seedGiven = false;
+    std::string clock;       ///< ISO local date-time the clock starts at; empty: the system clock
+    std::string script;      ///< automation script file, "-" for standard input
+    std::string scene;       ///< developer: start in this scene (e.g. "Sandbox")
+};
+
+}  // namespace app

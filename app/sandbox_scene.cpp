@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: MIT
+#include "app/scene_builders.h"
+#include "platform/core/scene.h"
+
+namespace app {
+
+void buildSandboxScene(engine::Scene& scene) { scene.createObject("SandboxRoot"); }
+
+}  // namespace app

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+#include "platform/core/template_registry.h"
+
+#include "platform/core/build_scope.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+
+namespace engine {
+
+TemplateRegistry& TemplateRegistry::instance() {
+    static TemplateRegistry r;
+    return r;
+}
+
+void TemplateRegistry::add(std::string path, Builder builder) { builders_[std::move(path)] = std::move(builder); }
+
+bool TemplateRegistry::has(std::string_view path) const { return builders_.find(path) != builders_.end(); }
+
+std::vector<std::string> TemplateRegistry::paths() const {
+    std::vector<std::string> out;
+    for (const auto& [k, v] : builders_) out.push_back(k);
+    return out;
+}
+
+Object* TemplateRegistry::instantiate(std::string_view path, const glm::vec3& position, const glm::quat& rotation,
+                                      Object* parent) const {
+    auto it = builders_.find(path);
+    Engine* e = Engine::current();
+    if (it == builders_.end() || e == nullptr) {
+        Log::error("no template at \"" + std::string(path) + "\"");
+        return nullptr;
+    }
+    BuildScope scope(*e);
+    Scene& scene = parent ? parent->scene() : e->scenes().active();
+    Object& root = it->second(scene, parent);
+    root.transform().setPosition(position);
+    root.transform().setRotation(rotation);
+    return &root;
+}
+
+}  // namespace engine
