@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 SECONDS_EACH=${1:-30}
 cmake --preset asan -DSQ_TESTS=OFF >/dev/null
-targets=$(ls fuzz/*/CMakeLists.txt 2>/dev/null | xargs -r -n1 dirname | xargs -r -n1 basename)
+targets=""
+for f in fuzz/*/CMakeLists.txt; do [ -f "$f" ] && targets="$targets $(basename "$(dirname "$f")")"; done
 [ -z "$targets" ] && { echo "no fuzz targets"; exit 0; }
 names=()
 for t in $targets; do names+=("fuzz_$t"); done
