@@ -10,6 +10,8 @@
 #include "platform/core/log.h"
 #include "platform/core/main_thread_dispatcher.h"
 #include "platform/input/input.h"
+#include "platform/ui/ui_event_system.h"
+#include "app/ui_commands.h"
 
 namespace app {
 
@@ -41,11 +43,12 @@ GameApp::~GameApp() = default;
 void GameApp::addServices() {
     engine_->addService<engine::MainThreadDispatcher>();
     engine_->addService<engine::Input>();
+    engine_->addService<engine::UiEventSystem>();
 }
 
 void GameApp::addScenes() { addBuildList(engine_->scenes()); }
 
-void GameApp::addCommands(Runner&) {}
+void GameApp::addCommands(Runner& runner) { addUiCommands(runner); }
 
 void GameApp::frame() { engine_->frame(engine::Time::kDeterministicFrame); }
 
