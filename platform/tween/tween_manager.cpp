@@ -13,6 +13,9 @@ namespace engine {
 
 namespace {
 
+// Frame times summed in floats must not miss an end by rounding (60 × 1/60 s is not quite 1 s).
+constexpr float kEpsilon = 1e-5f;
+
 void call(const std::function<void()>& fn) {
     if (!fn) return;
     try {
@@ -272,8 +275,8 @@ void TweenManager::advance(std::uint32_t index, float dt) {
     TweenState& s = *slots_[index];
     if (s.delayLeft > 0.0f) {
         s.delayLeft -= dt;
-        if (s.delayLeft > 0.0f) return;
-        dt = -s.delayLeft;  // the part of the frame after the delay counts
+        if (s.delayLeft > kEpsilon) return;
+        dt = std::max(0.0f, -s.delayLeft);  // the part of the frame after the delay counts
         s.delayLeft = 0.0f;
     }
     if (!s.started) begin(s);
@@ -285,12 +288,12 @@ void TweenManager::advance(std::uint32_t index, float dt) {
     }
     s.elapsed += dt;
     // A long frame may finish several cycles; each one still reports its end.
-    while (s.elapsed >= s.duration) {
+    while (s.elapsed + kEpsilon >= s.duration) {
         ++s.loopsDone;
         const std::uint32_t generation = s.generation;
         const bool last = s.loops >= 0 && s.loopsDone >= s.loops;
         if (last) applyFinal(s);
-        else s.elapsed -= s.duration;
+        else s.elapsed = std::max(0.0f, s.elapsed - s.duration);
         call(s.onLoop);
         // The callback may have killed or restarted this tween.
         if (!s.used || s.generation != generation) return;
