@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 
+#include "platform/animation/animation_event_receiver.h"
 #include "platform/animation/animator_system.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -256,18 +257,33 @@ bool Animator::tryTransitions(float normalized) {
     return false;
 }
 
+bool Animator::callEvent(std::string_view operation) {
+    for (std::size_t i = 0; i < events_.size(); ++i) {
+        if (events_[i].name != operation || !events_[i].fn) continue;
+        // Held aside while it runs: it may bind more events and move the list.
+        std::function<void()> fn = std::move(events_[i].fn);
+        fn();
+        if (i < events_.size() && !events_[i].fn) events_[i].fn = std::move(fn);
+        return true;
+    }
+    // Index loop: an operation may add components to the object.
+    const auto& components = object().components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i].get();
+        if (c->destroyed() || !c->enabled()) continue;
+        if (auto* r = dynamic_cast<AnimationEventReceiver*>(c); r && r->onAnimationEvent(operation)) return true;
+    }
+    return false;
+}
+
 void Animator::fireEvents(const AnimationClip& clip, float from, float to) {
     const float length = clip.length();
     const int state = state_;
     auto fire = [&](const ClipEvent& e) {
-        auto it = std::find_if(events_.begin(), events_.end(), [&](const EventBinding& b) { return b.name == e.operation; });
-        if (it == events_.end() || !it->fn) {
-            if (firstWarning(e.operation)) Log::warning("animator on \"" + object().name() + "\": event \"" + e.operation + "\" of clip \"" +
-                                      clip.name() + "\" has no operation bound");
-            return true;
-        }
         try {
-            it->fn();
+            if (!callEvent(e.operation) && firstWarning(e.operation))
+                Log::warning("animator on \"" + object().name() + "\": event \"" + e.operation + "\" of clip \"" +
+                             clip.name() + "\" has no operation bound");
         } catch (const std::exception& ex) {
             Log::error(std::string("animation event failed: ") + ex.what());
         }

@@ -46,7 +46,8 @@ public:
     bool hasParameter(std::string_view name) const;
 
     // ---- animation events ----
-    /// The operation that clip events named `name` call.
+    /// The operation that clip events named `name` call. Events with no bound operation go to
+    /// the AnimationEventReceiver components of this object.
     void bindEvent(std::string name, std::function<void()> fn);
     /// A component's operation; the event is skipped once that component is destroyed.
     template <class C>
@@ -102,6 +103,8 @@ private:
     bool conditionsHold(const AnimatorTransition& t) const;
     bool tryTransitions(float normalized);
     void fireEvents(const AnimationClip& clip, float from, float to);
+    /// Calls the bound operation or a receiver's; false when nobody has it.
+    bool callEvent(std::string_view operation);
     void pose(float dt);
     void bind();
 

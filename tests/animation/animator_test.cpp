@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/animation/animation_event_receiver.h"
 #include "tests/animation/animator_fixture.h"
 
 using namespace engine;
@@ -188,6 +189,29 @@ TEST_F(AnimatorTest, EventsCallTheirOperationEachTimePlaybackPassesThem) {
     other.destroy();
     seconds(1.5);  // the destroyed listener is skipped
     EXPECT_EQ(listener.calls, 4);
+}
+
+TEST_F(AnimatorTest, UnboundEventsGoToReceiversOnTheObject) {
+    struct Sound : Component, AnimationEventReceiver {
+        int played = 0;
+        bool onAnimationEvent(std::string_view op) override {
+            if (op != "quarter") return false;
+            ++played;
+            return true;
+        }
+    };
+    struct Deaf : Component, AnimationEventReceiver {
+        bool onAnimationEvent(std::string_view) override { return false; }
+    };
+    root->addComponent<Deaf>();
+    Sound& sound = root->addComponent<Sound>();
+    seconds(1.5);
+    EXPECT_EQ(sound.played, 2);
+    int bound = 0;
+    animator->bindEvent("quarter", [&] { ++bound; });  // a bound operation comes first
+    seconds(1.0);
+    EXPECT_EQ(sound.played, 2);
+    EXPECT_EQ(bound, 1);
 }
 
 TEST_F(AnimatorTest, AnUnboundEventAndUnknownNamesAreLoggedOnceAndIgnored) {
