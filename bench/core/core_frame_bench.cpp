@@ -61,7 +61,10 @@ struct World {
             if (i < kTweens) {
                 const float d = 0.5f + 0.001f * static_cast<float>(i);
                 if (i % 2 == 0)
-                    tweens.moveAxis(o, AxisY, 2.0f, d).relative().ease(Ease::InOutSine).loops(-1, LoopType::Yoyo);
+                    tweens.moveAxis(o, AxisY, 2.0f, d)
+                        .relative()
+                        .ease(Ease::InOutSine)
+                        .loops(-1, LoopType::Yoyo);
                 else
                     tweens.scale(o, 1.5f, d).ease(Ease::OutBack).loops(-1, LoopType::Yoyo);
             }

@@ -29,14 +29,17 @@ const char* const kLegR = "Model/LegR";
 /// Height of the figure's middle above its feet: the centre of the forward flip.
 constexpr float kMiddle = 0.45f;
 
-std::vector<Keyframe> keys(std::initializer_list<Keyframe> k) { return std::vector<Keyframe>(k); }
+std::vector<Keyframe> keys(std::initializer_list<Keyframe> k) {
+    return std::vector<Keyframe>(k);
+}
 
 /// Keys that swing one angle about x between a and b and back over `period` seconds.
 std::vector<Keyframe> swingX(float a, float b, float period) {
     return keys({{0.0f, {a, 0, 0}}, {period * 0.5f, {b, 0, 0}}, {period, {a, 0, 0}}});
 }
 
-void rotation(AnimationClip& c, const char* part, std::vector<Keyframe> k, Interpolation i = Interpolation::Smooth) {
+void rotation(AnimationClip& c, const char* part, std::vector<Keyframe> k,
+              Interpolation i = Interpolation::Smooth) {
     c.track(part, Channel::Rotation, std::move(k), i, true);
 }
 void position(AnimationClip& c, const char* part, std::vector<Keyframe> k) {
@@ -65,7 +68,10 @@ AnimationClip run() {
     rotation(c, kArmL, swingX(30, -30, T));
     rotation(c, kArmR, swingX(-30, 30, T));
     position(c, kModel,
-             keys({{0.0f, {0, 0, 0}}, {T * 0.25f, {0, 0.05f, 0}}, {T * 0.5f, {0, 0, 0}}, {T * 0.75f, {0, 0.05f, 0}},
+             keys({{0.0f, {0, 0, 0}},
+                   {T * 0.25f, {0, 0.05f, 0}},
+                   {T * 0.5f, {0, 0, 0}},
+                   {T * 0.75f, {0, 0.05f, 0}},
                    {T, {0, 0, 0}}}));
     rotation(c, kModel, keys({{0.0f, {8, 0, 0}}}));
     rotation(c, kHead, keys({{0.0f, {-5, 0, 0}}}));
@@ -76,7 +82,10 @@ AnimationClip jump() {
     // Squash, stretch, then a tuck with the arms thrown up; the last pose holds in the air.
     AnimationClip c("Jump", 0.35f, false);
     scale(c, kModel,
-          keys({{0.0f, {1, 1, 1}}, {0.06f, {1.1f, 0.85f, 1.1f}}, {0.16f, {0.92f, 1.12f, 0.92f}}, {0.3f, {1, 1, 1}}}));
+          keys({{0.0f, {1, 1, 1}},
+                {0.06f, {1.1f, 0.85f, 1.1f}},
+                {0.16f, {0.92f, 1.12f, 0.92f}},
+                {0.3f, {1, 1, 1}}}));
     rotation(c, kLegL, keys({{0.0f, {0, 0, 0}}, {0.2f, {-60, 0, 0}}}));
     rotation(c, kLegR, keys({{0.0f, {0, 0, 0}}, {0.22f, {-40, 0, 0}}}));
     rotation(c, kArmL, keys({{0.0f, {0, 0, 0}}, {0.18f, {0, 0, 120}}}));
@@ -94,7 +103,8 @@ AnimationClip doubleJump() {
     std::vector<Keyframe> shift;
     for (int k = 0; k <= 8; ++k) {
         const float a = static_cast<float>(k) * 45.0f * 3.14159265f / 180.0f;
-        shift.push_back({T * static_cast<float>(k) / 8.0f, {0, kMiddle * (1.0f - std::cos(a)), -kMiddle * std::sin(a)}});
+        shift.push_back(
+            {T * static_cast<float>(k) / 8.0f, {0, kMiddle * (1.0f - std::cos(a)), -kMiddle * std::sin(a)}});
     }
     c.track(kModel, Channel::Position, std::move(shift), Interpolation::Linear, true);
     rotation(c, kLegL, keys({{0.0f, {-60, 0, 0}}, {T * 0.8f, {-80, 0, 0}}, {T, {-20, 0, 0}}}));
@@ -125,8 +135,12 @@ AnimationClip push() {
     rotation(c, kArmR, swingX(-90, -80, T));
     rotation(c, kLegL, swingX(-25, 15, T));
     rotation(c, kLegR, swingX(15, -25, T));
-    position(c, kModel, keys({{0.0f, {0, 0, 0}}, {T * 0.25f, {0, 0.02f, 0}}, {T * 0.5f, {0, 0, 0}},
-                              {T * 0.75f, {0, 0.02f, 0}}, {T, {0, 0, 0}}}));
+    position(c, kModel,
+             keys({{0.0f, {0, 0, 0}},
+                   {T * 0.25f, {0, 0.02f, 0}},
+                   {T * 0.5f, {0, 0, 0}},
+                   {T * 0.75f, {0, 0.02f, 0}},
+                   {T, {0, 0, 0}}}));
     return c;
 }
 
@@ -195,8 +209,10 @@ AnimatorController makeHeroAnimator() {
         const std::string g = ground;
         c.addTransition(g, "Fall").when("isFalling").blend(0.15f);
         c.addTransition(g, "Jump").when("jump").blend(0.08f);
-        if (g != "Push") c.addTransition(g, "Push").when("push").when("ActionValue", Op::Less, 0.5f).blend(0.2f);
-        if (g != "Pull") c.addTransition(g, "Pull").when("push").when("ActionValue", Op::Greater, 0.5f).blend(0.2f);
+        if (g != "Push")
+            c.addTransition(g, "Push").when("push").when("ActionValue", Op::Less, 0.5f).blend(0.2f);
+        if (g != "Pull")
+            c.addTransition(g, "Pull").when("push").when("ActionValue", Op::Greater, 0.5f).blend(0.2f);
     }
     c.addTransition("Idle", "Run").when("speed", Op::Greater, kMoving).blend(0.15f);
     c.addTransition("Run", "Idle").when("speed", Op::Less, kMoving).blend(0.15f);
@@ -210,8 +226,16 @@ AnimatorController makeHeroAnimator() {
     c.addTransition("Jump", "Fall").when("isFalling").exitTime(1.0f).blend(0.2f);
     c.addTransition("DoubleJump", "DoubleFall").exitTime(1.0f).blend(0.15f);
     for (const char* air : {"Jump", "DoubleJump", "Fall", "DoubleFall"}) {
-        c.addTransition(air, "Idle").whenNot("jump").whenNot("isFalling").when("speed", Op::Less, kMoving).blend(0.1f);
-        c.addTransition(air, "Run").whenNot("jump").whenNot("isFalling").when("speed", Op::Greater, kMoving).blend(0.1f);
+        c.addTransition(air, "Idle")
+            .whenNot("jump")
+            .whenNot("isFalling")
+            .when("speed", Op::Less, kMoving)
+            .blend(0.1f);
+        c.addTransition(air, "Run")
+            .whenNot("jump")
+            .whenNot("isFalling")
+            .when("speed", Op::Greater, kMoving)
+            .blend(0.1f);
     }
     return c;
 }

@@ -41,7 +41,7 @@ struct ClipEvent {
 
 /// Keyframed motion of a model's parts, played by an Animator state.
 class AnimationClip {
-public:
+  public:
     /// `length` in seconds; 0 takes the time of the last key.
     AnimationClip(std::string name, float length, bool loop);
 
@@ -60,7 +60,7 @@ public:
     /// The track's value at `time` seconds (held before the first and after the last key).
     static glm::vec3 sample(const PartTrack& track, float time);
 
-private:
+  private:
     std::string name_;
     float length_;
     bool loop_;

@@ -10,7 +10,7 @@ namespace engine {
 /// of its clip, a prop that plays a sound at a frame). Events bound on the Animator itself come
 /// first; an event nobody answers is logged once.
 class AnimationEventReceiver {
-public:
+  public:
     virtual ~AnimationEventReceiver() = default;
     /// Runs the operation named `operation`; returns false when this component has none by that name.
     virtual bool onAnimationEvent(std::string_view operation) = 0;

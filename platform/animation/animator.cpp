@@ -17,16 +17,22 @@ const std::string kNoState;
 
 const char* typeName(ParameterType t) {
     switch (t) {
-        case ParameterType::Bool: return "bool";
-        case ParameterType::Int: return "int";
-        case ParameterType::Float: return "float";
-        case ParameterType::Trigger: return "trigger";
+        case ParameterType::Bool:
+            return "bool";
+        case ParameterType::Int:
+            return "int";
+        case ParameterType::Float:
+            return "float";
+        case ParameterType::Trigger:
+            return "trigger";
     }
     return "?";
 }
 }  // namespace
 
-Animator::Animator(std::shared_ptr<const AnimatorController> controller) { setController(std::move(controller)); }
+Animator::Animator(std::shared_ptr<const AnimatorController> controller) {
+    setController(std::move(controller));
+}
 
 void Animator::setController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
@@ -56,7 +62,9 @@ int Animator::parameter(std::string_view name, const char* use) const {
     }
     int i = controller_->parameterIndex(name);
     if (i < 0)
-        if (firstWarning(name)) Log::warning("animator on \"" + object().name() + "\": no parameter \"" + std::string(name) + "\" (" + use + ")");
+        if (firstWarning(name))
+            Log::warning("animator on \"" + object().name() + "\": no parameter \"" + std::string(name) +
+                         "\" (" + use + ")");
     return i;
 }
 
@@ -65,7 +73,9 @@ void Animator::setBool(std::string_view name, bool value) {
     if (i < 0) return;
     ParameterType t = controller_->parameters()[static_cast<std::size_t>(i)].type;
     if (t != ParameterType::Bool && t != ParameterType::Trigger)
-        if (firstWarning(name)) Log::warning("animator parameter \"" + std::string(name) + "\" is a " + typeName(t) + ", set as a bool");
+        if (firstWarning(name))
+            Log::warning("animator parameter \"" + std::string(name) + "\" is a " + typeName(t) +
+                         ", set as a bool");
     values_[static_cast<std::size_t>(i)] = value ? 1.0f : 0.0f;
 }
 
@@ -74,7 +84,9 @@ void Animator::setTrigger(std::string_view name) {
     if (i < 0) return;
     ParameterType t = controller_->parameters()[static_cast<std::size_t>(i)].type;
     if (t != ParameterType::Bool && t != ParameterType::Trigger)
-        if (firstWarning(name)) Log::warning("animator parameter \"" + std::string(name) + "\" is a " + typeName(t) + ", set as a trigger");
+        if (firstWarning(name))
+            Log::warning("animator parameter \"" + std::string(name) + "\" is a " + typeName(t) +
+                         ", set as a trigger");
     values_[static_cast<std::size_t>(i)] = 1.0f;
 }
 
@@ -88,7 +100,9 @@ void Animator::setInteger(std::string_view name, int value) {
     if (i < 0) return;
     ParameterType t = controller_->parameters()[static_cast<std::size_t>(i)].type;
     if (t != ParameterType::Int && t != ParameterType::Float)
-        if (firstWarning(name)) Log::warning("animator parameter \"" + std::string(name) + "\" is a " + typeName(t) + ", set as an int");
+        if (firstWarning(name))
+            Log::warning("animator parameter \"" + std::string(name) + "\" is a " + typeName(t) +
+                         ", set as an int");
     values_[static_cast<std::size_t>(i)] = static_cast<float>(value);
 }
 
@@ -96,13 +110,18 @@ void Animator::setFloat(std::string_view name, float value) {
     int i = parameter(name, "setFloat");
     if (i < 0) return;
     if (!std::isfinite(value)) {
-        if (firstWarning(name)) Log::warning("animator parameter \"" + std::string(name) + "\" refused a value that is not a number");
+        if (firstWarning(name))
+            Log::warning("animator parameter \"" + std::string(name) +
+                         "\" refused a value that is not a number");
         return;
     }
     ParameterType t = controller_->parameters()[static_cast<std::size_t>(i)].type;
-    if (t == ParameterType::Int) value = std::round(value);
+    if (t == ParameterType::Int)
+        value = std::round(value);
     else if (t != ParameterType::Float)
-        if (firstWarning(name)) Log::warning("animator parameter \"" + std::string(name) + "\" is a " + typeName(t) + ", set as a float");
+        if (firstWarning(name))
+            Log::warning("animator parameter \"" + std::string(name) + "\" is a " + typeName(t) +
+                         ", set as a float");
     values_[static_cast<std::size_t>(i)] = value;
 }
 
@@ -148,7 +167,8 @@ void Animator::play(std::string_view state, float blend) {
     if (!controller_) return;
     int i = controller_->stateIndex(state);
     if (i < 0) {
-        if (firstWarning(state)) Log::warning("animator on \"" + object().name() + "\": no state \"" + std::string(state) + "\"");
+        if (firstWarning(state))
+            Log::warning("animator on \"" + object().name() + "\": no state \"" + std::string(state) + "\"");
         return;
     }
     if (!bound_) bind();
@@ -167,7 +187,9 @@ float Animator::normalizedTime() const {
     return length > 0.0f ? stateTime_ / length : 1.0f;
 }
 
-void Animator::rebind() { bound_ = false; }
+void Animator::rebind() {
+    bound_ = false;
+}
 
 void Animator::onEnable() {
     if (auto* system = engine().service<AnimatorSystem>()) {
@@ -190,14 +212,20 @@ void Animator::bind() {
     for (std::size_t i = 0; i < bindings.size(); ++i) {
         Transform* t = transform().find(bindings[i].part);
         if (!t) {
-            if (firstWarning(bindings[i].part)) Log::warning("animator on \"" + object().name() + "\": no part \"" + bindings[i].part + "\" below it");
+            if (firstWarning(bindings[i].part))
+                Log::warning("animator on \"" + object().name() + "\": no part \"" + bindings[i].part +
+                             "\" below it");
             continue;
         }
         Part& p = parts_[i];
         p.object = WeakRef<Object>(t->object());
         switch (bindings[i].channel) {
-            case Channel::Position: p.rest = t->localPosition(); break;
-            case Channel::Scale: p.rest = t->localScale(); break;
+            case Channel::Position:
+                p.rest = t->localPosition();
+                break;
+            case Channel::Scale:
+                p.rest = t->localScale();
+                break;
             case Channel::Rotation:
                 p.restRotation = t->localRotation();
                 p.rest = t->localEulerAngles();
@@ -226,12 +254,24 @@ bool Animator::conditionsHold(const AnimatorTransition& t) const {
         const float v = values_[static_cast<std::size_t>(c.parameter)];
         bool ok = false;
         switch (c.op) {
-            case Condition::Op::IsTrue: ok = v != 0.0f; break;
-            case Condition::Op::IsFalse: ok = v == 0.0f; break;
-            case Condition::Op::Greater: ok = v > c.threshold; break;
-            case Condition::Op::Less: ok = v < c.threshold; break;
-            case Condition::Op::Equals: ok = v == c.threshold; break;
-            case Condition::Op::NotEquals: ok = v != c.threshold; break;
+            case Condition::Op::IsTrue:
+                ok = v != 0.0f;
+                break;
+            case Condition::Op::IsFalse:
+                ok = v == 0.0f;
+                break;
+            case Condition::Op::Greater:
+                ok = v > c.threshold;
+                break;
+            case Condition::Op::Less:
+                ok = v < c.threshold;
+                break;
+            case Condition::Op::Equals:
+                ok = v == c.threshold;
+                break;
+            case Condition::Op::NotEquals:
+                ok = v != c.threshold;
+                break;
         }
         if (!ok) return false;
     }
@@ -248,7 +288,8 @@ bool Animator::tryTransitions(float normalized) {
             if (t.exitTime >= 0.0f && normalized + 1e-5f < t.exitTime) continue;
             if (!conditionsHold(t)) continue;
             for (const Condition& c : t.conditions)
-                if (controller_->parameters()[static_cast<std::size_t>(c.parameter)].type == ParameterType::Trigger)
+                if (controller_->parameters()[static_cast<std::size_t>(c.parameter)].type ==
+                    ParameterType::Trigger)
                     values_[static_cast<std::size_t>(c.parameter)] = 0.0f;
             enter(t.to, t.blend);
             return true;
@@ -271,7 +312,8 @@ bool Animator::callEvent(std::string_view operation) {
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component* c = components[i].get();
         if (c->destroyed() || !c->enabled()) continue;
-        if (auto* r = dynamic_cast<AnimationEventReceiver*>(c); r && r->onAnimationEvent(operation)) return true;
+        if (auto* r = dynamic_cast<AnimationEventReceiver*>(c); r && r->onAnimationEvent(operation))
+            return true;
     }
     return false;
 }
@@ -282,8 +324,8 @@ void Animator::fireEvents(const AnimationClip& clip, float from, float to) {
     auto fire = [&](const ClipEvent& e) {
         try {
             if (!callEvent(e.operation) && firstWarning(e.operation))
-                Log::warning("animator on \"" + object().name() + "\": event \"" + e.operation + "\" of clip \"" +
-                             clip.name() + "\" has no operation bound");
+                Log::warning("animator on \"" + object().name() + "\": event \"" + e.operation +
+                             "\" of clip \"" + clip.name() + "\" has no operation bound");
         } catch (const std::exception& ex) {
             Log::error(std::string("animation event failed: ") + ex.what());
         }
@@ -296,7 +338,8 @@ void Animator::fireEvents(const AnimationClip& clip, float from, float to) {
         return;
     }
     const long first = from < 0.0f ? 0 : static_cast<long>(std::floor(from / length));
-    const long last = std::min(static_cast<long>(std::floor(to / length)), first + 100);  // a cap for huge steps
+    const long last =
+        std::min(static_cast<long>(std::floor(to / length)), first + 100);  // a cap for huge steps
     for (long k = first; k <= last; ++k)
         for (const ClipEvent& e : clip.events()) {
             const float at = std::fmod(e.time, length) + static_cast<float>(k) * length;
@@ -306,21 +349,28 @@ void Animator::fireEvents(const AnimationClip& clip, float from, float to) {
 
 void Animator::pose(float dt) {
     const AnimatorState& st = controller_->states()[static_cast<std::size_t>(state_)];
-    const AnimationClip* clip = st.clip < 0 ? nullptr : &controller_->clips()[static_cast<std::size_t>(st.clip)];
+    const AnimationClip* clip =
+        st.clip < 0 ? nullptr : &controller_->clips()[static_cast<std::size_t>(st.clip)];
     for (Part& p : parts_) {
         p.value = p.rest;
         p.rotation = p.restRotation;
     }
     if (clip) {
         const float length = clip->length();
-        const float t = length <= 0.0f ? 0.0f : clip->loop() ? std::fmod(stateTime_, length) : std::min(stateTime_, length);
+        const float t = length <= 0.0f ? 0.0f
+                        : clip->loop() ? std::fmod(stateTime_, length)
+                                       : std::min(stateTime_, length);
         const auto& bindings = controller_->bindings();
         for (const PartTrack& track : clip->tracks()) {
             Part& p = parts_[static_cast<std::size_t>(track.binding)];
             const glm::vec3 v = AnimationClip::sample(track, t);
             switch (bindings[static_cast<std::size_t>(track.binding)].channel) {
-                case Channel::Position: p.value = track.relativeToRest ? p.rest + v : v; break;
-                case Channel::Scale: p.value = track.relativeToRest ? p.rest * v : v; break;
+                case Channel::Position:
+                    p.value = track.relativeToRest ? p.rest + v : v;
+                    break;
+                case Channel::Scale:
+                    p.value = track.relativeToRest ? p.rest * v : v;
+                    break;
                 case Channel::Rotation: {
                     const glm::quat q(glm::radians(v));
                     p.rotation = track.relativeToRest ? p.restRotation * q : q;
@@ -343,9 +393,15 @@ void Animator::pose(float dt) {
         Object* o = parts_[i].object.get();
         if (!o) continue;
         switch (bindings[i].channel) {
-            case Channel::Position: o->transform().setLocalPosition(parts_[i].value); break;
-            case Channel::Scale: o->transform().setLocalScale(parts_[i].value); break;
-            case Channel::Rotation: o->transform().setLocalRotation(parts_[i].rotation); break;
+            case Channel::Position:
+                o->transform().setLocalPosition(parts_[i].value);
+                break;
+            case Channel::Scale:
+                o->transform().setLocalScale(parts_[i].value);
+                break;
+            case Channel::Rotation:
+                o->transform().setLocalRotation(parts_[i].rotation);
+                break;
         }
     }
 }

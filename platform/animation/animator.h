@@ -27,7 +27,7 @@ namespace engine {
 /// rebuilding the model. Channels that the current clip does not drive return to the pose the
 /// parts had when bound. A disabled animator leaves the parts where they are.
 class Animator : public Component {
-public:
+  public:
     Animator() = default;
     explicit Animator(std::shared_ptr<const AnimatorController> controller);
 
@@ -77,16 +77,16 @@ public:
     /// One step of `dt` seconds; the AnimatorSystem calls it for every live animator.
     void advance(float dt);
 
-protected:
+  protected:
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     struct Part {
         WeakRef<Object> object;
-        glm::vec3 rest{0.0f};       ///< position or scale, or Euler degrees for rotation
+        glm::vec3 rest{0.0f};  ///< position or scale, or Euler degrees for rotation
         glm::quat restRotation{1, 0, 0, 0};
-        glm::vec3 value{0.0f};      ///< last written position or scale
+        glm::vec3 value{0.0f};  ///< last written position or scale
         glm::quat rotation{1, 0, 0, 0};
         glm::vec3 fromValue{0.0f};  ///< pose at the start of the current blend
         glm::quat fromRotation{1, 0, 0, 0};
@@ -114,8 +114,8 @@ private:
     std::vector<EventBinding> events_;
     mutable std::vector<std::string> warned_;
     int state_ = -1;
-    float stateTime_ = 0.0f;  ///< seconds of clip time in the current state
-    bool freshState_ = false; ///< events at time 0 of a state just entered are still due
+    float stateTime_ = 0.0f;   ///< seconds of clip time in the current state
+    bool freshState_ = false;  ///< events at time 0 of a state just entered are still due
     float blendElapsed_ = 0.0f, blendDuration_ = 0.0f;
     float speed_ = 1.0f;
     bool unscaled_ = false;

@@ -49,8 +49,10 @@ int AnimatorController::addEmptyState(std::string name) {
 
 void AnimatorController::setDefaultState(std::string_view name) {
     int i = stateIndex(name);
-    if (i < 0) Log::error("animator default state \"" + std::string(name) + "\" does not exist");
-    else defaultState_ = i;
+    if (i < 0)
+        Log::error("animator default state \"" + std::string(name) + "\" does not exist");
+    else
+        defaultState_ = i;
 }
 
 int AnimatorController::parameterIndex(std::string_view name) const {
@@ -65,11 +67,12 @@ int AnimatorController::stateIndex(std::string_view name) const {
     return -1;
 }
 
-AnimatorController::TransitionBuilder AnimatorController::add(int from, std::string_view to, std::string_view fromName) {
+AnimatorController::TransitionBuilder AnimatorController::add(int from, std::string_view to,
+                                                              std::string_view fromName) {
     int target = stateIndex(to);
     if (target < 0 || (from < 0 && !fromName.empty())) {
-        Log::error("animator transition " + std::string(fromName.empty() ? "(any state)" : fromName) + " -> " +
-                   std::string(to) + " refers to a state that does not exist; left out");
+        Log::error("animator transition " + std::string(fromName.empty() ? "(any state)" : fromName) +
+                   " -> " + std::string(to) + " refers to a state that does not exist; left out");
         return TransitionBuilder(*this, -1);
     }
     AnimatorTransition t;
@@ -79,7 +82,8 @@ AnimatorController::TransitionBuilder AnimatorController::add(int from, std::str
     return TransitionBuilder(*this, static_cast<int>(transitions_.size()) - 1);
 }
 
-AnimatorController::TransitionBuilder AnimatorController::addTransition(std::string_view from, std::string_view to) {
+AnimatorController::TransitionBuilder AnimatorController::addTransition(std::string_view from,
+                                                                        std::string_view to) {
     return add(stateIndex(from), to, from);
 }
 
@@ -87,13 +91,15 @@ AnimatorController::TransitionBuilder AnimatorController::addAnyTransition(std::
     return add(AnimatorTransition::kAnyState, to, {});
 }
 
-void AnimatorController::addCondition(int transition, std::string_view parameter, Condition::Op op, float threshold) {
+void AnimatorController::addCondition(int transition, std::string_view parameter, Condition::Op op,
+                                      float threshold) {
     Condition c;
     c.parameter = parameterIndex(parameter);
     c.op = op;
     c.threshold = threshold;
     if (c.parameter < 0)
-        Log::error("animator condition on unknown parameter \"" + std::string(parameter) + "\"; it never holds");
+        Log::error("animator condition on unknown parameter \"" + std::string(parameter) +
+                   "\"; it never holds");
     transitions_[static_cast<std::size_t>(transition)].conditions.push_back(c);
 }
 
@@ -101,18 +107,21 @@ AnimatorTransition* AnimatorController::TransitionBuilder::get() const {
     return index_ < 0 ? nullptr : &c_->transitions_[static_cast<std::size_t>(index_)];
 }
 
-AnimatorController::TransitionBuilder& AnimatorController::TransitionBuilder::when(std::string_view parameter) {
+AnimatorController::TransitionBuilder& AnimatorController::TransitionBuilder::when(
+    std::string_view parameter) {
     if (get()) c_->addCondition(index_, parameter, Condition::Op::IsTrue, 0.0f);
     return *this;
 }
 
-AnimatorController::TransitionBuilder& AnimatorController::TransitionBuilder::whenNot(std::string_view parameter) {
+AnimatorController::TransitionBuilder& AnimatorController::TransitionBuilder::whenNot(
+    std::string_view parameter) {
     if (get()) c_->addCondition(index_, parameter, Condition::Op::IsFalse, 0.0f);
     return *this;
 }
 
 AnimatorController::TransitionBuilder& AnimatorController::TransitionBuilder::when(std::string_view parameter,
-                                                                                    Condition::Op op, float threshold) {
+                                                                                   Condition::Op op,
+                                                                                   float threshold) {
     if (get()) c_->addCondition(index_, parameter, op, threshold);
     return *this;
 }

@@ -32,9 +32,10 @@ struct AnimatorTransition {
     int from = kAnyState;
     int to = 0;
     std::vector<Condition> conditions;  ///< all must hold
-    float exitTime = -1.0f;  ///< < 0: none; else the source state's normalized time (1 = one clip length) it waits for
-    float blend = 0.1f;      ///< seconds of cross-fade from the pose at the moment of the switch
-    bool canReenter = false; ///< an any-state transition may restart the state it leads to
+    float exitTime =
+        -1.0f;  ///< < 0: none; else the source state's normalized time (1 = one clip length) it waits for
+    float blend = 0.1f;       ///< seconds of cross-fade from the pose at the moment of the switch
+    bool canReenter = false;  ///< an any-state transition may restart the state it leads to
 };
 
 struct AnimatorState {
@@ -55,10 +56,10 @@ struct AnimatorState {
 ///   c.addTransition("Idle", "Run").when("speed", Condition::Op::Greater, 0.1f).blend(0.15f);
 ///   c.addAnyTransition("Death").when("Death");
 class AnimatorController {
-public:
+  public:
     /// Fluent set-up of the transition just added.
     class TransitionBuilder {
-    public:
+      public:
         /// A bool or trigger that must be set.
         TransitionBuilder& when(std::string_view parameter);
         TransitionBuilder& whenNot(std::string_view parameter);
@@ -67,7 +68,7 @@ public:
         TransitionBuilder& blend(float seconds);
         TransitionBuilder& canReenter(bool on = true);
 
-    private:
+      private:
         friend class AnimatorController;
         TransitionBuilder(AnimatorController& c, int index) : c_(&c), index_(index) {}
         AnimatorTransition* get() const;
@@ -101,7 +102,7 @@ public:
     };
     const std::vector<Binding>& bindings() const { return bindings_; }
 
-private:
+  private:
     TransitionBuilder add(int from, std::string_view to, std::string_view fromName);
     void addCondition(int transition, std::string_view parameter, Condition::Op op, float threshold);
 

@@ -21,7 +21,8 @@ void AnimatorSystem::remove(const Animator& animator) {
 }
 
 int AnimatorSystem::count() const {
-    return static_cast<int>(std::count_if(animators_.begin(), animators_.end(), [](const auto& a) { return bool(a); }));
+    return static_cast<int>(
+        std::count_if(animators_.begin(), animators_.end(), [](const auto& a) { return bool(a); }));
 }
 
 void AnimatorSystem::step(Phase phase, Engine& engine) {

@@ -13,13 +13,13 @@ class Animator;
 /// Advances every live Animator once a frame in the Animate phase, in the order they became
 /// live. Animators join and leave by themselves as they are enabled and disabled.
 class AnimatorSystem final : public EngineService {
-public:
+  public:
     void add(Animator& animator);
     void remove(const Animator& animator);
     int count() const;
     void step(Phase phase, Engine& engine) override;
 
-private:
+  private:
     std::vector<WeakRef<Animator>> animators_;
     bool stepping_ = false;
 };

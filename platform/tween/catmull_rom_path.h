@@ -11,17 +11,18 @@ namespace engine {
 /// by the fraction of the curve's length, from a table of `resolution` samples per segment.
 /// Rebuilding keeps the storage, so a pooled tween reuses it without allocating.
 class CatmullRomPath {
-public:
+  public:
     /// The curve starts at `start` and passes through every point in order. Resolution is the
     /// number of straight samples per segment used to measure length (at least 1).
-    void build(const glm::vec3& start, std::span<const glm::vec3> points, int resolution, const glm::vec3& offset);
+    void build(const glm::vec3& start, std::span<const glm::vec3> points, int resolution,
+               const glm::vec3& offset);
     /// The point at `u` (0..1) of the curve's length; the start and the last point at the ends.
     glm::vec3 at(float u) const;
     float length() const { return arc_.empty() ? 0.0f : arc_.back(); }
     int pointCount() const { return static_cast<int>(pts_.size()); }
     const glm::vec3& point(int i) const { return pts_.at(static_cast<std::size_t>(i)); }
 
-private:
+  private:
     glm::vec3 onSegment(int segment, float s) const;
 
     std::vector<glm::vec3> pts_;

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/tween/ease.h"
 
+#include <tweeny/easing.h>
+
 #include <array>
 #include <cstdint>  // tweeny's headers use fixed-width types without including it
-#include <tweeny/easing.h>
 
 namespace engine {
 
@@ -17,10 +18,11 @@ float run(const E& e, float t) {
 }
 
 constexpr std::array<std::string_view, 31> kNames = {
-    "Linear",    "InQuad",    "OutQuad",    "InOutQuad",    "InCubic",  "OutCubic",  "InOutCubic", "InQuart",
-    "OutQuart",  "InOutQuart", "InQuint",   "OutQuint",     "InOutQuint", "InSine",  "OutSine",    "InOutSine",
-    "InExpo",    "OutExpo",   "InOutExpo",  "InCirc",       "OutCirc",  "InOutCirc", "InBack",     "OutBack",
-    "InOutBack", "InElastic", "OutElastic", "InOutElastic", "InBounce", "OutBounce", "InOutBounce",
+    "Linear",    "InQuad",    "OutQuad",     "InOutQuad", "InCubic",   "OutCubic",   "InOutCubic",
+    "InQuart",   "OutQuart",  "InOutQuart",  "InQuint",   "OutQuint",  "InOutQuint", "InSine",
+    "OutSine",   "InOutSine", "InExpo",      "OutExpo",   "InOutExpo", "InCirc",     "OutCirc",
+    "InOutCirc", "InBack",    "OutBack",     "InOutBack", "InElastic", "OutElastic", "InOutElastic",
+    "InBounce",  "OutBounce", "InOutBounce",
 };
 
 }  // namespace
@@ -30,37 +32,68 @@ float applyEase(Ease ease, float t) {
     if (t >= 1.0f) return 1.0f;
     using E = tweeny::easing;
     switch (ease) {
-        case Ease::Linear: return run(E::linear, t);
-        case Ease::InQuad: return run(E::quadraticIn, t);
-        case Ease::OutQuad: return run(E::quadraticOut, t);
-        case Ease::InOutQuad: return run(E::quadraticInOut, t);
-        case Ease::InCubic: return run(E::cubicIn, t);
-        case Ease::OutCubic: return run(E::cubicOut, t);
-        case Ease::InOutCubic: return run(E::cubicInOut, t);
-        case Ease::InQuart: return run(E::quarticIn, t);
-        case Ease::OutQuart: return run(E::quarticOut, t);
-        case Ease::InOutQuart: return run(E::quarticInOut, t);
-        case Ease::InQuint: return run(E::quinticIn, t);
-        case Ease::OutQuint: return run(E::quinticOut, t);
-        case Ease::InOutQuint: return run(E::quinticInOut, t);
-        case Ease::InSine: return run(E::sinusoidalIn, t);
-        case Ease::OutSine: return run(E::sinusoidalOut, t);
-        case Ease::InOutSine: return run(E::sinusoidalInOut, t);
-        case Ease::InExpo: return run(E::exponentialIn, t);
-        case Ease::OutExpo: return run(E::exponentialOut, t);
-        case Ease::InOutExpo: return run(E::exponentialInOut, t);
-        case Ease::InCirc: return run(E::circularIn, t);
-        case Ease::OutCirc: return run(E::circularOut, t);
-        case Ease::InOutCirc: return run(E::circularInOut, t);
-        case Ease::InBack: return run(E::backIn, t);
-        case Ease::OutBack: return run(E::backOut, t);
-        case Ease::InOutBack: return run(E::backInOut, t);
-        case Ease::InElastic: return run(E::elasticIn, t);
-        case Ease::OutElastic: return run(E::elasticOut, t);
-        case Ease::InOutElastic: return run(E::elasticInOut, t);
-        case Ease::InBounce: return run(E::bounceIn, t);
-        case Ease::OutBounce: return run(E::bounceOut, t);
-        case Ease::InOutBounce: return run(E::bounceInOut, t);
+        case Ease::Linear:
+            return run(E::linear, t);
+        case Ease::InQuad:
+            return run(E::quadraticIn, t);
+        case Ease::OutQuad:
+            return run(E::quadraticOut, t);
+        case Ease::InOutQuad:
+            return run(E::quadraticInOut, t);
+        case Ease::InCubic:
+            return run(E::cubicIn, t);
+        case Ease::OutCubic:
+            return run(E::cubicOut, t);
+        case Ease::InOutCubic:
+            return run(E::cubicInOut, t);
+        case Ease::InQuart:
+            return run(E::quarticIn, t);
+        case Ease::OutQuart:
+            return run(E::quarticOut, t);
+        case Ease::InOutQuart:
+            return run(E::quarticInOut, t);
+        case Ease::InQuint:
+            return run(E::quinticIn, t);
+        case Ease::OutQuint:
+            return run(E::quinticOut, t);
+        case Ease::InOutQuint:
+            return run(E::quinticInOut, t);
+        case Ease::InSine:
+            return run(E::sinusoidalIn, t);
+        case Ease::OutSine:
+            return run(E::sinusoidalOut, t);
+        case Ease::InOutSine:
+            return run(E::sinusoidalInOut, t);
+        case Ease::InExpo:
+            return run(E::exponentialIn, t);
+        case Ease::OutExpo:
+            return run(E::exponentialOut, t);
+        case Ease::InOutExpo:
+            return run(E::exponentialInOut, t);
+        case Ease::InCirc:
+            return run(E::circularIn, t);
+        case Ease::OutCirc:
+            return run(E::circularOut, t);
+        case Ease::InOutCirc:
+            return run(E::circularInOut, t);
+        case Ease::InBack:
+            return run(E::backIn, t);
+        case Ease::OutBack:
+            return run(E::backOut, t);
+        case Ease::InOutBack:
+            return run(E::backInOut, t);
+        case Ease::InElastic:
+            return run(E::elasticIn, t);
+        case Ease::OutElastic:
+            return run(E::elasticOut, t);
+        case Ease::InOutElastic:
+            return run(E::elasticInOut, t);
+        case Ease::InBounce:
+            return run(E::bounceIn, t);
+        case Ease::OutBounce:
+            return run(E::bounceOut, t);
+        case Ease::InOutBounce:
+            return run(E::bounceInOut, t);
     }
     return t;
 }

@@ -53,7 +53,8 @@ TweenHandle& TweenHandle::delay(float seconds) {
 TweenHandle& TweenHandle::loops(int count, LoopType type) {
     if (TweenState* s = state()) {
         if (count == 0 || count < -1) {
-            Log::warning("tween loops must be -1 (endless) or at least 1; got " + std::to_string(count) + ", using 1");
+            Log::warning("tween loops must be -1 (endless) or at least 1; got " + std::to_string(count) +
+                         ", using 1");
             count = 1;
         }
         s->loops = count;

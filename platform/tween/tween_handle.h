@@ -22,7 +22,7 @@ class TweenManager;
 /// false and every call does nothing) once the tween ended: completed, killed, or its target
 /// destroyed. Settings that shape the start (from, relative, delay) apply only before it starts.
 class TweenHandle {
-public:
+  public:
     TweenHandle() = default;
 
     bool alive() const { return state() != nullptr; }
@@ -72,7 +72,7 @@ public:
     /// Ends the tween. With `complete` it first jumps to its end value and calls onComplete.
     void kill(bool complete = false);
 
-private:
+  private:
     friend class TweenManager;
     TweenHandle(TweenManager& manager, std::uint32_t index, std::uint32_t generation);
     TweenState* state() const;

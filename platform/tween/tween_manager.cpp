@@ -48,7 +48,9 @@ std::uint8_t singleAxis(Axes axis) {
 }  // namespace
 
 TweenManager::TweenManager() = default;
-TweenManager::~TweenManager() { life_.kill(); }
+TweenManager::~TweenManager() {
+    life_.kill();
+}
 
 TweenManager* TweenManager::current() {
     Engine* e = Engine::current();
@@ -81,7 +83,8 @@ TweenHandle TweenManager::make(TweenState::Kind kind, Object* target, float dura
     s.used = true;
     s.kind = kind;
     if (!std::isfinite(duration) || duration < 0.0f) {
-        Log::warning("tween duration must be 0 or more seconds; got " + std::to_string(duration) + ", using 0");
+        Log::warning("tween duration must be 0 or more seconds; got " + std::to_string(duration) +
+                     ", using 0");
         duration = 0.0f;
     }
     s.duration = duration;
@@ -157,8 +160,8 @@ TweenHandle TweenManager::path(Object& target, std::span<const glm::vec3> points
     return h;
 }
 
-TweenHandle TweenManager::makeColor(Component& owner, ColorTarget& target, const glm::vec4& to, std::uint8_t axes,
-                                    float duration) {
+TweenHandle TweenManager::makeColor(Component& owner, ColorTarget& target, const glm::vec4& to,
+                                    std::uint8_t axes, float duration) {
     TweenHandle h = make(TweenState::Kind::Color, &owner.object(), duration);
     TweenState& s = *h.state();
     s.owner = WeakRef<Component>(owner);
@@ -211,8 +214,10 @@ glm::vec4 TweenManager::read(const TweenState& s) const {
             const Transform& t = s.target->transform();
             return glm::vec4(s.space == Space::World ? t.lossyScale() : t.localScale(), 0.0f);
         }
-        case TweenState::Kind::Color: return s.color->color();
-        case TweenState::Kind::Value: return glm::vec4(s.getter ? s.getter() : 0.0f);
+        case TweenState::Kind::Color:
+            return s.color->color();
+        case TweenState::Kind::Value:
+            return glm::vec4(s.getter ? s.getter() : 0.0f);
     }
     return glm::vec4(0.0f);
 }
@@ -224,16 +229,20 @@ void TweenManager::write(TweenState& s, const glm::vec4& v) {
             Transform& t = s.target->transform();
             // Only the tween's own axes change: other tweens may move the rest at the same time.
             glm::vec4 full = s.axes == AxesXYZ ? v : masked(read(s), v, s.axes);
-            if (s.space == Space::World) t.setPosition(glm::vec3(full));
-            else t.setLocalPosition(glm::vec3(full));
+            if (s.space == Space::World)
+                t.setPosition(glm::vec3(full));
+            else
+                t.setLocalPosition(glm::vec3(full));
             return;
         }
         case TweenState::Kind::Rotation: {
             // Start and end hold the captured angles on the other axes: decomposing the current
             // rotation again each frame could flip them.
             Transform& t = s.target->transform();
-            if (s.space == Space::World) t.setEulerAngles(glm::vec3(v));
-            else t.setLocalEulerAngles(glm::vec3(v));
+            if (s.space == Space::World)
+                t.setEulerAngles(glm::vec3(v));
+            else
+                t.setLocalEulerAngles(glm::vec3(v));
             return;
         }
         case TweenState::Kind::Scale: {
@@ -246,7 +255,9 @@ void TweenManager::write(TweenState& s, const glm::vec4& v) {
             t.setLocalScale(want);
             return;
         }
-        case TweenState::Kind::Color: s.color->setColor(s.axes == AxesAll ? v : masked(s.color->color(), v, s.axes)); return;
+        case TweenState::Kind::Color:
+            s.color->setColor(s.axes == AxesAll ? v : masked(s.color->color(), v, s.axes));
+            return;
         case TweenState::Kind::Value:
             if (s.setter) s.setter(v.x);
             return;
@@ -259,17 +270,22 @@ void TweenManager::begin(TweenState& s) {
     s.start = s.hasFrom ? masked(current, s.from, s.axes) : current;
     s.end = masked(s.start, s.relative ? s.start + s.to : s.to, s.axes);
     if (s.kind == TweenState::Kind::Path)
-        s.path.build(glm::vec3(s.start), s.waypoints, s.resolution, s.relative ? glm::vec3(s.start) : glm::vec3(0.0f));
+        s.path.build(glm::vec3(s.start), s.waypoints, s.resolution,
+                     s.relative ? glm::vec3(s.start) : glm::vec3(0.0f));
 }
 
 void TweenManager::apply(TweenState& s, float cycleFraction, int cycle) {
     const bool back = s.loopType == LoopType::Yoyo && (cycle & 1) != 0;
     const float e = applyEase(s.ease, back ? 1.0f - cycleFraction : cycleFraction);
-    if (s.kind == TweenState::Kind::Path) write(s, glm::vec4(s.path.at(e), 0.0f));
-    else write(s, s.start + (s.end - s.start) * e);
+    if (s.kind == TweenState::Kind::Path)
+        write(s, glm::vec4(s.path.at(e), 0.0f));
+    else
+        write(s, s.start + (s.end - s.start) * e);
 }
 
-void TweenManager::applyFinal(TweenState& s) { apply(s, 1.0f, s.loops < 0 ? 0 : s.loops - 1); }
+void TweenManager::applyFinal(TweenState& s) {
+    apply(s, 1.0f, s.loops < 0 ? 0 : s.loops - 1);
+}
 
 void TweenManager::advance(std::uint32_t index, float dt) {
     TweenState& s = *slots_[index];
@@ -292,8 +308,10 @@ void TweenManager::advance(std::uint32_t index, float dt) {
         ++s.loopsDone;
         const std::uint32_t generation = s.generation;
         const bool last = s.loops >= 0 && s.loopsDone >= s.loops;
-        if (last) applyFinal(s);
-        else s.elapsed = std::max(0.0f, s.elapsed - s.duration);
+        if (last)
+            applyFinal(s);
+        else
+            s.elapsed = std::max(0.0f, s.elapsed - s.duration);
         call(s.onLoop);
         // The callback may have killed or restarted this tween.
         if (!s.used || s.generation != generation) return;
@@ -349,7 +367,7 @@ void TweenManager::end(std::uint32_t index, bool complete) {
 
 void TweenManager::release(TweenState& s) {
     s.used = false;
-    ++s.generation;  // every handle reads dead from here on
+    ++s.generation;         // every handle reads dead from here on
     if (stepping_) return;  // a callback of this tween may be running; sweep() clears it
     s.onComplete = nullptr;
     s.onLoop = nullptr;
@@ -371,8 +389,12 @@ void TweenManager::sweep() {
     });
 }
 
-void TweenManager::opPause(std::uint32_t index) { slots_[index]->paused = true; }
-void TweenManager::opPlay(std::uint32_t index) { slots_[index]->paused = false; }
+void TweenManager::opPause(std::uint32_t index) {
+    slots_[index]->paused = true;
+}
+void TweenManager::opPlay(std::uint32_t index) {
+    slots_[index]->paused = false;
+}
 
 void TweenManager::restart(std::uint32_t index, bool withDelay, bool paused) {
     TweenState& s = *slots_[index];
@@ -404,21 +426,39 @@ int TweenManager::forEach(const Filter& f, Op op) {
     return n;
 }
 
-int TweenManager::killAll(bool complete) { return forEach({}, complete ? &TweenManager::opComplete : &TweenManager::opKill); }
+int TweenManager::killAll(bool complete) {
+    return forEach({}, complete ? &TweenManager::opComplete : &TweenManager::opKill);
+}
 int TweenManager::killAll(const Object& target, bool complete) {
     return forEach({&target, 0}, complete ? &TweenManager::opComplete : &TweenManager::opKill);
 }
 int TweenManager::killById(int id, bool complete) {
     return id == 0 ? 0 : forEach({nullptr, id}, complete ? &TweenManager::opComplete : &TweenManager::opKill);
 }
-int TweenManager::pauseAll() { return forEach({}, &TweenManager::opPause); }
-int TweenManager::pauseAll(const Object& target) { return forEach({&target, 0}, &TweenManager::opPause); }
-int TweenManager::pauseById(int id) { return id == 0 ? 0 : forEach({nullptr, id}, &TweenManager::opPause); }
-int TweenManager::playAll() { return forEach({}, &TweenManager::opPlay); }
-int TweenManager::playAll(const Object& target) { return forEach({&target, 0}, &TweenManager::opPlay); }
-int TweenManager::playById(int id) { return id == 0 ? 0 : forEach({nullptr, id}, &TweenManager::opPlay); }
-int TweenManager::restartAll(const Object& target) { return forEach({&target, 0}, &TweenManager::opRestart); }
-int TweenManager::rewindAll(const Object& target) { return forEach({&target, 0}, &TweenManager::opRewind); }
+int TweenManager::pauseAll() {
+    return forEach({}, &TweenManager::opPause);
+}
+int TweenManager::pauseAll(const Object& target) {
+    return forEach({&target, 0}, &TweenManager::opPause);
+}
+int TweenManager::pauseById(int id) {
+    return id == 0 ? 0 : forEach({nullptr, id}, &TweenManager::opPause);
+}
+int TweenManager::playAll() {
+    return forEach({}, &TweenManager::opPlay);
+}
+int TweenManager::playAll(const Object& target) {
+    return forEach({&target, 0}, &TweenManager::opPlay);
+}
+int TweenManager::playById(int id) {
+    return id == 0 ? 0 : forEach({nullptr, id}, &TweenManager::opPlay);
+}
+int TweenManager::restartAll(const Object& target) {
+    return forEach({&target, 0}, &TweenManager::opRestart);
+}
+int TweenManager::rewindAll(const Object& target) {
+    return forEach({&target, 0}, &TweenManager::opRewind);
+}
 
 int TweenManager::count() const {
     return static_cast<int>(std::count_if(active_.begin(), active_.end(), [this](std::uint32_t i) {
@@ -429,8 +469,8 @@ int TweenManager::count() const {
 
 int TweenManager::count(const Object& target) const {
     Filter f{&target, 0};
-    return static_cast<int>(
-        std::count_if(active_.begin(), active_.end(), [&](std::uint32_t i) { return f.matches(*slots_[i]); }));
+    return static_cast<int>(std::count_if(active_.begin(), active_.end(),
+                                          [&](std::uint32_t i) { return f.matches(*slots_[i]); }));
 }
 
 }  // namespace engine

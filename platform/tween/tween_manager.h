@@ -28,7 +28,7 @@ class Engine;
 ///
 /// Durations are seconds (at least 0); a tween of duration 0 lands on its end at its first step.
 class TweenManager final : public EngineService {
-public:
+  public:
     TweenManager();
     ~TweenManager() override;
     TweenManager(const TweenManager&) = delete;
@@ -43,34 +43,39 @@ public:
     /// One axis: `axis` is AxisX, AxisY or AxisZ; the other coordinates are left alone.
     TweenHandle moveAxis(Object& target, Axes axis, float to, float duration, Space space = Space::World);
     /// Euler angles in degrees; the angles are tweened as numbers, so 0 → 360 is one full turn.
-    TweenHandle rotate(Object& target, const glm::vec3& eulerDegrees, float duration, Space space = Space::World);
-    TweenHandle rotateAxis(Object& target, Axes axis, float degrees, float duration, Space space = Space::World);
+    TweenHandle rotate(Object& target, const glm::vec3& eulerDegrees, float duration,
+                       Space space = Space::World);
+    TweenHandle rotateAxis(Object& target, Axes axis, float degrees, float duration,
+                           Space space = Space::World);
     /// Local scale; in world space the end is the wanted lossy scale under the current parents.
     TweenHandle scale(Object& target, const glm::vec3& to, float duration, Space space = Space::Local);
-    TweenHandle scale(Object& target, float uniform, float duration) { return scale(target, glm::vec3(uniform), duration); }
+    TweenHandle scale(Object& target, float uniform, float duration) {
+        return scale(target, glm::vec3(uniform), duration);
+    }
     TweenHandle scaleAxis(Object& target, Axes axis, float to, float duration, Space space = Space::Local);
     /// A Catmull-Rom curve from the current position through `points`, at even speed.
     /// `resolution` is the number of samples per segment that measure the curve (10 is smooth).
-    TweenHandle path(Object& target, std::span<const glm::vec3> points, float duration, Space space = Space::World,
-                     int resolution = 10);
+    TweenHandle path(Object& target, std::span<const glm::vec3> points, float duration,
+                     Space space = Space::World, int resolution = 10);
 
     // ---- colour (on a component that is a ColorTarget) ----
     template <class T>
-        requires std::derived_from<T, Component> && std::derived_from<T, ColorTarget>
-    TweenHandle color(T& target, const glm::vec4& rgba, float duration) {
+    requires std::derived_from<T, Component> && std::derived_from<T, ColorTarget> TweenHandle
+    color(T& target, const glm::vec4& rgba, float duration) {
         return makeColor(target, target, rgba, AxesAll, duration);
     }
     /// Alpha only.
     template <class T>
-        requires std::derived_from<T, Component> && std::derived_from<T, ColorTarget>
-    TweenHandle fade(T& target, float alpha, float duration) {
+    requires std::derived_from<T, Component> && std::derived_from<T, ColorTarget> TweenHandle
+    fade(T& target, float alpha, float duration) {
         return makeColor(target, target, glm::vec4(0, 0, 0, alpha), AxisW, duration);
     }
 
     // ---- plain values ----
     /// From getter() at the start to `to`; the setter gets each value. Link it to the object it
     /// writes into (TweenHandle::linkTo) so it ends with it.
-    TweenHandle value(std::function<float()> getter, std::function<void(float)> setter, float to, float duration);
+    TweenHandle value(std::function<float()> getter, std::function<void(float)> setter, float to,
+                      float duration);
     TweenHandle value(float from, float to, float duration, std::function<void(float)> setter);
 
     // ---- bulk control: every tween, those on one object, or those of one group id ----
@@ -98,7 +103,7 @@ public:
 
     const LifeToken& lifeToken() const { return life_; }
 
-private:
+  private:
     friend class TweenHandle;
     struct Filter {
         const Object* target = nullptr;
@@ -108,7 +113,8 @@ private:
     using Op = void (TweenManager::*)(std::uint32_t);
 
     TweenHandle make(TweenState::Kind kind, Object* target, float duration);
-    TweenHandle makeColor(Component& owner, ColorTarget& target, const glm::vec4& to, std::uint8_t axes, float duration);
+    TweenHandle makeColor(Component& owner, ColorTarget& target, const glm::vec4& to, std::uint8_t axes,
+                          float duration);
     TweenState* resolve(std::uint32_t index, std::uint32_t generation) const;
     int forEach(const Filter& f, Op op);
 

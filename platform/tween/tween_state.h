@@ -52,7 +52,7 @@ struct TweenState {
     bool hasTarget = false;  ///< `target` was set (transform tweens, linked values, colour owners)
     bool hasOwner = false;   ///< `owner` was set
     WeakRef<Object> target;
-    WeakRef<Component> owner;  ///< for colour and value tweens bound to a component
+    WeakRef<Component> owner;      ///< for colour and value tweens bound to a component
     ColorTarget* color = nullptr;  ///< the owner seen as a colour target; valid while `owner` lives
     std::function<float()> getter;
     std::function<void(float)> setter;

@@ -28,7 +28,9 @@ struct AnimatorFixture : testing::Test {
         for (int i = 0; i < n; ++i) engine.frame();
     }
     void seconds(double s) { frames(static_cast<int>(s * 60.0 + 0.5)); }
-    static int warnings(const std::string& text) { return engine::Log::count(engine::Log::Level::Warning, text); }
+    static int warnings(const std::string& text) {
+        return engine::Log::count(engine::Log::Level::Warning, text);
+    }
 };
 
 }  // namespace animtest

@@ -25,7 +25,8 @@ std::shared_ptr<const AnimatorController> makeController() {
     c.addParameter("t", ParameterType::Trigger);
     c.addParameter("Hit", ParameterType::Trigger);
     AnimationClip a("A", 1.0f, true);
-    a.track("Rig/Part", Channel::Position, {{0.0f, {0, 0, 0}}, {0.5f, {1, 0, 0}}, {1.0f, {0, 0, 0}}}, Interpolation::Linear);
+    a.track("Rig/Part", Channel::Position, {{0.0f, {0, 0, 0}}, {0.5f, {1, 0, 0}}, {1.0f, {0, 0, 0}}},
+            Interpolation::Linear);
     a.event(0.25f, "quarter");
     AnimationClip b("B", 0.5f, false);
     b.track("Rig/Part", Channel::Position, {{0.0f, {0, 0, 0}}, {0.5f, {0, 2, 0}}}, Interpolation::Linear);
@@ -285,7 +286,8 @@ TEST_F(AnimatorFixture, KeysRelativeToRestFitPartsOfAnySize) {
     AnimatorController c;
     AnimationClip grow("Grow", 1.0f, false);
     grow.track("Part", Channel::Scale, {{0.0f, {1, 1, 1}}, {1.0f, {2, 2, 2}}}, Interpolation::Linear, true);
-    grow.track("Part", Channel::Position, {{0.0f, {0, 0, 0}}, {1.0f, {0, 1, 0}}}, Interpolation::Linear, true);
+    grow.track("Part", Channel::Position, {{0.0f, {0, 0, 0}}, {1.0f, {0, 1, 0}}}, Interpolation::Linear,
+               true);
     c.addState("Grow", std::move(grow));
     auto shared = std::make_shared<const AnimatorController>(std::move(c));
     Object& small = make("small");
@@ -310,9 +312,15 @@ TEST(AnimatorController, DataMistakesAreLoggedAndLeftOut) {
     EXPECT_EQ(c.parameters().size(), 1u);
     ASSERT_EQ(c.transitions().size(), 1u);
     EXPECT_EQ(c.transitions()[0].conditions[0].parameter, -1);  // never holds
-    EXPECT_EQ(Log::count(Log::Level::Error, "animator transition S -> Missing refers to a state that does not exist; left out"), 1);
-    EXPECT_EQ(Log::count(Log::Level::Error, "animator transition Missing -> S refers to a state that does not exist; left out"), 1);
-    EXPECT_EQ(Log::count(Log::Level::Error, "animator condition on unknown parameter \"nothing\"; it never holds"), 1);
+    EXPECT_EQ(Log::count(Log::Level::Error,
+                         "animator transition S -> Missing refers to a state that does not exist; left out"),
+              1);
+    EXPECT_EQ(Log::count(Log::Level::Error,
+                         "animator transition Missing -> S refers to a state that does not exist; left out"),
+              1);
+    EXPECT_EQ(
+        Log::count(Log::Level::Error, "animator condition on unknown parameter \"nothing\"; it never holds"),
+        1);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "gameplay/hero_anim/hero_animator.h"
+
 #include <gtest/gtest.h>
 
-#include "gameplay/hero_anim/hero_animator.h"
 #include "tests/animation/animator_fixture.h"
 
 using namespace engine;
@@ -35,7 +36,8 @@ TEST_F(HeroAnimatorTest, TheDataIsCompleteAndBindsEveryPart) {
     const auto lines = Log::lines();
     for (const auto& l : lines) ADD_FAILURE() << Log::levelName(l.level) << ": " << l.text;
     EXPECT_EQ(anim->currentState(), "Idle");
-    for (const char* p : {"speed", "jump", "doubleJump", "isFalling", "push", "ActionValue", "Death", "Spawn"})
+    for (const char* p :
+         {"speed", "jump", "doubleJump", "isFalling", "push", "ActionValue", "Death", "Spawn"})
         EXPECT_TRUE(anim->hasParameter(p)) << p;
 }
 
@@ -49,7 +51,7 @@ TEST_F(HeroAnimatorTest, AJumpWithAFlipThenAFallAndALanding) {
         {[](Animator& a) { a.setBool("jump", true); }, 0.1, "Jump"},
         {[](Animator& a) { a.setBool("doubleJump", true); }, 0.1, "DoubleJump"},
         {[](Animator& a) { a.setBool("isFalling", true); }, 0.5, "DoubleFall"},  // the flip plays out first
-        {[](Animator&) {}, 0.5, "DoubleFall"},                                     // and does not flip again
+        {[](Animator&) {}, 0.5, "DoubleFall"},                                   // and does not flip again
         {[](Animator& a) {
              a.setBool("isFalling", false);
              a.setBool("jump", false);

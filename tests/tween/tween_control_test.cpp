@@ -21,7 +21,8 @@ TEST_F(TweenFixture, KillWithOrWithoutCompleting) {
     for (const Case& c : cases) {
         Object& o = make();
         int calls = 0;
-        TweenHandle h = tweens.moveAxis(o, AxisX, 10.0f, 1.0f).ease(Ease::Linear).onComplete([&] { ++calls; });
+        TweenHandle h =
+            tweens.moveAxis(o, AxisX, 10.0f, 1.0f).ease(Ease::Linear).onComplete([&] { ++calls; });
         seconds(0.5);
         h.kill(c.complete);
         EXPECT_FALSE(h.alive());
@@ -48,7 +49,8 @@ TEST_F(TweenFixture, ATweenWhoseTargetIsDestroyedEndsSilently) {
     TweenHandle move = tweens.move(o, {5, 0, 0}, 1.0f).onComplete([&] { ++calls; }).onLoop([&] { ++calls; });
     TweenHandle fade = tweens.fade(tint, 0.0f, 1.0f).onComplete([&] { ++calls; });
     float linkedValue = 0.0f;
-    TweenHandle value = tweens.value(0.0f, 1.0f, 1.0f, [&](float v) { linkedValue = v; }).ease(Ease::Linear).linkTo(o);
+    TweenHandle value =
+        tweens.value(0.0f, 1.0f, 1.0f, [&](float v) { linkedValue = v; }).ease(Ease::Linear).linkTo(o);
     seconds(0.5);
     o.destroy();
     tint.destroy();
@@ -224,7 +226,8 @@ TEST_F(TweenFixture, BadArgumentsAreRefusedWithAMessage) {
     Object& o = make();
     int done = 0;
     TweenHandle h = tweens.move(o, {1, 2, 3}, -1.0f).loops(0).onComplete([&] { ++done; });
-    EXPECT_EQ(Log::count(Log::Level::Warning, "tween loops must be -1 (endless) or at least 1; got 0, using 1"), 1);
+    EXPECT_EQ(
+        Log::count(Log::Level::Warning, "tween loops must be -1 (endless) or at least 1; got 0, using 1"), 1);
     engine.frame();
     EXPECT_EQ(o.transform().position(), glm::vec3(1, 2, 3));
     EXPECT_EQ(done, 1);

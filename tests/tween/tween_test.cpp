@@ -30,9 +30,9 @@ TEST(Ease, CurvesHaveTheirShape) {
         Ease ease;
         float t, expected;
     } cases[] = {
-        {Ease::Linear, 0.5f, 0.5f},       {Ease::InQuad, 0.5f, 0.25f},     {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InCubic, 0.5f, 0.125f},    {Ease::OutCubic, 0.5f, 0.875f},  {Ease::InOutQuad, 0.25f, 0.125f},
-        {Ease::InSine, 0.5f, 0.29289f},   {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::InBounce, 0.5f, 0.234375f},
+        {Ease::Linear, 0.5f, 0.5f},     {Ease::InQuad, 0.5f, 0.25f},        {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InCubic, 0.5f, 0.125f},  {Ease::OutCubic, 0.5f, 0.875f},     {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::InSine, 0.5f, 0.29289f}, {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::InBounce, 0.5f, 0.234375f},
     };
     for (const Case& c : cases) EXPECT_NEAR(applyEase(c.ease, c.t), c.expected, 1e-4f) << easeName(c.ease);
     // Back overshoots past the end on the way out and below the start on the way in.
@@ -65,15 +65,11 @@ TEST_F(TweenFixture, LoopsRestartOrGoBackAndForth) {
         int loopCalls, completeCalls;
         bool alive;
     } cases[] = {
-        {1, LoopType::Restart, 1.0, 10.0f, 1, 1, false},
-        {3, LoopType::Restart, 2.5, 5.0f, 2, 0, true},
-        {3, LoopType::Restart, 3.0, 10.0f, 3, 1, false},
-        {2, LoopType::Yoyo, 1.5, 5.0f, 1, 0, true},
+        {1, LoopType::Restart, 1.0, 10.0f, 1, 1, false}, {3, LoopType::Restart, 2.5, 5.0f, 2, 0, true},
+        {3, LoopType::Restart, 3.0, 10.0f, 3, 1, false}, {2, LoopType::Yoyo, 1.5, 5.0f, 1, 0, true},
         {2, LoopType::Yoyo, 2.0, 0.0f, 2, 1, false},  // back where it began
-        {3, LoopType::Yoyo, 3.0, 10.0f, 3, 1, false},
-        {-1, LoopType::Yoyo, 2.25, 2.5f, 2, 0, true},
-        {-1, LoopType::Yoyo, 7.75, 2.5f, 7, 0, true},
-        {-1, LoopType::Restart, 4.5, 5.0f, 4, 0, true},
+        {3, LoopType::Yoyo, 3.0, 10.0f, 3, 1, false},    {-1, LoopType::Yoyo, 2.25, 2.5f, 2, 0, true},
+        {-1, LoopType::Yoyo, 7.75, 2.5f, 7, 0, true},    {-1, LoopType::Restart, 4.5, 5.0f, 4, 0, true},
     };
     for (const Case& c : cases) {
         Object& o = make();
@@ -84,8 +80,8 @@ TEST_F(TweenFixture, LoopsRestartOrGoBackAndForth) {
                             .onLoop([&] { ++loopCalls; })
                             .onComplete([&] { ++completeCalls; });
         seconds(c.runFor);
-        SCOPED_TRACE(testing::Message() << "loops " << c.loops << " yoyo " << (c.type == LoopType::Yoyo) << " after "
-                                        << c.runFor << " s");
+        SCOPED_TRACE(testing::Message() << "loops " << c.loops << " yoyo " << (c.type == LoopType::Yoyo)
+                                        << " after " << c.runFor << " s");
         EXPECT_NEAR(o.transform().position().x, c.x, kTol);
         EXPECT_EQ(loopCalls, c.loopCalls);
         EXPECT_EQ(completeCalls, c.completeCalls);
@@ -154,7 +150,7 @@ TEST_F(TweenFixture, RotationTweensAnglesAsNumbersSoAFullTurnTurns) {
     }
     // Halfway the object is upside down; at the end it is back upright.
     EXPECT_NEAR(o.transform().up().y, 1.0f, kTol);
-    EXPECT_NEAR(up[29], 0.0f, 0.06f);   // frame 30 ≈ 180°: up.x ≈ 0, and on the way it went both sides
+    EXPECT_NEAR(up[29], 0.0f, 0.06f);  // frame 30 ≈ 180°: up.x ≈ 0, and on the way it went both sides
     EXPECT_LT(*std::min_element(up.begin(), up.end()), -0.99f);
     EXPECT_GT(*std::max_element(up.begin(), up.end()), 0.99f);
 }
