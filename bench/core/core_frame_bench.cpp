@@ -54,7 +54,7 @@ struct World {
         engine.scenes().loadNow(0);
         Scene& scene = engine.scenes().active();
         for (int i = 0; i < kObjects; ++i) {
-            Object& o = scene.createObject("o" + std::to_string(i));
+            Object& o = scene.createObject(std::to_string(i));
             o.transform().setPosition({static_cast<float>(i % 50), static_cast<float>(i / 50), 0.0f});
             o.addComponent<Drifter>();
             if (i < kRoutines) o.addComponent<Waiter>().period = 0.25 + 0.01 * (i % 50);

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// Easing curves of tweens and animation blends. Each maps the elapsed fraction of a tween
+/// Easing curves of tweens. Each maps the elapsed fraction of a tween
 /// (0..1) to the fraction of the way from start to end; Back and Elastic overshoot on the way.
 enum class Ease : std::uint8_t {
     Linear,
