@@ -15,6 +15,8 @@ namespace {
 
 // Frame times summed in floats must not miss an end by rounding (60 × 1/60 s is not quite 1 s).
 constexpr float kEpsilon = 1e-5f;
+// Shorter cycles are stretched to this, so that an endless tween cannot spin in one frame.
+constexpr float kMinDuration = 1e-3f;
 
 void call(const std::function<void()>& fn) {
     if (!fn) return;
@@ -87,7 +89,7 @@ TweenHandle TweenManager::make(TweenState::Kind kind, Object* target, float dura
                      ", using 0");
         duration = 0.0f;
     }
-    s.duration = duration;
+    s.duration = duration > 0.0f ? std::max(duration, kMinDuration) : 0.0f;
     if (target) {
         s.target = WeakRef<Object>(*target);
         s.hasTarget = true;

@@ -26,7 +26,7 @@ class Engine;
 /// storage: running, finishing and remaking tweens allocates nothing once the pool is warm
 /// (callbacks whose captures are larger than std::function's inline buffer excepted).
 ///
-/// Durations are seconds (at least 0); a tween of duration 0 lands on its end at its first step.
+/// Durations are seconds: 0 lands on the end at the first step; cycles shorter than 1 ms last 1 ms.
 class TweenManager final : public EngineService {
   public:
     TweenManager();

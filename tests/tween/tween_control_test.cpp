@@ -232,6 +232,11 @@ TEST_F(TweenFixture, BadArgumentsAreRefusedWithAMessage) {
     EXPECT_EQ(o.transform().position(), glm::vec3(1, 2, 3));
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(h.alive());
+    // A vanishingly short endless cycle still lets the frame end.
+    int loops = 0;
+    tweens.moveAxis(o, AxisX, 1.0f, 1e-9f).loops(-1, LoopType::Yoyo).onLoop([&] { ++loops; });
+    engine.frame();
+    EXPECT_EQ(loops, 16);  // 1/60 s of 1 ms cycles
 }
 
 }  // namespace
