@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/animation_services.h"
 #include "app/runner.h"
 #include "platform/core/local_clock.h"
 #include "platform/core/log.h"
@@ -44,6 +45,7 @@ void GameApp::addServices() {
     engine_->addService<engine::MainThreadDispatcher>();
     engine_->addService<engine::Input>();
     engine_->addService<engine::UiEventSystem>();
+    addAnimationServices(*engine_);
 }
 
 void GameApp::addScenes() { addBuildList(engine_->scenes()); }
