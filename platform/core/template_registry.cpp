@@ -38,4 +38,15 @@ Object* TemplateRegistry::instantiate(std::string_view path, const glm::vec3& po
     return &root;
 }
 
+Object* TemplateRegistry::instantiateUnder(std::string_view path, Object& parent) const {
+    auto it = builders_.find(path);
+    Engine* e = Engine::current();
+    if (it == builders_.end() || e == nullptr) {
+        Log::error("no template at \"" + std::string(path) + "\"");
+        return nullptr;
+    }
+    BuildScope scope(*e);
+    return &it->second(parent.scene(), &parent);
+}
+
 }  // namespace engine

@@ -35,6 +35,9 @@ public:
     Object* instantiate(std::string_view path, const glm::vec3& position = glm::vec3(0.0f),
                         const glm::quat& rotation = glm::quat(1, 0, 0, 0), Object* parent = nullptr) const;
 
+    /// Makes a fresh copy under `parent` keeping the template's own local placement (UI menus).
+    Object* instantiateUnder(std::string_view path, Object& parent) const;
+
 private:
     std::map<std::string, Builder, std::less<>> builders_;
 };
