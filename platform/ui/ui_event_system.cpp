@@ -48,7 +48,7 @@ Graphic* UiEventSystem::hitTest(glm::vec2 p) const {
         walk(c->object(), [&](Object& o) {
             for (const auto& comp : o.components()) {
                 auto* g = dynamic_cast<Graphic*>(comp.get());
-                if (g && g->raycastTarget && g->isActiveAndEnabled() && g->color.a > 0.001f && rectOf(o).contains(p)) top = g;
+                if (g && g->raycastTarget && g->isActiveAndEnabled() && g->alpha() > 0.001f && rectOf(o).contains(p)) top = g;
             }
         });
     return top;

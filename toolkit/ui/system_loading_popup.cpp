@@ -24,11 +24,11 @@ void SystemLoadingPopup::onCreate() {
     engine::Scene& scene = object().scene();
     engine::Object& bg = scene.createObject("Background", &object());
     CanvasManager::SetFullScreenRect(bg.addComponent<engine::RectTransform>());
-    bg.addComponent<engine::Image>().color = {0, 0, 0, 0.75f};
+    bg.addComponent<engine::Image>().setColor({0, 0, 0, 0.75f});
     engine::Object& wait = scene.createObject("WaitText", &object());
     CanvasManager::SetFullScreenRect(wait.addComponent<engine::RectTransform>());
     auto& text = wait.addComponent<engine::Text>();
-    text.color = {1, 1, 1, 1};
+    text.setColor({1, 1, 1, 1});
     text.wrap = false;
     text.align = engine::Text::Align::Center;
     text.fontSize = 80.0f;
