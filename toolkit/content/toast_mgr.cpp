@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: MIT
+#include "toolkit/content/toast_mgr.h"
+
+#include "platform/core/engine.h"
+#include "platform/core/main_thread_dispatcher.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "toolkit/content/fade_manager.h"
+#include "toolkit/content/hide_toast.h"
+#include "toolkit/content/toast_animation.h"
+
+namespace toolkit {
+
+void ToastMgr::Show(const std::string& mess, std::function<void()>) {
+    engine::Engine* e = engine::Engine::current();
+    auto* dispatcher = e ? e->service<engine::MainThreadDispatcher>() : nullptr;
+    engine::WeakRef<ToastMgr> self(this);
+    auto work = [self, mess] {
+        ToastMgr* t = self.get();
+        if (!t) return;
+        if (engine::Text* text = t->toastText.get()) text->text = mess;
+        if (engine::Object* p = t->panel.get()) p->setActive(true);
+    };
+    // The weak reference is read on the main thread only, inside the queued work.
+    if (dispatcher)
+        dispatcher->post(std::move(work));
+    else
+        work();
+}
+
+void ToastMgr::ShowFade(std::function<void(bool)> fade) {
+    fadeTrue = std::move(fade);
+    engine::Object* f = fadeObj.get();
+    if (!f) {
+        FadeTrue();  // no fade to show: go on at once
+        return;
+    }
+    if (f->activeSelf()) f->setActive(false);  // restart a running fade
+    f->setActive(true);
+}
+
+void ToastMgr::FadeTrue() {
+    if (fadeTrue) {
+        auto cb = fadeTrue;  // the callback may start another fade
+        cb(true);
+    }
+}
+
+void ToastMgr::CloseFade() {
+    if (engine::Object* f = fadeObj.get()) f->setActive(false);
+}
+
+ToastMgr& ToastMgr::BuildDefault(engine::Scene& scene) {
+    engine::Object& root = scene.createObject("ToastCanvas");
+    root.addComponent<engine::Canvas>().sortOrder = 100;
+    root.addComponent<engine::RectTransform>().stretch();
+    root.setPersistent();
+
+    engine::Object& panelObj = scene.createObject("panel", &root);
+    panelObj.addComponent<engine::RectTransform>().place({0.5f, 0.0f}, {0, 170}, {900, 110});
+    auto& back = panelObj.addComponent<engine::Image>();
+    back.setColor({0.08f, 0.06f, 0.16f, 0.82f});
+    back.cornerRadius = 55.0f;
+    back.raycastTarget = false;
+    panelObj.addComponent<HideToast>();
+    panelObj.addComponent<ToastAnimation>();
+    engine::Object& textObj = scene.createObject("toastText", &panelObj);
+    textObj.addComponent<engine::RectTransform>().stretch({30, 0, 30, 0});
+    auto& text = textObj.addComponent<engine::Text>();
+    text.fontSize = 52.0f;
+    text.setColor({1, 1, 1, 1});
+    text.outline = 0.0f;
+    panelObj.setActive(false);
+
+    engine::Object& fade = scene.createObject("fadeObj", &root);
+    fade.addComponent<engine::RectTransform>().stretch();
+    fade.addComponent<engine::Image>().setColor({0.04f, 0.03f, 0.09f, 0.0f});
+    fade.addComponent<FadeManager>();
+    fade.setActive(false);
+
+    auto& mgr = root.addComponent<ToastMgr>();
+    mgr.toastText = &text;
+    mgr.panel = &panelObj;
+    mgr.fadeObj = &fade;
+    return mgr;
+}
+
+}  // namespace toolkit

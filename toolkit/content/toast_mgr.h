@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/core/weak_ref.h"
+#include "platform/ui/text.h"
+#include "toolkit/singletons/singleton_component.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace toolkit {
+
+/// One-line messages over the screen (toasts), and the full-screen fade that covers every
+/// scene change: the fade's callback gets true once the screen is covered.
+class ToastMgr : public SingletonComponent<ToastMgr> {
+public:
+    static constexpr const char* kTypeName = "ToastMgr";
+
+    engine::WeakRef<engine::Text> toastText;
+    engine::WeakRef<engine::Object> panel;
+    engine::WeakRef<engine::Object> fadeObj;
+    std::function<void(bool)> fadeTrue;
+
+    /// Shows `mess`. Callable from any thread: the work is queued for the main thread. A toast
+    /// while one shows replaces its text. `callBack` is accepted and not used.
+    void Show(const std::string& mess, std::function<void()> callBack = {});
+    /// Starts the fade; `fade(true)` is called when the screen is covered.
+    void ShowFade(std::function<void(bool)> fade);
+    /// The two ends of the fade (called by FadeManager).
+    void FadeTrue();
+    void CloseFade();
+
+    /// Builds the toast canvas (panel with its text, the fade) on a persistent object of
+    /// `scene`, with a ToastMgr on it, and returns that ToastMgr.
+    static ToastMgr& BuildDefault(engine::Scene& scene);
+};
+
+}  // namespace toolkit
