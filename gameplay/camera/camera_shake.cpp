@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#include "gameplay/camera/camera_shake.h"
+
+#include "platform/core/engine.h"
+
+namespace gameplay {
+
+void CameraShake::onCreate() {
+    SingletonComponent::onCreate();
+    engine().time().setVsync(false);  // the run loop's frame-rate cap paces frames instead
+}
+
+void CameraShake::Shakedown(float dur, float am) {
+    if (shakeDuration > 0.0f) {
+        stopRoutine(currentShake_);
+        transform().setLocalPosition(originalPos);
+    }
+    originalPos = transform().localPosition();
+    shakeDuration = shakeDurationInitial = dur;
+    shakeAmount = am;
+    currentShake_ = startRoutine(shake());
+}
+
+engine::Routine CameraShake::shake() {
+    engine::Random& rng = engine().random();
+    while (shakeDuration > 0.0f) {
+        glm::vec3 p;
+        do p = {rng.floatInclusive(-1, 1), rng.floatInclusive(-1, 1), rng.floatInclusive(-1, 1)};
+        while (glm::dot(p, p) > 1.0f);
+        transform().setLocalPosition(originalPos + p * shakeAmount);
+        float dt = engine().time().deltaTime();
+        shakeDuration -= dt;
+        if (shakeDurationInitial > 0.0f) shakeAmount -= shakeAmount * dt / shakeDurationInitial;
+        co_await engine::wait(dt);
+    }
+    transform().setLocalPosition(originalPos);
+    shakeDuration = 0.0f;
+}
+
+}  // namespace gameplay

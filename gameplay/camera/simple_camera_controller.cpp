@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#include "gameplay/camera/simple_camera_controller.h"
+
+#include "gameplay/camera/smooth_damp.h"
+#include "platform/core/object.h"
+
+namespace gameplay {
+
+glm::vec3 SimpleCameraController::goal() const {
+    const engine::Object* t = target.get();
+    glm::vec3 aim = t ? t->transform().position() : transform().position();
+    return aim - transform().forward() * distance_;
+}
+
+void SimpleCameraController::onStart() {
+    if (target) transform().setPosition(goal());
+}
+
+void SimpleCameraController::onLateUpdate(float dt) {
+    if (!target) return;
+    transform().setPosition(smoothDamp(transform().position(), goal(), velocity_, smoothTime, dt));
+}
+
+}  // namespace gameplay
