@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/physics/collider.h"
+
+namespace engine {
+
+/// A sphere seen in the plane: a circle. Its radius follows the larger of the x and y scales.
+class CircleCollider : public Collider {
+public:
+    CircleCollider() = default;
+    explicit CircleCollider(float radius);
+    float radius() const { return radius_; }
+    /// Refuses a radius that is not finite or not above 0.
+    void setRadius(float r);
+
+protected:
+    void pieces(std::vector<Piece>& out) const override;
+
+private:
+    float radius_ = 0.5f;
+};
+
+}  // namespace engine
