@@ -42,6 +42,8 @@ public:
 
     /// The body this collider moves with, or nullptr for a static collider.
     RigidBody* attachedRigidBody() const;
+    /// The Box2D body carrying the shape (the RigidBody's, or one of its own), or nullptr.
+    b2Body* box2dBody() const { return body_; }
     /// Rebuilds the shape after a change the collider cannot see (re-parenting under a body).
     void refresh();
     /// World-space bounds in the plane (min, max); zero when the collider has no shape.
