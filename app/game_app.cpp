@@ -5,11 +5,13 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/object_commands.h"
 #include "app/runner.h"
 #include "platform/core/local_clock.h"
 #include "platform/core/log.h"
 #include "platform/core/main_thread_dispatcher.h"
 #include "platform/input/input.h"
+#include "platform/physics/physics_world.h"
 
 namespace app {
 
@@ -41,11 +43,12 @@ GameApp::~GameApp() = default;
 void GameApp::addServices() {
     engine_->addService<engine::MainThreadDispatcher>();
     engine_->addService<engine::Input>();
+    engine_->addService<engine::PhysicsWorld>();
 }
 
 void GameApp::addScenes() { addBuildList(engine_->scenes()); }
 
-void GameApp::addCommands(Runner&) {}
+void GameApp::addCommands(Runner& runner) { addObjectCommands(runner); }
 
 void GameApp::frame() { engine_->frame(engine::Time::kDeterministicFrame); }
 

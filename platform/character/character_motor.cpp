@@ -2,6 +2,7 @@
 #include "platform/character/character_motor.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_common.h>
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
@@ -31,8 +32,9 @@ Collider* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUs
 constexpr float kStick = 0.5f;
 /// After a jump the ground under the feet is ignored this long while rising, s.
 constexpr float kJumpGuard = 0.12f;
-/// Moving away from the ground faster than this (units/s) leaves it (a bounce, a knock-up).
-constexpr float kLaunchSpeed = 2.0f;
+/// Moving away from a surface faster than this (units/s) is no standing on it: a bounce, a
+/// knock-up, or brushing past a corner on the way up.
+constexpr float kLaunchSpeed = 0.5f;
 
 class SkipSelfRay : public b2RayCastCallback {
 public:
@@ -73,7 +75,8 @@ void CharacterMotor::onCreate() {
     CapsuleCollider* cap = object().getComponent<CapsuleCollider>();
     if (!cap) {
         cap = &object().addComponent<CapsuleCollider>(settings_.radius, settings_.height);
-        cap->setCenter(glm::vec3(0.0f, settings_.height * 0.5f, 0.0f));
+        // Box2D rests shapes a contact slop apart; raising the capsule by it puts the origin on the floor.
+        cap->setCenter(glm::vec3(0.0f, settings_.height * 0.5f + b2_linearSlop, 0.0f));
     }
     // The motor decides every speed itself: no friction to stick to walls or drag along floors.
     cap->setFriction(0.0f);
@@ -308,9 +311,16 @@ void CharacterMotor::detectGround(float dt) {
         const bool weAreA = fa->GetBody() == b;
         if (weAreA) n = -n;  // Box2D's normal points from A to B; we want it towards us
         if (n.y < cosMax || (best && n.y <= bestN.y)) continue;
+        glm::vec2 p = plane::toGlm(wm.points[0]);
+        if (n.y < 0.999f) {
+            // A slanted contact is a slope or the corner of a ledge: the face under the point decides.
+            glm::vec2 from = p + glm::vec2(n.x < 0.0f ? 0.02f : -0.02f, 0.05f), q, face;
+            if (!cast(from, from - glm::vec2(0.0f, 0.1f), q, face, true) || face.y < cosMax) continue;
+            n = face;
+        }
         best = colliderOf(weAreA ? fb : fa);
         bestN = n;
-        bestP = plane::toGlm(wm.points[0]);
+        bestP = p;
     }
     glm::vec2 feet = plane::toGlm(b->GetPosition());
     float snap = 0.0f;

@@ -41,7 +41,7 @@ public:
         float fallGravityScale = 1.6f;      ///< gravity multiplier while descending
         float jumpHoldTime = 0.22f;         ///< s a held jump keeps the lighter gravity
         float holdGravityScale = 0.5f;      ///< gravity multiplier while the jump is held
-        float releaseVelocityScale = 0.45f; ///< rising speed kept when the jump is released
+        float releaseVelocityScale = 0.5f;  ///< rising speed kept when the jump is released
         float maxFallSpeed = 20.0f;         ///< units/s
         int maxJumpCount = 2;
         float coyoteTime = 0.1f;            ///< s
