@@ -298,7 +298,7 @@ void CharacterMotor::detectGround(float dt) {
     const bool was = grounded_;
     const float cosMax = std::cos(glm::radians(settings_.maxSlopeAngle));
     Collider* best = nullptr;
-    glm::vec2 bestN(0.0f, 1.0f), bestP(0.0f);
+    glm::vec2 bestN(0.0f, 1.0f), bestP(0.0f), bestFace(0.0f, 1.0f);
     for (b2ContactEdge* e = b->GetContactList(); e; e = e->next) {
         b2Contact* c = e->contact;
         if (!c->IsTouching() || !c->IsEnabled()) continue;
@@ -312,14 +312,17 @@ void CharacterMotor::detectGround(float dt) {
         if (weAreA) n = -n;  // Box2D's normal points from A to B; we want it towards us
         if (n.y < cosMax || (best && n.y <= bestN.y)) continue;
         glm::vec2 p = plane::toGlm(wm.points[0]);
+        glm::vec2 face = n;
         if (n.y < 0.999f) {
-            // A slanted contact is a slope or the corner of a ledge: the face under the point decides.
-            glm::vec2 from = p + glm::vec2(n.x < 0.0f ? 0.02f : -0.02f, 0.05f), q, face;
+            // A slanted contact is a slope or the corner of a ledge: the face under the point says
+            // whether it can be stood on and how fast the feet leave it; walking follows the contact,
+            // which rounds corners and climbs small edges.
+            glm::vec2 from = p + glm::vec2(n.x < 0.0f ? 0.02f : -0.02f, 0.05f), q;
             if (!cast(from, from - glm::vec2(0.0f, 0.1f), q, face, true) || face.y < cosMax) continue;
-            n = face;
         }
         best = colliderOf(weAreA ? fb : fa);
         bestN = n;
+        bestFace = face;
         bestP = p;
     }
     glm::vec2 feet = plane::toGlm(b->GetPosition());
@@ -334,7 +337,7 @@ void CharacterMotor::detectGround(float dt) {
             Collider* hit = nullptr;
             if (cast(from, from - glm::vec2(0.0f, reach), p, n, true, &hit) && n.y >= cosMax) {
                 best = hit;
-                bestN = n;
+                bestN = bestFace = n;
                 bestP = p;
                 snap = std::max(0.0f, feet.y - p.y);
                 break;
@@ -346,7 +349,7 @@ void CharacterMotor::detectGround(float dt) {
         ground_ = best;
         groundNormal_ = bestN;
         groundPoint_ = bestP;
-        const float away = glm::dot(glm::vec2(velocity()) - groundVelocity(), bestN);
+        const float away = glm::dot(glm::vec2(velocity()) - groundVelocity(), bestFace);
         if ((sinceJump_ < kJumpGuard && away > 0.1f) || away > kLaunchSpeed) grounded = false;
     }
     grounded_ = grounded;

@@ -284,6 +284,7 @@ void Collider::teardown(bool keepContacts) {
 
 bool Collider::shapeKeyChanged() {
     PlanePose self = poseOf(object());
+    if (!plane::finite(self.p) || !plane::finite(self.angle) || !plane::finite(self.scale)) return false;  // refused by the body
     PlanePose frame = ownBody_ || !rigidBody_ ? self : poseOf(rigidBody_->object());
     glm::vec2 offset = rotate(self.p - frame.p, -frame.angle);
     float k[5] = {offset.x, offset.y, plane::wrapAngle(self.angle - frame.angle), self.scale.x, self.scale.y};

@@ -26,7 +26,8 @@ glm::vec2 velocityOf(Collider* c) {
     return rb ? glm::vec2(rb->velocity()) : glm::vec2(0.0f);
 }
 
-/// Calls f on every live component of the collider's object, then of its body's object.
+/// Calls f on every live component of the collider's object, then of its body's object. An
+/// object being deactivated or destroyed hears nothing, even before its components are disabled.
 template <class F>
 void forEachReceiver(Collider& c, F&& f) {
     Object* objects[2] = {&c.object(), nullptr};
@@ -37,7 +38,7 @@ void forEachReceiver(Collider& c, F&& f) {
         // Index loop: a hook may add components.
         for (std::size_t i = 0; i < o->components().size(); ++i) {
             Component* comp = o->components()[i].get();
-            if (comp->isActiveAndEnabled()) f(*comp);
+            if (comp->isActiveAndEnabled() && o->activeInHierarchy()) f(*comp);
         }
     }
 }
@@ -114,7 +115,10 @@ void ContactRouter::EndContact(b2Contact* contact) {
     if (!p) return;
     if (--p->fixtureContacts > 0) return;
     if (rebuild_ > 0) {
+        // Box2D finds the new contacts of a rebuilt body at the end of the next step and touches
+        // them in the step after: wait two steps.
         p->waiting = true;
+        p->waitSteps = 2;
         return;
     }
     end(*p);
@@ -130,8 +134,10 @@ bool ContactRouter::oneWayHolds(b2Contact* contact, bool aIsPlatform, float dt) 
         platform->GetShape()->ComputeAABB(&top, platform->GetBody()->GetTransform(), i);
         platformTop = std::max(platformTop, top.upperBound.y);
     }
-    // Judge by where the other's lowest point was one step ago, so that a fast fall still lands.
+    // Judge by where the other's lowest point was one step ago, so that a fast fall still lands;
+    // what still moves up is on its way through.
     float vy = otherFixture->GetBody()->GetLinearVelocity().y - platform->GetBody()->GetLinearVelocity().y;
+    if (vy > 0.5f) return false;
     float bottom = bottomOf(other->fixtures_) - std::min(vy, 0.0f) * dt;
     constexpr float kTolerance = 0.05f;
     return bottom + kTolerance >= platformTop;
@@ -219,7 +225,7 @@ void ContactRouter::beforeStep(float dt) {
 
 void ContactRouter::afterStep() {
     for (auto& p : pairs_)
-        if (!p.dead && p.waiting && p.fixtureContacts == 0) end(p);
+        if (!p.dead && p.waiting && p.fixtureContacts == 0 && --p.waitSteps <= 0) end(p);
     flush();
     delivering_ = true;
     for (std::size_t i = 0; i < pairs_.size(); ++i) {

@@ -54,6 +54,7 @@ private:
         bool oneWay = false;     // raised only once the one-way platform holds it
         bool reported = false;   // enter raised, so an exit is owed
         bool waiting = false;
+        int waitSteps = 0;       // steps left for a waiting pair to touch again
         bool dead = false;
     };
     enum class Kind { TriggerEnter, TriggerExit, CollisionEnter, CollisionExit };

@@ -33,9 +33,9 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 void PhysicsWorld::step(Phase phase, Engine& engine) {
-    if (phase != Phase::FixedStep) return;
-    (void)engine;
-    simulate(static_cast<float>(Time::kFixedStep));
+    if (phase == Phase::FixedStep) simulate(static_cast<float>(Time::kFixedStep));
+    else if (phase == Phase::Render)  // after every move of the frame
+        for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->sampleTransform(engine.time().time());
 }
 
 void PhysicsWorld::simulate(float dt) {

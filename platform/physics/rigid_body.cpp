@@ -4,11 +4,13 @@
 #include <box2d/b2_body.h>
 #include <box2d/b2_world.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
+#include "platform/core/time.h"
 #include "platform/physics/contact_router.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/plane_math.h"
@@ -236,10 +238,22 @@ void RigidBody::syncFromTransform(float dt) {
             return;
         }
         badPoseLogged_ = false;
-        glm::vec2 delta = glm::vec2(p) - plane::toGlm(body_->GetPosition());
+        glm::vec2 target(p);
+        const Time* time = Engine::currentTime();
+        if (time && chain == sampledVersion_ && samples_[0].t >= 0.0 && samples_[1].t > samples_[0].t) {
+            // Not moved since the frame ended: the mover runs once per frame. Go where it will be at
+            // the end of this step, at the pace of its last frame, so that what rides on it is
+            // carried evenly.
+            const Sample& a = samples_[0];
+            const Sample& b = samples_[1];
+            const double stepEnd = time->time() - time->fixedAccumulator();
+            const double ahead = std::clamp(stepEnd - b.t, 0.0, b.t - a.t);
+            target = b.p + (b.p - a.p) * static_cast<float>(ahead / (b.t - a.t));
+        }
+        glm::vec2 delta = target - plane::toGlm(body_->GetPosition());
         float turn = plane::wrapAngle(angle - body_->GetAngle());
         if (glm::length(delta) > kTeleportDistance) {
-            body_->SetTransform(plane::toB2(glm::vec2(p)), angle);
+            body_->SetTransform(plane::toB2(target), angle);
             body_->SetLinearVelocity(b2Vec2(0, 0));
             body_->SetAngularVelocity(0.0f);
             body_->SetAwake(true);
@@ -280,6 +294,13 @@ void RigidBody::syncFromTransform(float dt) {
     }
     ownVersion_ = transform().version();
     chainVersion_ = chain;
+}
+
+void RigidBody::sampleTransform(double time) {
+    if (!body_ || !settings_.kinematic) return;
+    samples_[0] = samples_[1];
+    samples_[1] = Sample{glm::vec2(transform().position()), time};
+    sampledVersion_ = chainVersion(object());
 }
 
 void RigidBody::writeBack() {

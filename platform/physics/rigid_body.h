@@ -97,6 +97,9 @@ private:
     void syncFromTransform(float dt);
     /// After a world step: write the pose back (dynamic).
     void writeBack();
+    /// End of a frame: remembers where a kinematic object's transform was, to follow moves made
+    /// once per frame (tweens) at their own pace rather than in the 50/60 Hz beat of steps.
+    void sampleTransform(double time);
     bool refuse(const char* what, const std::string& value) const;
 
     Settings settings_;
@@ -106,6 +109,12 @@ private:
     float pendingAngular_ = 0.0f;
     glm::vec2 carry_{0.0f};      // velocity added for one step when a parent moved the object
     glm::vec2 frozenAt_{0.0f};   // held coordinates of frozen axes
+    struct Sample {
+        glm::vec2 p{0.0f};
+        double t = -1.0;
+    };
+    Sample samples_[2];          // the last two end-of-frame positions (kinematic)
+    unsigned sampledVersion_ = 0;
     unsigned ownVersion_ = 0;
     unsigned chainVersion_ = 0;
     bool wasAwake_ = true;
