@@ -92,6 +92,12 @@ void CharacterMotor::onEnable() {
     }
     world_->addStepListener(*this);
     if (RigidBody* rb = body_.get()) rb->setUseGravity(false);
+    // Placed on the ground, it stands there from the first frame, before any contact is made.
+    if (body()) {
+        grounded_ = true;
+        sinceJump_ = 1e9f;
+        detectGround(0.0f);
+    }
 }
 
 void CharacterMotor::onDisable() {
