@@ -251,6 +251,7 @@ void Collider::build() {
     }
     layer_ = object().layer();
     chainVersion_ = chainVersion(object());
+    world_->invalidateBounds();
     if (body_ && !ownBody_ && rigidBody_) {
         rigidBody_->refreshMass();
         body_->SetAwake(true);

@@ -40,6 +40,7 @@ void PhysicsWorld::step(Phase phase, Engine& engine) {
 
 void PhysicsWorld::simulate(float dt) {
     router_->beforeStep(dt);
+    invalidateBounds();
     // Index loops throughout: a collider rebuilt here does not change the lists, but listeners may.
     for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->syncFromTransform(dt);
     for (std::size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->syncFromTransform();

@@ -92,6 +92,7 @@ private:
     bool locked() const;
     void recordRay(const glm::vec2& from, const glm::vec2& to, bool hit, const glm::vec2& normal) const;
     float worldExtent(const glm::vec2& from) const;
+    void invalidateBounds() { boundsValid_ = false; }
 
     Layers layers_;
     std::unique_ptr<b2World> world_;
@@ -100,6 +101,8 @@ private:
     std::vector<Collider*> colliders_;
     std::vector<StepListener*> listeners_;
     bool debugRecording_ = false;
+    mutable bool boundsValid_ = false;  // bounds of everything, for rays of unlimited length
+    mutable glm::vec2 boundsMin_{0.0f}, boundsMax_{0.0f};
     struct Ray {
         glm::vec2 from, to, normal;
         bool hit;

@@ -95,18 +95,25 @@ int queryShape(b2World& w, const b2Shape& shape, const b2Transform& xf, std::uin
 
 float PhysicsWorld::worldExtent(const glm::vec2& from) const {
     // The farthest corner of everything in the world: a ray longer than that meets nothing more.
-    float far = 1.0f;
-    for (const b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
-        for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-            for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
-                const b2AABB& box = f->GetAABB(i);
-                float dx = std::max(std::fabs(box.lowerBound.x - from.x), std::fabs(box.upperBound.x - from.x));
-                float dy = std::max(std::fabs(box.lowerBound.y - from.y), std::fabs(box.upperBound.y - from.y));
-                far = std::max(far, std::sqrt(dx * dx + dy * dy));
+    // The bounds are gathered once per step (or after shapes change), not once per ray.
+    if (!boundsValid_) {
+        bool any = false;
+        for (const b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
+            for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+                for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+                    const b2AABB& box = f->GetAABB(i);
+                    glm::vec2 lo = plane::toGlm(box.lowerBound), hi = plane::toGlm(box.upperBound);
+                    boundsMin_ = any ? glm::min(boundsMin_, lo) : lo;
+                    boundsMax_ = any ? glm::max(boundsMax_, hi) : hi;
+                    any = true;
+                }
             }
         }
+        if (!any) boundsMin_ = boundsMax_ = glm::vec2(0.0f);
+        boundsValid_ = true;
     }
-    return far + 1.0f;
+    glm::vec2 far = glm::max(glm::abs(boundsMin_ - from), glm::abs(boundsMax_ - from));
+    return glm::length(far) + 1.0f;
 }
 
 bool PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,
