@@ -271,6 +271,10 @@ void CharacterMotor::beforePhysicsStep(float dt) {
     if (buffer_ > 0.0f) buffer_ = std::max(0.0f, buffer_ - dt);
     if (holding_) holdTimer_ += dt;
 
+    if (grounded_ && glm::dot(glm::vec2(velocity()) - groundVelocity(), groundNormal_) > 2.0f * kLaunchSpeed) {
+        grounded_ = false;  // thrown up by someone else (a bounce pad): leave the ground
+        sinceJump_ = 0.0f;
+    }
     const glm::vec2 gv = grounded_ ? groundVelocity() : glm::vec2(0.0f);
     glm::vec2 vr = glm::vec2(velocity()) - gv;
     const float target = input_.x * settings_.walkSpeed;

@@ -211,7 +211,11 @@ void Collider::build() {
         } else if (piece.kind == Piece::Kind::Polygon) {
             v.clear();
             for (const auto& p : piece.points) v.push_back(toBody(p));
-            if (v.size() < 3 || v.size() > b2_maxPolygonVertices || std::fabs(signedArea(v)) < 1e-5f) {
+            bool sliver = false;  // Box2D merges corners closer than its slop and then asserts
+            for (std::size_t i = 0; i < v.size(); ++i)
+                for (std::size_t j = i + 1; j < v.size(); ++j)
+                    if (b2DistanceSquared(v[i], v[j]) < b2_linearSlop * b2_linearSlop) sliver = true;
+            if (sliver || v.size() < 3 || v.size() > b2_maxPolygonVertices || std::fabs(signedArea(v)) < 1e-5f) {
                 refuse("scaled polygon is degenerate; piece skipped");
                 continue;
             }
