@@ -2,7 +2,6 @@
 #include "platform/physics/rigid_body.h"
 
 #include <box2d/b2_body.h>
-#include <box2d/b2_contact.h>
 #include <box2d/b2_world.h>
 
 #include <algorithm>
@@ -261,11 +260,8 @@ void RigidBody::syncFromTransform(float dt) {
         } else {
             body_->SetLinearVelocity(plane::toB2(delta / dt));
             body_->SetAngularVelocity(turn / dt);
-            if (delta.x != 0.0f || delta.y != 0.0f || turn != 0.0f) {
-                body_->SetAwake(true);
-                // Box2D leaves sleeping bodies asleep on a kinematic body that starts to move.
-                for (b2ContactEdge* e = body_->GetContactList(); e; e = e->next) e->other->SetAwake(true);
-            }
+            // An awake kinematic body wakes what rests on it (Box2D's islands run through it).
+            if (delta.x != 0.0f || delta.y != 0.0f || turn != 0.0f) body_->SetAwake(true);
         }
         chainVersion_ = chain;
         return;

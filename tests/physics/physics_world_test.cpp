@@ -109,6 +109,19 @@ TEST_F(PhysicsFixture, KinematicBodyFollowsItsTransformAndCarriesABox) {
     EXPECT_NEAR(box.transform().position().y, 0.5f, 0.03f);
 }
 
+TEST_F(PhysicsFixture, ABoxAsleepOnAKinematicPlatformIsWokenWhenItMoves) {
+    Object& platform = make("Platform", {0, 0, 0});
+    platform.addComponent<RigidBody>().setKinematic(true);
+    platform.addComponent<BoxCollider>(glm::vec3(4, 0.5f, 1));
+    Object& box = dynamicBox("Box", {0, 0.55f, 0}, 0.5f);
+    run(2.0);
+    ASSERT_TRUE(box.getComponent<RigidBody>()->sleeping());
+    auto& mover = platform.addComponent<FrameMover>();
+    mover.speed = [](int) { return glm::vec3(0, 1, 0); };
+    run(1.0);
+    EXPECT_NEAR(box.transform().position().y - platform.transform().position().y, 0.5f, 0.03f);
+}
+
 TEST_F(PhysicsFixture, ReparentedBodyRidesWithItsParentAndKeepsItsPlaceWhenDetached) {
     Object& carrier = make("Carrier", {0, 0, 0});
     carrier.addComponent<RigidBody>().setKinematic(true);
