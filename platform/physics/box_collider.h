@@ -16,6 +16,7 @@ public:
 
 protected:
     void pieces(std::vector<Piece>& out) const override;
+    const char* typeName() const override { return "BoxCollider"; }
 
 private:
     glm::vec3 size_{1.0f};

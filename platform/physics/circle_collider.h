@@ -16,6 +16,7 @@ public:
 
 protected:
     void pieces(std::vector<Piece>& out) const override;
+    const char* typeName() const override { return "CircleCollider"; }
 
 private:
     float radius_ = 0.5f;

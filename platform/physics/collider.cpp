@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -60,14 +59,6 @@ float signedArea(const std::vector<b2Vec2>& v) {
     return 0.5f * a;
 }
 
-std::string typeName(const Collider& c) {
-    // The type's own name reads better in an error line than a mangled one.
-    std::string n = typeid(c).name();
-    for (const char* known : {"BoxCollider", "CircleCollider", "CapsuleCollider", "PolygonCollider", "EdgeChainCollider"})
-        if (n.find(known) != std::string::npos) return known;
-    return "Collider";
-}
-
 }  // namespace
 
 Collider::~Collider() {
@@ -76,7 +67,7 @@ Collider::~Collider() {
 }
 
 void Collider::refuse(const std::string& what) const {
-    Log::error(typeName(*this) + " on \"" + object().name() + "\": " + what);
+    Log::error(std::string(typeName()) + " on \"" + object().name() + "\": " + what);
 }
 
 void Collider::logRefusal(const std::string& text) { Log::error(text); }
@@ -124,7 +115,7 @@ void Collider::refresh() { shapeChanged(); }
 void Collider::onEnable() {
     world_ = engine().service<PhysicsWorld>();
     if (!world_) {
-        Log::error(typeName(*this) + " on \"" + object().name() + "\": the engine has no physics world");
+        Log::error(std::string(typeName()) + " on \"" + object().name() + "\": the engine has no physics world");
         return;
     }
     world_->add(*this);
@@ -140,7 +131,7 @@ void Collider::onDisable() {
 void Collider::build() {
     if (!world_ || !isActiveAndEnabled()) return;
     if (world_->locked()) {
-        Log::error(typeName(*this) + " on \"" + object().name() + "\": shape not built during the world step");
+        Log::error(std::string(typeName()) + " on \"" + object().name() + "\": shape not built during the world step");
         return;
     }
     // The nearest live body on this object or above it.
@@ -265,7 +256,8 @@ void Collider::build() {
 void Collider::teardown(bool keepContacts) {
     if (!world_) return;
     if (world_->locked()) {
-        Log::error(typeName(*this) + " on \"" + object().name() + "\": shape not removed during the world step");
+        // No virtual call here: the destructor comes this way.
+        Log::error("Collider on \"" + object().name() + "\": shape not removed during the world step");
         return;
     }
     ContactRouter& router = world_->router();

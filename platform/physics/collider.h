@@ -66,6 +66,8 @@ protected:
     Collider() = default;
     /// Appends the collider's pieces. Called when the shape is (re)built, never per step.
     virtual void pieces(std::vector<Piece>& out) const = 0;
+    /// The class name used in error lines ("BoxCollider").
+    virtual const char* typeName() const = 0;
     /// Shapes whose mirror image about the local y axis is themselves need no rebuild when the
     /// object turns to face the other way.
     virtual bool mirrorSymmetric() const { return center_.x == 0.0f; }

@@ -22,6 +22,7 @@ public:
 
 protected:
     void pieces(std::vector<Piece>& out) const override;
+    const char* typeName() const override { return "PolygonCollider"; }
     bool mirrorSymmetric() const override { return false; }
 
 private:
