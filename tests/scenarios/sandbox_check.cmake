@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs a scenario script headless and checks the JSON lines it printed.
 # Checks file, one per line ('#' starts a comment):   N PATH OP VALUE
 #   N      the Nth JSON line of the output (1-based)
