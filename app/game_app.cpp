@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/animation_services.h"
+#include "app/object_commands.h"
 #include "app/runner.h"
 #include "platform/core/local_clock.h"
 #include "platform/core/log.h"
@@ -13,6 +14,7 @@
 #include "platform/input/input.h"
 #include "platform/ui/ui_event_system.h"
 #include "app/ui_commands.h"
+#include "platform/physics/physics_world.h"
 
 namespace app {
 
@@ -46,11 +48,15 @@ void GameApp::addServices() {
     engine_->addService<engine::Input>();
     engine_->addService<engine::UiEventSystem>();
     addAnimationServices(*engine_);
+    engine_->addService<engine::PhysicsWorld>();
 }
 
 void GameApp::addScenes() { addBuildList(engine_->scenes()); }
 
-void GameApp::addCommands(Runner& runner) { addUiCommands(runner); }
+void GameApp::addCommands(Runner& runner) {
+    addUiCommands(runner);
+    addObjectCommands(runner);
+}
 
 void GameApp::frame() { engine_->frame(engine::Time::kDeterministicFrame); }
 

@@ -1,9 +1,83 @@
 // SPDX-License-Identifier: MIT
+// The developer scene for the engine's mechanisms: a kit character on terrain with a slope, a
+// one-way platform, a moving platform and a box. Reached with `load Sandbox` or --scene Sandbox.
+//
+// Layout along x (ground top at y = 0): wall at -12, slope rising to the left from -6 to -10,
+// one-way platform over -3.5, box at -1.5, the hero at 0, a moving platform from 5.5 to 11.
+#include <memory>
+
 #include "app/scene_builders.h"
+#include "platform/character/character_motor.h"
+#include "platform/character/moving_platform.h"
+#include "platform/core/engine.h"
+#include "platform/core/object.h"
 #include "platform/core/scene.h"
+#include "platform/input/input.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/layers.h"
+#include "platform/physics/polygon_collider.h"
+#include "platform/physics/rigid_body.h"
 
 namespace app {
 
-void buildSandboxScene(engine::Scene& scene) { scene.createObject("SandboxRoot"); }
+namespace {
+
+/// Steers the kit character from the engine's input actions (keyboard, gamepad, runner keys).
+class SandboxHeroInput : public engine::Component {
+public:
+    void onCreate() override { motor_ = object().getComponent<engine::CharacterMotor>(); }
+    void onUpdate(float) override {
+        auto* in = engine().service<engine::Input>();
+        engine::CharacterMotor* motor = motor_.get();
+        if (!in || !motor) return;
+        float x = (in->action(engine::Action::Right) ? 1.0f : 0.0f) - (in->action(engine::Action::Left) ? 1.0f : 0.0f);
+        motor->setMovementInput(glm::vec2(x, 0.0f));
+        if (in->actionPressed(engine::Action::Jump)) motor->jump();
+        if (in->actionReleased(engine::Action::Jump)) motor->stopJump();
+    }
+
+private:
+    engine::WeakRef<engine::CharacterMotor> motor_;
+};
+
+engine::Object& block(engine::Scene& scene, const char* name, const glm::vec3& at, const glm::vec2& size) {
+    engine::Object& o = scene.createObject(name);
+    o.setLayer(engine::Layers::Ground);
+    o.transform().setPosition(at);
+    o.addComponent<engine::BoxCollider>(glm::vec3(size, 1.0f));
+    return o;
+}
+
+}  // namespace
+
+void buildSandboxScene(engine::Scene& scene) {
+    scene.createObject("SandboxRoot");
+    block(scene, "Ground", {7.0f, -0.5f, 0.0f}, {40.0f, 1.0f});
+    block(scene, "Wall", {-12.5f, 3.0f, 0.0f}, {1.0f, 6.0f});
+
+    engine::Object& slope = scene.createObject("Slope");
+    slope.setLayer(engine::Layers::Ground);
+    slope.transform().setPosition({-8.0f, 0.0f, 0.0f});
+    slope.addComponent<engine::PolygonCollider>(
+        std::vector<glm::vec2>{{-4.0f, 0.0f}, {2.0f, 0.0f}, {-2.0f, 2.0f}, {-4.0f, 2.0f}});
+
+    engine::Object& oneWay = block(scene, "OneWayPlatform", {-3.5f, 1.6f, 0.0f}, {2.0f, 0.3f});
+    oneWay.getComponent<engine::BoxCollider>()->setOneWay(true);
+
+    engine::Object& box = scene.createObject("Box");
+    box.setTag("Box");
+    box.transform().setPosition({-1.5f, 0.3f, 0.0f});
+    box.addComponent<engine::RigidBody>();
+    box.addComponent<engine::BoxCollider>(glm::vec3(0.6f));
+
+    engine::Object& moving = block(scene, "MovingPlatform", {5.5f, 0.6f, 0.0f}, {2.5f, 0.4f});
+    moving.addComponent<engine::MovingPlatform>(glm::vec3(5.5f, 0.6f, 0.0f), glm::vec3(11.0f, 0.6f, 0.0f), 3.0f);
+
+    engine::Object& hero = scene.createObject("Hero");
+    hero.setTag("Player");
+    hero.setLayer(engine::Layers::Player);
+    hero.addComponent<engine::CharacterMotor>();
+    hero.addComponent<SandboxHeroInput>();
+}
 
 }  // namespace app

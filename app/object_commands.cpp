@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: MIT
+#include "app/object_commands.h"
+
+#include <cmath>
+
+#include "app/object_describers.h"
+#include "app/runner.h"
+#include "platform/character/character_motor.h"
+#include "platform/core/engine.h"
+#include "platform/core/object.h"
+#include "platform/physics/rigid_body.h"
+
+namespace app {
+
+namespace {
+
+/// Numbers rounded to 1/10000 keep lines short and stable across tiny float differences.
+double rounded(float v) { return std::round(static_cast<double>(v) * 10000.0) / 10000.0; }
+
+nlohmann::ordered_json vec(const glm::vec3& v) { return {rounded(v.x), rounded(v.y), rounded(v.z)}; }
+
+bool pathMatches(const engine::Object& o, std::string_view path) {
+    const engine::Object* cur = &o;
+    while (true) {
+        auto slash = path.rfind('/');
+        std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+        if (cur == nullptr || cur->name() != last) return false;
+        if (slash == std::string_view::npos) return true;
+        path = path.substr(0, slash);
+        engine::Transform* p = cur->transform().parent();
+        cur = p ? &p->object() : nullptr;
+    }
+}
+
+void addPhysicsDescribers() {
+    auto& d = ObjectDescribers::instance();
+    if (d.has("physics")) return;
+    d.add("physics", [](const engine::Object& o, nlohmann::ordered_json& out) {
+        if (auto* motor = o.getComponent<engine::CharacterMotor>()) {
+            out["velocity"] = vec(motor->velocity());
+            out["grounded"] = motor->isGrounded();
+            out["jumpCount"] = motor->jumpCount();
+            out["falling"] = motor->isFalling();
+        } else if (auto* rb = o.getComponent<engine::RigidBody>()) {
+            out["velocity"] = vec(rb->velocity());
+        }
+    });
+}
+
+}  // namespace
+
+engine::Object* findAnyObject(const engine::Engine& engine, std::string_view nameOrPath) {
+    for (const engine::Scene* s : {&engine.scenes().persistent(), &engine.scenes().active()})
+        for (const auto& o : s->objects())
+            if (!o->destroyed() && pathMatches(*o, nameOrPath)) return o.get();
+    return nullptr;
+}
+
+nlohmann::ordered_json describeObject(const engine::Object& o) {
+    nlohmann::ordered_json j;
+    j["name"] = o.name();
+    j["active"] = o.activeInHierarchy();
+    j["position"] = vec(o.transform().position());
+    j["scale"] = vec(o.transform().localScale());
+    ObjectDescribers::instance().describe(o, j);
+    return j;
+}
+
+void addObjectCommands(Runner& runner) {
+    addPhysicsDescribers();
+    runner.add("print", [&runner](const Runner::Args& a, std::ostream& out) {
+        if (a.size() != 1) return std::string("usage: print NAME");
+        engine::Object* o = runner.engine().find(a[0]);
+        if (!o) return "no active object \"" + a[0] + "\"";
+        out << describeObject(*o).dump() << "\n";
+        return std::string();
+    });
+    runner.add("expect-active", [&runner](const Runner::Args& a, std::ostream&) {
+        if (a.size() != 2 || (a[1] != "true" && a[1] != "false")) return std::string("usage: expect-active NAME true|false");
+        // Inactive objects count too, so that a misspelt name fails instead of reading as inactive.
+        if (!findAnyObject(runner.engine(), a[0])) return "no object \"" + a[0] + "\"";
+        const bool active = runner.engine().find(a[0]) != nullptr;
+        const bool want = a[1] == "true";
+        if (active == want) return std::string();
+        return "expected \"" + a[0] + "\" to be " + (want ? "active" : "inactive") + ", it is " +
+               (active ? "active" : "inactive");
+    });
+}
+
+}  // namespace app
