@@ -3,9 +3,13 @@
 
 #include <ostream>
 
+#include "app/object_describers.h"
 #include "app/runner.h"
 #include "platform/core/engine.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
 #include "platform/ui/ui_event_system.h"
 
 namespace app {
@@ -29,6 +33,15 @@ Runner::Command pointer(Runner& r, bool down, bool up) {
 }  // namespace
 
 void addUiCommands(Runner& r) {
+    ObjectDescribers::instance().add("ui", [](const engine::Object& o, nlohmann::ordered_json& out) {
+        if (auto* t = o.getComponentInChildren<engine::Text>()) out["text"] = t->text;
+        if (auto* s = o.getComponent<engine::Selectable>()) {
+            out["interactable"] = s->interactable;
+            out["focused"] = s->focused();
+        }
+        if (auto* t = o.getComponent<engine::Toggle>()) out["isOn"] = t->isOn();
+        if (auto* s = o.getComponent<engine::Slider>()) out["value"] = s->value();
+    });
     r.add("press", pointer(r, true, true));
     r.add("down", pointer(r, true, false));
     r.add("up", pointer(r, false, true));
