@@ -12,6 +12,8 @@
 #include "platform/input/input.h"
 #include "platform/ui/ui_event_system.h"
 #include "app/ui_commands.h"
+#include "app/service_commands.h"
+#include "app/service_setup.h"
 
 namespace app {
 
@@ -44,11 +46,15 @@ void GameApp::addServices() {
     engine_->addService<engine::MainThreadDispatcher>();
     engine_->addService<engine::Input>();
     engine_->addService<engine::UiEventSystem>();
+    addOutsideServices(*engine_, options_);
 }
 
 void GameApp::addScenes() { addBuildList(engine_->scenes()); }
 
-void GameApp::addCommands(Runner& runner) { addUiCommands(runner); }
+void GameApp::addCommands(Runner& runner) {
+    addUiCommands(runner);
+    addServiceCommands(runner);
+}
 
 void GameApp::frame() { engine_->frame(engine::Time::kDeterministicFrame); }
 

@@ -211,33 +211,41 @@ bool Settings::apply(const std::string& jsonText) {
 
 std::unique_ptr<Settings> Settings::load(const std::filesystem::path& folder) {
     auto s = std::make_unique<Settings>();
-    s->file_ = folder / kFileName;
+    s->loadFile(folder);
+    return s;
+}
+
+void Settings::loadFile(const std::filesystem::path& folder) {
+    makeDefaults();
+    warnings_.clear();
+    badKeys_.clear();
+    doc_ = Json::object();
+    file_ = folder / kFileName;
     std::error_code ec;
-    if (!std::filesystem::exists(s->file_, ec)) {
-        Log::info("settings: first start, writing the defaults to " + s->file_.string());
-        s->doc_ = s->toJson();
-        s->save();
-        return s;
+    if (!std::filesystem::exists(file_, ec)) {
+        Log::info("settings: first start, writing the defaults to " + file_.string());
+        doc_ = toJson();
+        save();
+        return;
     }
-    std::ifstream in(s->file_, std::ios::binary);
+    std::ifstream in(file_, std::ios::binary);
     std::stringstream buf;
     buf << in.rdbuf();
     if (!in) {
-        s->warn("cannot read " + s->file_.string() + "; the defaults are used");
-        s->file_.clear();  // never overwrite what could not be read
-        return s;
+        warn("cannot read " + file_.string() + "; the defaults are used");
+        file_.clear();  // never overwrite what could not be read
+        return;
     }
-    if (!s->apply(buf.str())) {
-        s->file_.clear();  // keep the user's broken file for them to mend; run on defaults
-        return s;
+    if (!apply(buf.str())) {
+        file_.clear();  // keep the user's broken file for them to mend; run on defaults
+        return;
     }
     // Keys added since the file was written are added to it, with their defaults.
-    Json full = s->toJson();
+    Json full = toJson();
     bool missing = false;
     for (const auto& [k, v] : full.items())
-        if (!s->doc_.contains(k)) s->doc_[k] = v, missing = true;
-    if (missing) s->save();
-    return s;
+        if (!doc_.contains(k)) doc_[k] = v, missing = true;
+    if (missing) save();
 }
 
 bool Settings::save() {

@@ -34,6 +34,8 @@ public:
     Settings();
     /// Reads `folder`/settings.json, writing it first when it is not there.
     static std::unique_ptr<Settings> load(const std::filesystem::path& folder);
+    /// The same on this object (the engine owns the one the game uses).
+    void loadFile(const std::filesystem::path& folder);
     /// Applies a JSON text as load() would apply the file's (for tests and tools).
     /// Returns false (defaults in force, with a warning) when the text is not a JSON object.
     bool apply(const std::string& jsonText);

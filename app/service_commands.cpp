@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+#include "app/service_commands.h"
+
+#include <ostream>
+
+#include "app/runner.h"
+#include "platform/ads/ad_network.h"
+#include "platform/analytics/event_sink.h"
+#include "platform/core/engine.h"
+
+namespace app {
+
+void addServiceCommands(Runner& r) {
+    r.add("ads", [&r](const Runner::Args& a, std::ostream&) -> std::string {
+        const char* usage = "usage: ads fill|nofill|close-early|settings";
+        if (a.size() != 1) return usage;
+        auto* ads = r.engine().service<engine::AdNetwork>();
+        if (!ads) return "no ad network";
+        using Mode = engine::AdNetwork::Mode;
+        for (Mode m : {Mode::Fill, Mode::NoFill, Mode::CloseEarly, Mode::Settings})
+            if (a[0] == engine::AdNetwork::modeName(m)) {
+                ads->setMode(m);
+                return {};
+            }
+        return usage;
+    });
+    r.add("print-events", [&r](const Runner::Args&, std::ostream& out) -> std::string {
+        auto* sink = r.engine().service<engine::EventSink>();
+        if (!sink) return "no event record";
+        out << sink->recordJson() << "\n";
+        return {};
+    });
+}
+
+}  // namespace app
