@@ -19,6 +19,7 @@ public:
     bool isRewardedReady(const std::string&) const override { return ready_; }
     void showRewarded(const std::string& adUnitId, const std::string& placement) override;
     bool showing() const override { return showing_; }
+    void step(Phase, Engine&) override {}
 
     /// Ends the oldest load: loaded when `fill`, else loadFailed with NoFill.
     void completeLoad(bool fill);
