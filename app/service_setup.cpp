@@ -44,6 +44,7 @@ void addOutsideServices(engine::Engine& e, const Options& options) {
 
     auto& settings = e.addService<engine::Settings>();
     settings.loadFile(dir);
+    engine::Log::info("settings: " + settings.masked());
     e.time().setVsync(settings.vsync());
     e.time().setTargetFrameRate(settings.targetFps());
 
