@@ -22,7 +22,9 @@ using Json = nlohmann::ordered_json;
 constexpr std::string_view kLowerAlnum = "abcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::string_view kHex = "0123456789abcdef";
 constexpr std::string_view kKeyAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-";
-const char* const kSecretKeys[] = {"adSdkKey", "attributionAppToken", "attributionEventTokens"};
+// Ad-unit ids are masked too: with the key they identify the publisher's account.
+const char* const kSecretKeys[] = {"adSdkKey",       "rewardedAdUnitId",    "bannerAdUnitId",
+                                   "interstitialAdUnitId", "attributionAppToken", "attributionEventTokens"};
 const char* const kLevelEvents[] = {"level_start", "level_passed", "level_failed"};
 
 bool httpUrlOrEmpty(const std::string& s) {

@@ -24,7 +24,7 @@ namespace engine {
 /// that is not JSON at all is left alone and the defaults are used. Files are replaced through a
 /// temporary file and a rename, so a crash never leaves half a file.
 ///
-/// Secrets (the ad SDK key, the attribution tokens) are never logged; masked() prints the
+/// Secrets (the ad SDK key, the ad-unit ids, the attribution tokens) are never logged; masked() prints the
 /// settings with them hidden.
 class Settings : public EngineService {
 public:

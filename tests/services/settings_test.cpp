@@ -109,9 +109,11 @@ TEST_F(SettingsFixture, MaskedPrintingAndTheLogNeverShowASecret) {
     auto j = nlohmann::json::parse(shown);
     EXPECT_EQ(j["adSdkKey"], "********");
     EXPECT_EQ(j["attributionAppToken"], "********");
+    EXPECT_EQ(j["rewardedAdUnitId"], "********");
     for (const auto& [name, token] : j["attributionEventTokens"].items()) EXPECT_EQ(token, "********") << name;
     EXPECT_EQ(j["adFillRate"], 0.9) << "what is not secret is shown";
-    std::vector<std::string> secrets{s->adSdkKey(), s->attributionAppToken()};
+    std::vector<std::string> secrets{s->adSdkKey(), s->attributionAppToken(), s->rewardedAdUnitId(),
+                                     s->bannerAdUnitId(), s->interstitialAdUnitId()};
     for (const auto& [name, token] : s->attributionEventTokens()) secrets.push_back(token);
     for (const auto& secret : secrets) {
         EXPECT_EQ(shown.find(secret), std::string::npos);
