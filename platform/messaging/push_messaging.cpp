@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/messaging/push_messaging.h"
 
-#include "platform/settings/secret.h"
-
 namespace engine {
 
 void PushMessaging::onTokenReceived(TokenListener fn) { newTokenListeners_.push_back(std::move(fn)); }
@@ -33,14 +31,6 @@ void PushMessaging::step(Phase phase, Engine&) {
     inbox_.clear();
     for (const auto& m : inbox)
         for (auto& l : messageListeners_) l(m);
-}
-
-void LocalPushMessaging::step(Phase phase, Engine& engine) {
-    if (phase == Phase::Input && !registered_) {
-        registered_ = true;
-        setToken(Secret::generate(32, "abcdefghijklmnopqrstuvwxyz0123456789"));
-    }
-    PushMessaging::step(phase, engine);
 }
 
 }  // namespace engine

@@ -7,13 +7,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/analytics/analytics_service.h"
-#include "platform/analytics/attribution_service.h"
+#include "platform/analytics/local_analytics_service.h"
+#include "platform/analytics/local_attribution_service.h"
 #include "platform/analytics/event_file.h"
 #include "platform/analytics/event_sink.h"
 #include "platform/analytics/event_uploader.h"
 #include "platform/core/engine.h"
-#include "platform/messaging/push_messaging.h"
+#include "platform/messaging/local_push_messaging.h"
 #include "platform/net/fake_http_client.h"
 
 using namespace engine;

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/browser/browser.h"
+#include "platform/browser/desktop_browser.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

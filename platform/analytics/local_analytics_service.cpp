@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/analytics/analytics_service.h"
+#include "platform/analytics/local_analytics_service.h"
 
 #include "platform/analytics/event_sink.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/analytics/attribution_service.h"
+#include "platform/analytics/local_attribution_service.h"
 
 #include "platform/analytics/event_sink.h"
 #include "platform/core/log.h"
