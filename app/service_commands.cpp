@@ -7,6 +7,7 @@
 #include "platform/ads/ad_network.h"
 #include "platform/analytics/event_sink.h"
 #include "platform/core/engine.h"
+#include "platform/net/network_reachability.h"
 
 namespace app {
 
@@ -23,6 +24,15 @@ void addServiceCommands(Runner& r) {
                 return {};
             }
         return usage;
+    });
+    r.add("network", [&r](const Runner::Args& a, std::ostream&) -> std::string {
+        auto* net = r.engine().service<engine::NetworkReachability>();
+        if (!net) return "no network service";
+        if (a.size() == 1 && a[0] == "online") net->setOverride(true);
+        else if (a.size() == 1 && a[0] == "offline") net->setOverride(false);
+        else if (a.size() == 1 && a[0] == "system") net->setOverride(std::nullopt);
+        else return "usage: network online|offline|system";
+        return {};
     });
     r.add("print-events", [&r](const Runner::Args&, std::ostream& out) -> std::string {
         auto* sink = r.engine().service<engine::EventSink>();

@@ -3,6 +3,7 @@
 
 namespace app {
 class Runner;
-/// ads fill|nofill|close-early|settings and print-events.
+/// ads fill|nofill|close-early|settings, network online|offline|system (what the game sees as
+/// internet reachability) and print-events.
 void addServiceCommands(Runner& runner);
 }  // namespace app

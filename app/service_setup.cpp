@@ -12,6 +12,7 @@
 #include "platform/core/main_thread_dispatcher.h"
 #include "platform/messaging/local_push_messaging.h"
 #include "platform/net/curl_http_client.h"
+#include "platform/net/network_reachability.h"
 #include "platform/remote_config/http_remote_config_service.h"
 #include "platform/settings/settings.h"
 
@@ -50,6 +51,7 @@ void addOutsideServices(engine::Engine& e, const Options& options) {
     e.time().setTargetFrameRate(settings.targetFps());
 
     auto& http = e.addService<engine::CurlHttpClient>(*dispatcher);
+    e.addService<engine::SystemReachability>();
     e.addService<engine::HttpRemoteConfigService>(http, settings.remoteConfigUrl());
 
     std::unique_ptr<engine::EventUploader> uploader;

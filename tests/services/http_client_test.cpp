@@ -7,6 +7,7 @@
 #include "loopback_server.h"
 #include "platform/net/backoff.h"
 #include "platform/net/curl_http_client.h"
+#include "platform/net/network_reachability.h"
 
 using namespace engine;
 using testing_support::drainUntil;
@@ -137,4 +138,15 @@ TEST(Backoff, DoublesFromTwoSecondsUpToItsCapAndRestartsAfterASuccess) {
     EXPECT_EQ(b.currentDelay(), 64.0);
 }
 
+}  // namespace
+
+namespace {
+TEST(Reachability, FollowsAnOverrideAndOtherwiseTheSystem) {
+    SystemReachability sys;
+    EXPECT_EQ(sys.reachable(), SystemReachability::interfacesUp());
+    sys.setOverride(false);
+    EXPECT_FALSE(sys.reachable());
+    sys.setOverride(true);
+    EXPECT_TRUE(sys.reachable());
+}
 }  // namespace
