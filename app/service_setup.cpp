@@ -14,6 +14,7 @@
 #include "platform/net/curl_http_client.h"
 #include "platform/net/network_reachability.h"
 #include "platform/remote_config/http_remote_config_service.h"
+#include "platform/review/browser_review_service.h"
 #include "platform/settings/settings.h"
 
 namespace app {
@@ -67,8 +68,10 @@ void addOutsideServices(engine::Engine& e, const Options& options) {
     ads.videoSeconds = settings.adVideoSeconds();
     e.addService<engine::LocalAdNetwork>(e, ads);
 
-    if (options.headless || options.offscreen || !options.script.empty()) e.addService<LoggingBrowser>();
-    else e.addService<engine::DesktopBrowser>();
+    engine::Browser* browser = nullptr;
+    if (options.headless || options.offscreen || !options.script.empty()) browser = &e.addService<LoggingBrowser>();
+    else browser = &e.addService<engine::DesktopBrowser>();
+    e.addService<engine::BrowserReviewService>(*browser, settings.reviewUrl());
 }
 
 }  // namespace app

@@ -16,7 +16,8 @@ namespace app {
 std::filesystem::path dataFolder(const Options& options);
 
 /// Adds the outside-service stand-ins (settings, HTTP, remote configuration, analytics,
-/// attribution, push messaging, rewarded video, browser), configured from settings.json.
+/// attribution, push messaging, reachability, rewarded video, browser, review prompt),
+/// configured from settings.json.
 /// Needs the MainThreadDispatcher to be added first.
 void addOutsideServices(engine::Engine& engine, const Options& options);
 

@@ -9,6 +9,9 @@
 #include <sstream>
 
 #include "platform/browser/desktop_browser.h"
+#include "platform/browser/recording_browser.h"
+#include "platform/core/engine.h"
+#include "platform/review/browser_review_service.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -46,4 +49,26 @@ TEST(Browser, HandsTheAddressToTheOpenerAsOneArgumentWithoutAShell) {
     fs::remove_all(dir);
 }
 
+}  // namespace
+
+namespace {
+TEST(Review, AGrantedFlowOpensTheStorePageAndAnErrorShowsNothing) {
+    Engine e;
+    e.scenes().setBuildList({{"A", nullptr}});
+    e.scenes().loadNow(0);
+    auto& browser = e.addService<RecordingBrowser>();
+    for (std::string url : {"https://store.example/review", "", "file:///x"}) {
+        BrowserReviewService review(browser, url);
+        browser.opened.clear();
+        bool answered = false;
+        review.requestReviewFlow([&](bool ok, const ReviewFlow& flow) {
+            answered = true;
+            if (ok) review.launchReviewFlow(flow);
+        });
+        review.step(EngineService::Phase::Input, e);
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(browser.opened, url.rfind("https", 0) == 0 ? std::vector<std::string>{url} : std::vector<std::string>{})
+            << url;
+    }
+}
 }  // namespace
