@@ -15,6 +15,8 @@
 #include "platform/ui/ui_event_system.h"
 #include "app/ui_commands.h"
 #include "platform/physics/physics_world.h"
+#include "app/service_commands.h"
+#include "app/service_setup.h"
 
 namespace app {
 
@@ -49,6 +51,7 @@ void GameApp::addServices() {
     engine_->addService<engine::UiEventSystem>();
     addAnimationServices(*engine_);
     engine_->addService<engine::PhysicsWorld>();
+    addOutsideServices(*engine_, options_);
 }
 
 void GameApp::addScenes() { addBuildList(engine_->scenes()); }
@@ -56,6 +59,7 @@ void GameApp::addScenes() { addBuildList(engine_->scenes()); }
 void GameApp::addCommands(Runner& runner) {
     addUiCommands(runner);
     addObjectCommands(runner);
+    addServiceCommands(runner);
 }
 
 void GameApp::frame() { engine_->frame(engine::Time::kDeterministicFrame); }

@@ -20,8 +20,10 @@ Engine::Engine() {
 Engine::~Engine() {
     // Scenes go first (their components may still reach services while they are destroyed).
     scenes_.reset();
-    services_.clear();
+    // Newest first: a service may use the ones added before it (a worker that posts to the
+    // main-thread dispatcher) until it is gone.
     servicePtrs_.clear();
+    while (!services_.empty()) services_.pop_back();
     current_ = nullptr;
 }
 

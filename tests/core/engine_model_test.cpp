@@ -206,3 +206,25 @@ TEST_F(EngineFixture, PoolReusesTakenBackClones) {
 }
 
 }  // namespace
+
+namespace {
+struct OrderedService : EngineService {
+    std::vector<std::string>* out;
+    std::string id;
+    OrderedService(std::vector<std::string>* o, std::string i) : out(o), id(std::move(i)) {}
+    ~OrderedService() override { out->push_back(id); }
+    void step(Phase, Engine&) override {}
+};
+}  // namespace
+
+// A later service may use an earlier one (a network worker posting to the dispatcher) while it
+// shuts down, so the earlier one must outlive it.
+TEST(EngineServices, AreDestroyedNewestFirst) {
+    std::vector<std::string> order;
+    {
+        Engine e;
+        e.addService<OrderedService>(&order, "first");
+        e.addService<OrderedService>(&order, "second");
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"second", "first"}));
+}

@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+namespace app {
+class Runner;
+/// ads fill|nofill|close-early|settings, network online|offline|system (what the game sees as
+/// internet reachability) and print-events.
+void addServiceCommands(Runner& runner);
+}  // namespace app

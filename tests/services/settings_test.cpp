@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/log.h"
+#include "platform/settings/settings.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct SettingsFixture : testing::Test {
+    fs::path dir;
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("sq-settings-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        Log::clearLines();
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path file() const { return dir / Settings::kFileName; }
+    std::string read() const {
+        std::ifstream in(file());
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    void write(const std::string& text) {
+        fs::create_directories(dir);
+        std::ofstream(file()) << text;
+    }
+};
+
+TEST_F(SettingsFixture, FirstStartWritesEveryKeyWithPlaceholdersOfTheExpectedForms) {
+    auto s = Settings::load(dir);
+    ASSERT_TRUE(fs::exists(file()));
+    EXPECT_FALSE(fs::exists(dir / "settings.json.tmp"));
+    struct stat st {};
+    ASSERT_EQ(::stat(file().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 077, 0u) << "the file holds keys: only its owner may read it";
+    auto j = nlohmann::json::parse(read());
+    for (const char* k : {"remoteConfigUrl", "analyticsUrl", "adSdkKey", "rewardedAdUnitId", "bannerAdUnitId",
+                          "interstitialAdUnitId", "attributionAppToken", "attributionEventTokens", "adFillRate",
+                          "adLoadSeconds", "adVideoSeconds", "privacyUrl", "termsUrl", "reviewUrl", "fullscreen",
+                          "vsync", "targetFps", "musicVolume", "effectsVolume", "pauseOnFocusLoss"})
+        EXPECT_TRUE(j.contains(k)) << k;
+    EXPECT_EQ(s->remoteConfigUrl(), "");
+    EXPECT_TRUE(std::regex_match(s->adSdkKey(), std::regex("[A-Za-z0-9-]{86}")));
+    EXPECT_TRUE(std::regex_match(s->rewardedAdUnitId(), std::regex("[0-9a-f]{16}")));
+    EXPECT_TRUE(std::regex_match(s->attributionAppToken(), std::regex("[a-z0-9]{12}")));
+    ASSERT_EQ(s->attributionEventTokens().size(), 3u);
+    for (const auto& [name, token] : s->attributionEventTokens())
+        EXPECT_TRUE(std::regex_match(token, std::regex("[a-z0-9]{6}"))) << name;
+    // The next start reads the same installation keys back.
+    auto again = Settings::load(dir);
+    EXPECT_EQ(again->adSdkKey(), s->adSdkKey());
+    EXPECT_EQ(again->attributionEventTokens(), s->attributionEventTokens());
+    EXPECT_TRUE(again->warnings().empty());
+}
+
+TEST_F(SettingsFixture, BadValuesFallBackToDefaultsWithAWarningAndTheFileKeepsThem) {
+    write(R"({"adFillRate": 1.5, "adLoadSeconds": "soon", "remoteConfigUrl": "file:///etc/passwd",
+              "vsync": 0, "targetFps": 7, "attributionEventTokens": ["x"], "adSdkKey": 42,
+              "musicVolume": 0.25, "myTool": {"keep": true}})");
+    auto s = Settings::load(dir);
+    EXPECT_DOUBLE_EQ(s->adFillRate(), 0.9);
+    EXPECT_DOUBLE_EQ(s->adLoadSeconds(), 2.0);
+    EXPECT_EQ(s->remoteConfigUrl(), "");
+    EXPECT_TRUE(s->vsync());
+    EXPECT_EQ(s->targetFps(), 60);
+    EXPECT_EQ(s->attributionEventTokens().size(), 3u);
+    EXPECT_FALSE(s->adSdkKey().empty());
+    EXPECT_DOUBLE_EQ(s->musicVolume(), 0.25) << "good values next to bad ones are used";
+    EXPECT_EQ(s->warnings().size(), 7u);
+    for (const auto& w : s->warnings()) EXPECT_EQ(w.find("passwd"), std::string::npos) << "values are never echoed";
+    // Missing keys were added; the user's bad values and unknown keys are as they wrote them.
+    auto j = nlohmann::json::parse(read());
+    EXPECT_EQ(j["adFillRate"], 1.5);
+    EXPECT_EQ(j["myTool"]["keep"], true);
+    EXPECT_TRUE(j.contains("pauseOnFocusLoss"));
+    s->setMusicVolume(0.5);
+    ASSERT_TRUE(s->save());
+    j = nlohmann::json::parse(read());
+    EXPECT_EQ(j["musicVolume"], 0.5);
+    EXPECT_EQ(j["myTool"]["keep"], true);
+}
+
+TEST_F(SettingsFixture, AFileThatIsNotJsonIsLeftAloneAndTheDefaultsAreUsed) {
+    write("{ this is not json");
+    auto s = Settings::load(dir);
+    EXPECT_EQ(s->warnings().size(), 1u);
+    EXPECT_FALSE(s->save());
+    EXPECT_EQ(read(), "{ this is not json");
+    EXPECT_DOUBLE_EQ(s->adFillRate(), 0.9);
+}
+
+TEST_F(SettingsFixture, MaskedPrintingAndTheLogNeverShowASecret) {
+    auto s = Settings::load(dir);
+    std::string shown = s->masked();
+    auto j = nlohmann::json::parse(shown);
+    EXPECT_EQ(j["adSdkKey"], "********");
+    EXPECT_EQ(j["attributionAppToken"], "********");
+    EXPECT_EQ(j["rewardedAdUnitId"], "********");
+    for (const auto& [name, token] : j["attributionEventTokens"].items()) EXPECT_EQ(token, "********") << name;
+    EXPECT_EQ(j["adFillRate"], 0.9) << "what is not secret is shown";
+    std::vector<std::string> secrets{s->adSdkKey(), s->attributionAppToken(), s->rewardedAdUnitId(),
+                                     s->bannerAdUnitId(), s->interstitialAdUnitId()};
+    for (const auto& [name, token] : s->attributionEventTokens()) secrets.push_back(token);
+    for (const auto& secret : secrets) {
+        EXPECT_EQ(shown.find(secret), std::string::npos);
+        for (const auto& line : Log::lines()) EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
+    }
+}
+
+}  // namespace
