@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/tiled/tile_map.h"
+
+namespace engine {
+class Scene;
+class ComponentClasses;
+}  // namespace engine
+
+namespace gameplay {
+
+/// Builds a level scene from its Tiled map: the tile layers become a few merged static colliders
+/// (solid rectangles, one-way strips, slope triangles) plus a LevelTerrain for drawing; every
+/// map object becomes an object of its class with its fields set and its references resolved.
+///
+/// A map with an unknown class, an unknown or mistyped field, a value out of range or a
+/// reference to a missing object is refused as a whole: nothing is built and `error` holds one
+/// line naming the map, the object and the field.
+class LevelLoader {
+public:
+    static bool build(engine::Scene& scene, const engine::TileMap& map, const engine::ComponentClasses& classes,
+                      std::string& error);
+    /// Reads assets/levels/<name>.tmj (tilesets beside it in tilesets/) and builds it.
+    static bool buildFile(engine::Scene& scene, const std::string& levelsFolder, const std::string& name,
+                          const engine::ComponentClasses& classes, std::string& error);
+    /// Map pixels (y down) to world units (y up).
+    static glm::vec2 toWorld(const engine::TileMap& map, double px, double py);
+};
+
+}  // namespace gameplay
