@@ -9,8 +9,10 @@ namespace soundgen {
 
 Composer::Composer(Song& song, int keyRoot, Scale scale, std::uint64_t seed)
     : song_(song), key_(keyRoot), scale_(scale), rng_(seed) {
+    song.keyRoot = keyRoot;
+    song.scale = scale;
     // Half-bar chord slots cover every rhythm the tracks use.
-    timeline_.assign(static_cast<std::size_t>(song.bars * 2), Chord{0, Quality::Major});
+    song.harmony.assign(static_cast<std::size_t>(song.bars * 2), Chord{0, Quality::Major});
 }
 
 void Composer::chords(int bar, const std::vector<Chord>& list, int perBar) {
@@ -18,16 +20,11 @@ void Composer::chords(int bar, const std::vector<Chord>& list, int perBar) {
     int slot = bar * 2;
     for (const Chord& c : list)
         for (int k = 0; k < slotsPer; ++k)
-            if (slot >= 0 && slot < static_cast<int>(timeline_.size())) timeline_[static_cast<std::size_t>(slot++)] = c;
+            if (slot >= 0 && slot < static_cast<int>(song_.harmony.size()))
+                song_.harmony[static_cast<std::size_t>(slot++)] = c;
 }
 
-Chord Composer::chordAt(double beat) const {
-    const double half = song_.beatsPerBar / 2.0;
-    auto slot = static_cast<long>(std::floor(beat / half));
-    const long n = static_cast<long>(timeline_.size());
-    slot = ((slot % n) + n) % n;  // past the end wraps to the start: the loop's next bar
-    return timeline_[static_cast<std::size_t>(slot)];
-}
+Chord Composer::chordAt(double beat) const { return song_.chordAt(beat); }
 
 float Composer::human(float v) { return std::clamp(v * static_cast<float>(rng_.range(0.9, 1.08)), 0.05f, 1.0f); }
 
@@ -203,8 +200,9 @@ int Composer::melody(int part, int bar, const Motif& m, int startMidi, int lo, i
         } else {
             pitch = MusicTheory::stepTo(prev, scalePcs, dir);
         }
-        while (pitch > hi) pitch -= 12;
-        while (pitch < lo) pitch += 12;
+        // Out of range: turn around instead of jumping an octave.
+        if (pitch > hi) pitch = MusicTheory::stepTo(prev, st.chordTone ? chordPcs : scalePcs, -1);
+        if (pitch < lo) pitch = MusicTheory::stepTo(prev, st.chordTone ? chordPcs : scalePcs, 1);
         notes.push_back({beat, length * 0.95, pitch, human(st.accent * gain)});
         prev = pitch;
     }
@@ -220,7 +218,7 @@ int Composer::tune(int part, int bar, int bars, const Motif& a, const Motif& b, 
         const bool last = at + phraseBars * 2 > bar + bars;
         // A A' B A-cadence: statement, answer, contrast, return.
         const Motif& m = (k % 4 == 2) ? b : a;
-        const int start = (k % 4 == 1) ? prev + 2 : (k % 4 == 3 ? startMidi : prev);
+        const int start = (k % 4 == 1) ? prev + 2 : (k % 4 == 3 ? (prev + startMidi) / 2 : prev);
         prev = melody(part, at, m, start, lo, hi, last, gain);
     }
     return prev;

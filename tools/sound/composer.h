@@ -69,9 +69,6 @@ private:
     int key_;
     Scale scale_;
     Rng rng_;
-    std::vector<Chord> timeline_;  // one per half beat... per chord slot
-    std::vector<double> slotBeats_;
-    double slotLength_ = 4.0;
     std::vector<int> lastVoicing_;
 };
 

@@ -39,13 +39,22 @@ std::vector<int> MusicTheory::pitchClasses(int keyRoot, const Chord& c) {
 std::vector<int> MusicTheory::scaleFor(int keyRoot, const Scale& s, const Chord& c) {
     std::vector<int> classes;
     for (int step : s) classes.push_back(pc(keyRoot + step));
-    for (int t : pitchClasses(keyRoot, c)) {
+    const auto chord = pitchClasses(keyRoot, c);
+    auto inChord = [&](int k) { return std::find(chord.begin(), chord.end(), k) != chord.end(); };
+    for (int t : chord) {
         if (std::find(classes.begin(), classes.end(), t) != classes.end()) continue;
-        for (int& k : classes)
-            if (pc(k - t) == 1 || pc(t - k) == 1) {
-                k = t;
+        // Of the scale tones a semitone away, the one altered is neither a chord tone nor the
+        // key's root (F becomes F# under D major in G minor, not G).
+        int* pick = nullptr;
+        for (int& k : classes) {
+            if (pc(k - t) != 1 && pc(t - k) != 1) continue;
+            if (!inChord(k) && k != pc(keyRoot)) {
+                pick = &k;
                 break;
             }
+            if (!pick) pick = &k;
+        }
+        if (pick) *pick = t;
     }
     return classes;
 }

@@ -33,7 +33,8 @@ public:
     /// The chord's pitch classes (0..11) in the key whose root is `keyRoot` (a MIDI note).
     static std::vector<int> pitchClasses(int keyRoot, const Chord& c);
     /// The key's scale bent to fit the chord: a chord tone foreign to the scale replaces the
-    /// scale tone a semitone from it (the raised seventh under a major V in minor).
+    /// scale tone a semitone from it (the raised seventh under a major V in minor, the lowered
+    /// second under a Phrygian bII).
     static std::vector<int> scaleFor(int keyRoot, const Scale& s, const Chord& c);
     /// The nearest MIDI note at or above (dir > 0) / below (dir < 0) `from` whose pitch class is
     /// in `classes`, excluding `from` itself.

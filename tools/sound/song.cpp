@@ -13,4 +13,13 @@ double Song::secondsAt(double beat) const {
     return (whole + f) * 60.0 / bpm();
 }
 
+Chord Song::chordAt(double beat) const {
+    if (harmony.empty()) return {};
+    const double half = beatsPerBar / 2.0;
+    auto slot = static_cast<long>(std::floor(beat / half));
+    const long n = static_cast<long>(harmony.size());
+    slot = ((slot % n) + n) % n;
+    return harmony[static_cast<std::size_t>(slot)];
+}
+
 }  // namespace soundgen

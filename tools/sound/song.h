@@ -6,6 +6,7 @@
 
 #include "tools/sound/feedback_delay.h"
 #include "tools/sound/instruments.h"
+#include "tools/sound/music_theory.h"
 #include "tools/sound/reverb.h"
 
 namespace soundgen {
@@ -36,6 +37,9 @@ struct Song {
     int bars = 32;
     int beatsPerBar = 4;
     double swing = 0.0;   ///< delay of the off-beat eighth, in beats (0.1 is a light shuffle)
+    int keyRoot = 60;     ///< MIDI note of the key's root
+    Scale scale = MusicTheory::kMajor;
+    std::vector<Chord> harmony;  ///< the chord of every half bar
     Reverb::Params room;
     FeedbackDelay echo;
     std::vector<Part> parts;
@@ -44,6 +48,8 @@ struct Song {
     double beats() const { return static_cast<double>(bars * beatsPerBar); }
     /// Where a beat position falls in seconds, with the swing applied to off-beat eighths.
     double secondsAt(double beat) const;
+    /// The chord sounding at `beat` (beats past the end wrap to the start, as the loop does).
+    Chord chordAt(double beat) const;
     int addPart(Part p) {
         parts.push_back(std::move(p));
         return static_cast<int>(parts.size()) - 1;
