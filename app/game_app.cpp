@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/audio_setup.h"
 #include "app/runner.h"
 #include "platform/core/local_clock.h"
 #include "platform/core/log.h"
@@ -41,6 +42,7 @@ GameApp::~GameApp() = default;
 void GameApp::addServices() {
     engine_->addService<engine::MainThreadDispatcher>();
     engine_->addService<engine::Input>();
+    addAudio(*engine_, options_);
 }
 
 void GameApp::addScenes() { addBuildList(engine_->scenes()); }

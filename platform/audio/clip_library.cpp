@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 void ClipLibrary::add(std::string name, ClipPtr clip) {
     if (!clip) return;
-    entries_[std::move(name)].push_back(std::move(clip));
+    entries_[std::move(name)].clips.push_back(std::move(clip));
 }
 
 std::pair<std::string, int> ClipLibrary::splitVariant(std::string_view stem) {
@@ -29,18 +29,13 @@ std::pair<std::string, int> ClipLibrary::splitVariant(std::string_view stem) {
     return {std::string(stem.substr(0, us)), n};
 }
 
-int ClipLibrary::loadFolder(const std::string& folder) {
+std::vector<ClipLibrary::Found> ClipLibrary::scan(const std::string& folder) {
+    std::vector<Found> found;
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) {
         Log::warning("audio: no sound folder at " + folder);
-        return 0;
+        return found;
     }
-    struct Found {
-        std::string name;
-        int variant;
-        std::string path;
-    };
-    std::vector<Found> found;
     for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
         if (!it->is_regular_file(ec) || it->path().extension() != ".wav") continue;
@@ -50,35 +45,55 @@ int ClipLibrary::loadFolder(const std::string& folder) {
     std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
         return a.name != b.name ? a.name < b.name : a.variant < b.variant;
     });
-    int loaded = 0;
-    for (auto& f : found) {
+    return found;
+}
+
+void ClipLibrary::load(const std::string& name, Entry& e) {
+    for (const auto& path : e.pending) {
         std::string why;
-        ClipPtr c = WavCodec::load(f.path, f.name, &why);
-        if (!c) {
-            Log::warning("audio: skipped " + f.path + ": " + why);
-            continue;
-        }
-        add(f.name, std::move(c));
-        ++loaded;
+        ClipPtr c = WavCodec::load(path, name, &why);
+        if (c) e.clips.push_back(std::move(c));
+        else Log::warning("audio: skipped " + path + ": " + why);
+    }
+    e.pending.clear();
+}
+
+int ClipLibrary::loadFolder(const std::string& folder) {
+    int loaded = 0;
+    for (auto& f : scan(folder)) {
+        Entry& e = entries_[f.name];
+        const std::size_t before = e.clips.size();
+        e.pending.push_back(f.path);
+        load(f.name, e);
+        loaded += static_cast<int>(e.clips.size() - before);
     }
     return loaded;
 }
 
+int ClipLibrary::indexFolder(const std::string& folder) {
+    const auto found = scan(folder);
+    for (const auto& f : found) entries_[f.name].pending.push_back(f.path);
+    return static_cast<int>(found.size());
+}
+
 ClipPtr ClipLibrary::clip(std::string_view name) const {
-    auto it = entries_.find(name);
-    return it == entries_.end() || it->second.empty() ? nullptr : it->second.front();
+    const auto& v = variants(name);
+    return v.empty() ? nullptr : v.front();
 }
 
 const std::vector<ClipPtr>& ClipLibrary::variants(std::string_view name) const {
     static const std::vector<ClipPtr> none;
     auto it = entries_.find(name);
-    return it == entries_.end() ? none : it->second;
+    if (it == entries_.end()) return none;
+    if (!it->second.pending.empty()) load(it->first, it->second);
+    return it->second.clips;
 }
 
 std::vector<std::string> ClipLibrary::names() const {
     std::vector<std::string> out;
     out.reserve(entries_.size());
-    for (const auto& [n, v] : entries_) out.push_back(n);
+    for (const auto& [n, e] : entries_)
+        if (!e.clips.empty() || !e.pending.empty()) out.push_back(n);
     return out;
 }
 

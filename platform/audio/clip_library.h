@@ -21,14 +21,20 @@ public:
     /// Loads every .wav below `folder`. Files that cannot be read are skipped with a warning.
     /// Returns the number of clips loaded.
     int loadFolder(const std::string& folder);
+    /// Like loadFolder, but only notes the files: a name's clips are read when first asked
+    /// for, so a start-up does not read the long music tracks it may never play. Returns the
+    /// number of files found.
+    int indexFolder(const std::string& folder);
 
     /// The first variant, or nullptr.
     ClipPtr clip(std::string_view name) const;
     /// All variants (empty when the name is unknown).
     const std::vector<ClipPtr>& variants(std::string_view name) const;
-    bool contains(std::string_view name) const { return entries_.find(name) != entries_.end(); }
+    /// True when the name has clips (noted files count once they could be read).
+    bool contains(std::string_view name) const { return !variants(name).empty(); }
+    /// Names with clips or with files still to read.
     std::vector<std::string> names() const;
-    std::size_t size() const { return entries_.size(); }
+    std::size_t size() const { return names().size(); }
     void clear() { entries_.clear(); }
 
     /// Where the generated sounds are: $SQ_AUDIO_DIR when set, else `assets/audio` beside the
@@ -38,7 +44,19 @@ public:
     static std::pair<std::string, int> splitVariant(std::string_view stem);
 
 private:
-    std::map<std::string, std::vector<ClipPtr>, std::less<>> entries_;
+    struct Entry {
+        std::vector<ClipPtr> clips;
+        std::vector<std::string> pending;  // files not read yet, in variant order
+    };
+    struct Found {
+        std::string name;
+        int variant;
+        std::string path;
+    };
+    static std::vector<Found> scan(const std::string& folder);
+    static void load(const std::string& name, Entry& e);
+    // Mutable: reading a noted file on first use does not change what the library holds.
+    mutable std::map<std::string, Entry, std::less<>> entries_;
 };
 
 }  // namespace engine

@@ -56,6 +56,27 @@ TEST(ClipLibrary, LoadsAFolderGroupingVariantsInOrderAndSkippingBrokenFiles) {
     fs::remove_all(dir);
 }
 
+TEST(ClipLibrary, AnIndexedFolderReadsEachNameOnFirstUse) {
+    const fs::path dir = fs::temp_directory_path() / ("sq_cliplazy_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (int v = 1; v <= 2; ++v) {
+        std::vector<float> s(static_cast<std::size_t>(10 * v), 0.1f);
+        ASSERT_TRUE(WavCodec::save((dir / ("coin_" + std::to_string(v) + ".wav")).string(),
+                                   WavCodec::encodeInt16(s.data(), s.size(), 1, 44100)));
+    }
+    ClipLibrary lib;
+    EXPECT_EQ(lib.indexFolder(dir.string()), 2);
+    fs::remove(dir / "coin_2.wav");  // gone before first use: only now is it missed
+    Log::clearLines();
+    ASSERT_EQ(lib.variants("coin").size(), 1u);
+    EXPECT_EQ(lib.variants("coin")[0]->frames(), 10);
+    EXPECT_EQ(Log::lines().size(), 1u);
+    EXPECT_EQ(lib.variants("coin").size(), 1u);  // read once
+    EXPECT_EQ(Log::lines().size(), 1u);
+    fs::remove_all(dir);
+}
+
 TEST(ClipLibrary, AMissingFolderLoadsNothingAndSaysSo) {
     Log::clearLines();
     ClipLibrary lib;
