@@ -37,6 +37,7 @@ void drums(const Patch& p, StereoBuffer& out, std::int64_t start, double freq, f
            double rate) {
     const double len = Instruments::length(p, 0.0);
     const auto n = static_cast<std::int64_t>(len * rate);
+    const auto gains = StereoBuffer::pan(pan);
     Svf hp(Svf::Mode::High, 7000, 0.7, rate), bp(Svf::Mode::Band, 1100, 1.4, rate), lp(Svf::Mode::Low, 9000, 0.7, rate);
     Metal metal;
     double ph = 0, ph2 = 0;
@@ -102,7 +103,7 @@ void drums(const Patch& p, StereoBuffer& out, std::int64_t start, double freq, f
             }
             default: break;
         }
-        out.addPanned(start + i, s * vel, pan);
+        out.addPanned(start + i, s * vel, gains);
     }
 }
 
@@ -110,6 +111,7 @@ void pluck(const Patch& p, StereoBuffer& out, std::int64_t start, double gate, d
            Rng& rng, double rate) {
     // A plucked string: a noise burst circulating in a delay line as long as one period, softened a
     // little on every pass.
+    const auto gains = StereoBuffer::pan(pan);
     const double period = rate / freq;
     const auto len = std::max<std::size_t>(2, static_cast<std::size_t>(period));
     const double frac = period - static_cast<double>(len);
@@ -132,7 +134,7 @@ void pluck(const Patch& p, StereoBuffer& out, std::int64_t start, double gate, d
         line[pos] = avg * loss;
         pos = nxt;
         double e = t < gate ? 1.0 : std::exp(-(t - gate) / p.amp.release);
-        out.addPanned(start + i, y * vel * static_cast<float>(e), pan);
+        out.addPanned(start + i, y * vel * static_cast<float>(e), gains);
     }
 }
 
@@ -167,6 +169,7 @@ void Instruments::render(const Patch& p, StereoBuffer& out, std::int64_t start, 
     }
     const double total = length(p, gate);
     const auto n = static_cast<std::int64_t>(total * rate);
+    const auto gains = StereoBuffer::pan(pan);
     if (p.kind == Instrument::Bell || p.kind == Instrument::Mallet) {
         double pc = rng.unit(), pm = 0;
         const double idxDecay = p.kind == Instrument::Mallet ? 0.025 : 0.5;
@@ -179,7 +182,7 @@ void Instruments::render(const Patch& p, StereoBuffer& out, std::int64_t start, 
             if (p.kind == Instrument::Mallet) s += 0.25 * std::sin(kTau * 4.0 * pc) * std::exp(-t / 0.05);
             const double e = (t < 0.002 ? t / 0.002 : 1.0) * std::exp(-t / p.decay) *
                              (t > gate + p.decay * 2 ? std::exp(-(t - gate - p.decay * 2) / 0.05) : 1.0);
-            out.addPanned(start + i, static_cast<float>(s * e) * vel, pan);
+            out.addPanned(start + i, static_cast<float>(s * e) * vel, gains);
         }
         return;
     }
@@ -222,7 +225,7 @@ void Instruments::render(const Patch& p, StereoBuffer& out, std::int64_t start, 
             const float a = (std::clamp(pan, -1.0f, 1.0f) + 1.0f) * 0.5f;
             out.add(start + i, l * (1.2f - a * 0.4f) * 0.75f, r * (0.8f + a * 0.4f) * 0.75f);
         } else {
-            out.addPanned(start + i, l, pan);
+            out.addPanned(start + i, l, gains);
         }
     }
 }

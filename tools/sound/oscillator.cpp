@@ -21,7 +21,11 @@ double polyBlep(double t, double dt) {
     return 0.0;
 }
 
-double wrap(double p) { return p - std::floor(p); }
+double wrap(double p) {
+    if (p >= 0.0 && p < 1.0) return p;
+    if (p >= 1.0 && p < 2.0) return p - 1.0;
+    return p - std::floor(p);
+}
 
 }  // namespace
 

@@ -6,9 +6,9 @@
 
 namespace soundgen {
 
-void StereoBuffer::addPanned(std::int64_t i, float v, float pan) {
-    const float a = (std::clamp(pan, -1.0f, 1.0f) + 1.0f) * 0.25f * 3.14159265f;
-    add(i, v * std::cos(a), v * std::sin(a));
+StereoBuffer::Pan StereoBuffer::pan(float position) {
+    const float a = (std::clamp(position, -1.0f, 1.0f) + 1.0f) * 0.25f * 3.14159265f;
+    return {std::cos(a), std::sin(a)};
 }
 
 void StereoBuffer::mixIn(const StereoBuffer& o, float gain) {

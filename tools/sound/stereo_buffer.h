@@ -17,8 +17,12 @@ public:
         l_[static_cast<std::size_t>(i)] += left;
         r_[static_cast<std::size_t>(i)] += right;
     }
-    /// Adds a mono sample with an equal-power pan (-1 left … 1 right).
-    void addPanned(std::int64_t i, float v, float pan);
+    /// Equal-power gains for a pan position (-1 left … 1 right).
+    struct Pan {
+        float left, right;
+    };
+    static Pan pan(float position);
+    void addPanned(std::int64_t i, float v, Pan p) { add(i, v * p.left, v * p.right); }
     void mixIn(const StereoBuffer& other, float gain);
     /// Folds everything after `length` frames back onto the start and cuts the buffer there:
     /// the tails of the last notes then ring on under the first ones, so the loop has no seam.
