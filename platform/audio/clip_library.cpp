@@ -61,6 +61,7 @@ void ClipLibrary::load(const std::string& name, Entry& e) {
 int ClipLibrary::loadFolder(const std::string& folder) {
     int loaded = 0;
     for (auto& f : scan(folder)) {
+        if (!known_.insert(f.path).second) continue;
         Entry& e = entries_[f.name];
         const std::size_t before = e.clips.size();
         e.pending.push_back(f.path);
@@ -71,9 +72,18 @@ int ClipLibrary::loadFolder(const std::string& folder) {
 }
 
 int ClipLibrary::indexFolder(const std::string& folder) {
-    const auto found = scan(folder);
-    for (const auto& f : found) entries_[f.name].pending.push_back(f.path);
-    return static_cast<int>(found.size());
+    int noted = 0;
+    for (const auto& f : scan(folder)) {
+        if (!known_.insert(f.path).second) continue;
+        entries_[f.name].pending.push_back(f.path);
+        ++noted;
+    }
+    return noted;
+}
+
+void ClipLibrary::loadPending() {
+    for (auto& [name, e] : entries_)
+        if (!e.pending.empty()) load(name, e);
 }
 
 ClipPtr ClipLibrary::clip(std::string_view name) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,13 +19,15 @@ class ClipLibrary {
 public:
     /// Appends `clip` as the next variant of `name`.
     void add(std::string name, ClipPtr clip);
-    /// Loads every .wav below `folder`. Files that cannot be read are skipped with a warning.
-    /// Returns the number of clips loaded.
+    /// Loads every .wav below `folder`. Files that cannot be read are skipped with a warning;
+    /// files already known are not added again. Returns the number of clips loaded.
     int loadFolder(const std::string& folder);
     /// Like loadFolder, but only notes the files: a name's clips are read when first asked
     /// for, so a start-up does not read the long music tracks it may never play. Returns the
     /// number of files found.
     int indexFolder(const std::string& folder);
+    /// Reads every noted file now (for a loading screen, so that no later frame pays for it).
+    void loadPending();
 
     /// The first variant, or nullptr.
     ClipPtr clip(std::string_view name) const;
@@ -57,6 +60,7 @@ private:
     static void load(const std::string& name, Entry& e);
     // Mutable: reading a noted file on first use does not change what the library holds.
     mutable std::map<std::string, Entry, std::less<>> entries_;
+    std::set<std::string> known_;  // files loaded or noted: a folder added twice adds nothing new
 };
 
 }  // namespace engine

@@ -2,11 +2,11 @@
 #include "platform/audio/wav_codec.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 namespace engine {
 namespace {
@@ -83,7 +83,9 @@ ClipPtr WavCodec::decode(const std::uint8_t* data, std::size_t size, std::string
 
     if (isInt && bits == 16) {
         std::vector<std::int16_t> s(n);
-        for (std::size_t i = 0; i < n; ++i) s[i] = static_cast<std::int16_t>(u16(pcm + 2 * i));
+        if constexpr (std::endian::native == std::endian::little) std::memcpy(s.data(), pcm, n * 2);
+        else
+            for (std::size_t i = 0; i < n; ++i) s[i] = static_cast<std::int16_t>(u16(pcm + 2 * i));
         return AudioClip::fromInt16(std::move(name), std::move(s), ch, sr);
     }
     std::vector<float> s(n);
@@ -110,7 +112,12 @@ ClipPtr WavCodec::decode(const std::uint8_t* data, std::size_t size, std::string
 ClipPtr WavCodec::load(const std::string& path, std::string name, std::string* error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return fail(error, "cannot open the file");
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size < 0) return fail(error, "cannot read the file");
+    in.seekg(0, std::ios::beg);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return fail(error, "cannot read the file");
     return decode(bytes.data(), bytes.size(), std::move(name), error);
 }
 

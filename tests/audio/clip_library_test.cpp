@@ -74,6 +74,15 @@ TEST(ClipLibrary, AnIndexedFolderReadsEachNameOnFirstUse) {
     EXPECT_EQ(Log::lines().size(), 1u);
     EXPECT_EQ(lib.variants("coin").size(), 1u);  // read once
     EXPECT_EQ(Log::lines().size(), 1u);
+    // A loading screen can read everything noted up front.
+    std::vector<float> s(5, 0.1f);
+    ASSERT_TRUE(WavCodec::save((dir / "win.wav").string(), WavCodec::encodeInt16(s.data(), s.size(), 1, 44100)));
+    EXPECT_EQ(lib.indexFolder(dir.string()), 1);  // only the new file
+    fs::remove(dir / "win.wav");
+    fs::remove(dir / "coin_1.wav");
+    lib.loadPending();  // win is gone by now
+    EXPECT_FALSE(lib.contains("win"));
+    EXPECT_EQ(lib.variants("coin").size(), 1u);  // the clip read before stays
     fs::remove_all(dir);
 }
 
