@@ -85,19 +85,19 @@ Song TrackCatalog::meadow() {
     s.swing = 0.09;
     s.room = {0.8, 0.4, 0.015};
     s.echo = {60.0 / s.bpm() * 0.75, 0.3, 0.35};
-    const int lead = s.addPart(part("marimba", fm(Instrument::Mallet, 4.0, 1.6, 0.42), 0.5f, 0.12f, 0.22f, 0.12f));
+    const int lead = s.addPart(part("marimba", fm(Instrument::Mallet, 4.0, 1.6, 0.42), 0.55f, 0.12f, 0.22f, 0.12f));
     Patch g = pluck(0.5, 1.4, 0.12);
-    const int guitar = s.addPart(part("guitar", g, 0.34f, -0.35f, 0.2f));
+    const int guitar = s.addPart(part("guitar", g, 0.45f, -0.35f, 0.2f));
     Patch padP = synth(Instrument::Pad, Wave::Saw, {0.45, 1.0, 0.85, 0.9}, 1300, 300, 0.8, 0.6);
     padP.detune = 14;
     const int pad = s.addPart(part("pad", padP, 0.16f, 0.0f, 0.4f));
     const int bass = s.addPart(part("bass", synth(Instrument::Bass, Wave::Triangle, {0.004, 0.3, 0.6, 0.07}, 900, 700, 0.1),
-                                    0.55f, 0.0f, 0.05f));
+                                    0.42f, 0.0f, 0.05f));
     const int bells = s.addPart(part("bells", fm(Instrument::Bell, 3.5, 1.1, 0.55), 0.22f, 0.45f, 0.35f, 0.3f));
-    const int kick = s.addPart(part("kick", drum(Instrument::Kick, 0.2), 0.55f, 0.0f, 0.03f));
-    const int rim = s.addPart(part("rim", drum(Instrument::Rim, 0.02), 0.28f, 0.22f, 0.15f));
-    const int shaker = s.addPart(part("shaker", drum(Instrument::Shaker, 0.045), 0.22f, -0.3f, 0.1f));
-    const int hat = s.addPart(part("hat", drum(Instrument::HatClosed, 0.03), 0.13f, 0.35f, 0.1f));
+    const int kick = s.addPart(part("kick", drum(Instrument::Kick, 0.14), 0.45f, 0.0f, 0.03f));
+    const int rim = s.addPart(part("rim", drum(Instrument::Rim, 0.02), 0.4f, 0.22f, 0.15f));
+    const int shaker = s.addPart(part("shaker", drum(Instrument::Shaker, 0.045), 0.3f, -0.3f, 0.1f));
+    const int hat = s.addPart(part("hat", drum(Instrument::HatClosed, 0.03), 0.3f, 0.35f, 0.1f));
 
     Composer c(s, 53, MusicTheory::kMajor, 0xB60);
     // Roots in semitones above F: I 0, ii 2, iii 4, IV 5, V 7, vi 9.
@@ -160,19 +160,19 @@ Song TrackCatalog::adventure() {
     Patch leadP = synth(Instrument::Lead, Wave::Square, {0.004, 0.35, 0.7, 0.12}, 2600, 2200, 0.12, 0.9);
     leadP.detune = 7;
     leadP.vibrato = 0.22;
-    const int lead = s.addPart(part("lead", leadP, 0.3f, 0.05f, 0.16f, 0.22f));
-    const int arp = s.addPart(part("arp", pluck(0.7, 0.5, 0.05), 0.25f, 0.35f, 0.15f, 0.1f));
+    const int lead = s.addPart(part("lead", leadP, 0.34f, 0.05f, 0.16f, 0.22f));
+    const int arp = s.addPart(part("arp", pluck(0.7, 0.5, 0.05), 0.35f, 0.35f, 0.15f, 0.1f));
     Patch bassP = synth(Instrument::Bass, Wave::Saw, {0.003, 0.15, 0.6, 0.05}, 420, 1800, 0.09, 1.1);
     const int bass = s.addPart(part("bass", bassP, 0.42f, 0.0f, 0.03f));
     Patch padP = synth(Instrument::Pad, Wave::Saw, {0.3, 1.0, 0.8, 0.7}, 1700, 400, 0.8, 0.6);
     padP.detune = 16;
     const int pad = s.addPart(part("pad", padP, 0.15f, 0.0f, 0.35f));
     const int bells = s.addPart(part("bells", fm(Instrument::Bell, 3.0, 1.4, 0.6), 0.2f, -0.4f, 0.4f, 0.3f));
-    const int kick = s.addPart(part("kick", drum(Instrument::Kick, 0.24), 0.6f, 0.0f, 0.02f));
-    const int snare = s.addPart(part("snare", drum(Instrument::Snare, 0.14), 0.36f, 0.05f, 0.2f));
-    const int hat = s.addPart(part("hat", drum(Instrument::HatClosed, 0.028), 0.16f, 0.3f, 0.06f));
-    const int open = s.addPart(part("openhat", drum(Instrument::HatOpen, 0.22), 0.12f, -0.25f, 0.1f));
-    const int crash = s.addPart(part("crash", drum(Instrument::Crash, 0.7), 0.16f, -0.1f, 0.2f));
+    const int kick = s.addPart(part("kick", drum(Instrument::Kick, 0.14), 0.5f, 0.0f, 0.02f));
+    const int snare = s.addPart(part("snare", drum(Instrument::Snare, 0.14), 0.5f, 0.05f, 0.2f));
+    const int hat = s.addPart(part("hat", drum(Instrument::HatClosed, 0.028), 0.35f, 0.3f, 0.06f));
+    const int open = s.addPart(part("openhat", drum(Instrument::HatOpen, 0.22), 0.25f, -0.25f, 0.1f));
+    const int crash = s.addPart(part("crash", drum(Instrument::Crash, 0.7), 0.25f, -0.1f, 0.2f));
     const int tom = s.addPart(part("tom", drum(Instrument::Tom, 0.22), 0.35f, 0.15f, 0.12f));
 
     Composer c(s, 50, MusicTheory::kMinor, 0xB61);
@@ -242,7 +242,7 @@ Song TrackCatalog::tension() {
     s.room = {0.86, 0.45, 0.02};
     s.echo = {60.0 / s.bpm() * 0.75, 0.4, 0.4};
     Patch pulse = synth(Instrument::Bass, Wave::Saw, {0.002, 0.07, 0.25, 0.04}, 300, 1100, 0.05, 1.3);
-    const int bass = s.addPart(part("pulse", pulse, 0.42f, 0.0f, 0.04f));
+    const int bass = s.addPart(part("pulse", pulse, 0.36f, 0.0f, 0.04f));
     const int bell = s.addPart(part("bell", fm(Instrument::Bell, 3.5, 2.0, 0.7), 0.26f, 0.25f, 0.35f, 0.3f));
     Patch str = synth(Instrument::Strings, Wave::Saw, {0.008, 0.12, 0.25, 0.09}, 2300, 900, 0.1, 0.7);
     str.detune = 10;
@@ -250,9 +250,9 @@ Song TrackCatalog::tension() {
     Patch padP = synth(Instrument::Pad, Wave::Saw, {0.8, 1.0, 0.85, 1.2}, 800, 200, 1.0, 0.7);
     padP.detune = 20;
     const int pad = s.addPart(part("pad", padP, 0.18f, 0.0f, 0.45f));
-    const int kick = s.addPart(part("kick", drum(Instrument::Kick, 0.3), 0.6f, 0.0f, 0.05f));
-    const int tick = s.addPart(part("tick", drum(Instrument::HatClosed, 0.018), 0.15f, 0.4f, 0.1f));
-    const int snare = s.addPart(part("snare", drum(Instrument::Snare, 0.2), 0.3f, -0.05f, 0.35f));
+    const int kick = s.addPart(part("kick", drum(Instrument::Kick, 0.2), 0.5f, 0.0f, 0.05f));
+    const int tick = s.addPart(part("tick", drum(Instrument::HatClosed, 0.018), 0.35f, 0.4f, 0.1f));
+    const int snare = s.addPart(part("snare", drum(Instrument::Snare, 0.2), 0.45f, -0.05f, 0.35f));
     const int tom = s.addPart(part("tom", drum(Instrument::Tom, 0.3), 0.32f, -0.2f, 0.25f));
     const int crash = s.addPart(part("crash", drum(Instrument::Crash, 0.9), 0.13f, 0.1f, 0.25f));
 
@@ -306,12 +306,12 @@ Song TrackCatalog::boss() {
     s.echo = {60.0 / s.bpm() * 0.5, 0.3, 0.35};
     Patch bassP = synth(Instrument::Bass, Wave::Saw, {0.002, 0.12, 0.7, 0.05}, 650, 2600, 0.08, 1.2);
     bassP.drive = 0.45;
-    const int bass = s.addPart(part("bass", bassP, 0.4f, 0.0f, 0.02f));
+    const int bass = s.addPart(part("bass", bassP, 0.34f, 0.0f, 0.02f));
     Patch leadP = synth(Instrument::Lead, Wave::Saw, {0.003, 0.25, 0.75, 0.1}, 2400, 2600, 0.1, 1.0);
     leadP.detune = 12;
     leadP.vibrato = 0.3;
     leadP.drive = 0.3;
-    const int lead = s.addPart(part("lead", leadP, 0.27f, 0.08f, 0.14f, 0.2f));
+    const int lead = s.addPart(part("lead", leadP, 0.34f, 0.08f, 0.14f, 0.2f));
     Patch power = synth(Instrument::Strings, Wave::Saw, {0.003, 0.2, 0.6, 0.08}, 1800, 1500, 0.1, 0.8);
     power.detune = 14;
     power.drive = 0.5;
@@ -320,11 +320,11 @@ Song TrackCatalog::boss() {
     padP.detune = 18;
     const int pad = s.addPart(part("choir", padP, 0.14f, 0.0f, 0.4f));
     const int bells = s.addPart(part("bells", fm(Instrument::Bell, 2.0, 2.5, 0.5), 0.2f, 0.35f, 0.35f, 0.35f));
-    const int kick = s.addPart(part("kick", drum(Instrument::Kick, 0.2), 0.62f, 0.0f, 0.02f));
-    const int snare = s.addPart(part("snare", drum(Instrument::Snare, 0.13), 0.36f, 0.0f, 0.18f));
-    const int clap = s.addPart(part("clap", drum(Instrument::Clap, 0.08), 0.2f, 0.1f, 0.2f));
-    const int hat = s.addPart(part("hat", drum(Instrument::HatClosed, 0.022), 0.14f, 0.3f, 0.05f));
-    const int crash = s.addPart(part("crash", drum(Instrument::Crash, 0.8), 0.16f, -0.2f, 0.2f));
+    const int kick = s.addPart(part("kick", drum(Instrument::Kick, 0.13), 0.5f, 0.0f, 0.02f));
+    const int snare = s.addPart(part("snare", drum(Instrument::Snare, 0.13), 0.5f, 0.0f, 0.18f));
+    const int clap = s.addPart(part("clap", drum(Instrument::Clap, 0.08), 0.3f, 0.1f, 0.2f));
+    const int hat = s.addPart(part("hat", drum(Instrument::HatClosed, 0.022), 0.32f, 0.3f, 0.05f));
+    const int crash = s.addPart(part("crash", drum(Instrument::Crash, 0.8), 0.25f, -0.2f, 0.2f));
     const int tom = s.addPart(part("tom", drum(Instrument::Tom, 0.2), 0.34f, 0.1f, 0.1f));
 
     Composer c(s, 55, MusicTheory::kHarmonicMinor, 0xB63);
