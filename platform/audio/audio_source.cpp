@@ -73,7 +73,11 @@ void AudioSource::setLoop(bool loop) {
 }
 
 void AudioSource::play() {
-    if (!clip_ || !isActiveAndEnabled() || !ensureGroup()) return;
+    if (!isActiveAndEnabled()) {
+        Log::warning("AudioSource on \"" + object().name() + "\": cannot play while inactive");
+        return;
+    }
+    if (!clip_ || !ensureGroup()) return;
     Mixer* m = mixer();
     if (voice_.valid()) m->stop(voice_);
     paused_ = false;
@@ -115,7 +119,11 @@ void AudioSource::setTime(double seconds) {
 }
 
 void AudioSource::playOneShot(ClipPtr clip, float volumeScale) {
-    if (!clip || !isActiveAndEnabled() || !ensureGroup()) return;
+    if (!isActiveAndEnabled()) {
+        Log::warning("AudioSource on \"" + object().name() + "\": cannot play while inactive");
+        return;
+    }
+    if (!clip || !ensureGroup()) return;
     if (!std::isfinite(volumeScale)) return;
     mixer()->play(std::move(clip), group_, std::clamp(volumeScale, 0.0f, 1.0f), false);
 }

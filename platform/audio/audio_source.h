@@ -32,7 +32,8 @@ public:
     bool loop() const { return loop_; }
     void setLoop(bool loop);
 
-    /// Starts the clip from the beginning (restarts it when it plays).
+    /// Starts the clip from the beginning (restarts it when it plays). An inactive source
+    /// refuses with a warning.
     void play();
     /// Stops the clip and every one-shot of this source.
     void stop();

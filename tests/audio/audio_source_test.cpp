@@ -10,6 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
+#include "tests/audio/allocation_counter.h"
 
 using namespace engine;
 
@@ -158,6 +159,27 @@ TEST_F(SourceFixture, DisablingOrDestroyingTheSourceStopsIt) {
     mix(512);
     EXPECT_EQ(mix(10), 0.0f);
     EXPECT_EQ(device->mixer().voicesInUse(), 0);
+}
+
+TEST_F(SourceFixture, SteadyPlayingAllocatesNothing) {
+    // Frames of a running game: music on, effects fired, the mix rendered, voices collected.
+    auto tune = constant(0.1f, 2.0, 2), coin = constant(0.1f, 0.05);
+    music->setClip(tune);
+    music->setLoop(true);
+    music->play();
+    buf.assign(2 * 735, 0.0f);
+    auto frame = [&](int i) {
+        sfx->playOneShot(coin, 0.8f);
+        if (i % 7 == 0) sfx->playOneShot(coin, 0.5f);
+        music->setVolume(0.3f * static_cast<float>(i % 10) / 10.0f);
+        device->mix(buf.data(), 735);
+        engine.frame();
+    };
+    for (int i = 0; i < 30; ++i) frame(i);  // warm up
+    const std::size_t before = audiotest::allocations();
+    for (int i = 0; i < 300; ++i) frame(i);
+    EXPECT_EQ(audiotest::allocations(), before);
+    EXPECT_TRUE(music->isPlaying());
 }
 
 TEST(AudioDeviceModes, VirtualModeAdvancesWithTheFrames) {
