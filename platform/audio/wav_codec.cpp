@@ -25,6 +25,9 @@ ClipPtr fail(std::string* error, const char* why) {
 void put32(std::vector<std::uint8_t>& b, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
+void putTag(std::vector<std::uint8_t>& b, const char* tag) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(tag[i]));
+}
 void put16(std::vector<std::uint8_t>& b, std::uint16_t v) {
     b.push_back(static_cast<std::uint8_t>(v));
     b.push_back(static_cast<std::uint8_t>(v >> 8));
@@ -127,9 +130,10 @@ std::vector<std::uint8_t> WavCodec::encodeInt16(const float* interleaved, std::s
     const std::uint32_t dataBytes = static_cast<std::uint32_t>(n * 2);
     std::vector<std::uint8_t> b;
     b.reserve(44 + dataBytes);
-    b.insert(b.end(), {'R', 'I', 'F', 'F'});
+    putTag(b, "RIFF");
     put32(b, 36 + dataBytes);
-    b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    putTag(b, "WAVE");
+    putTag(b, "fmt ");
     put32(b, 16);
     put16(b, kPcm);
     put16(b, static_cast<std::uint16_t>(channels));
@@ -137,7 +141,7 @@ std::vector<std::uint8_t> WavCodec::encodeInt16(const float* interleaved, std::s
     put32(b, static_cast<std::uint32_t>(sampleRate * channels * 2));
     put16(b, static_cast<std::uint16_t>(channels * 2));
     put16(b, 16);
-    b.insert(b.end(), {'d', 'a', 't', 'a'});
+    putTag(b, "data");
     put32(b, dataBytes);
     for (std::size_t i = 0; i < n; ++i) {
         float f = std::isfinite(interleaved[i]) ? std::clamp(interleaved[i], -1.0f, 1.0f) : 0.0f;
