@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -84,6 +85,13 @@ TEST(ClipLibrary, AnIndexedFolderReadsEachNameOnFirstUse) {
     EXPECT_FALSE(lib.contains("win"));
     EXPECT_EQ(lib.variants("coin").size(), 1u);  // the clip read before stays
     fs::remove_all(dir);
+}
+
+TEST(ClipLibrary, TheSoundFolderCanBeMovedByTheEnvironment) {
+    setenv("SQ_AUDIO_DIR", "/opt/sounds", 1);
+    EXPECT_EQ(ClipLibrary::defaultFolder(), "/opt/sounds");
+    unsetenv("SQ_AUDIO_DIR");
+    EXPECT_NE(ClipLibrary::defaultFolder(), "/opt/sounds");
 }
 
 TEST(ClipLibrary, AMissingFolderLoadsNothingAndSaysSo) {
