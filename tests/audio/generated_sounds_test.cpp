@@ -143,8 +143,11 @@ TEST(GeneratedMusic, TracksHaveTheirLengthsAndPlayThroughout) {
         // No dropouts: every 2 s stretch carries sound.
         for (double s = 0; s + 2.0 <= clip->length(); s += 2.0)
             EXPECT_GT(SignalAnalysis::rms(l, at(*clip, s), at(*clip, s + 2.0)), 0.25 * level) << t.name << " at " << s;
-        // Stereo, not two copies of one channel.
+        // Stereo, not two copies of one channel; no offset pushing the speakers.
         EXPECT_NE(l, r) << t.name;
+        double mean = 0;
+        for (float v : l) mean += v;
+        EXPECT_LT(std::fabs(mean / static_cast<double>(l.size())), 1e-3) << t.name;
         const double c = SignalAnalysis::centroid(SignalAnalysis::channel(*clip), clip->sampleRate());
         EXPECT_GT(c, 150.0) << t.name;
         EXPECT_LT(c, 4000.0) << t.name;

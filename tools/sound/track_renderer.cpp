@@ -8,6 +8,7 @@
 #include "tools/sound/music_theory.h"
 #include "tools/sound/reverb.h"
 #include "tools/sound/rng.h"
+#include "tools/sound/svf.h"
 
 namespace soundgen {
 
@@ -48,7 +49,19 @@ StereoBuffer TrackRenderer::render(const Song& song, double rate, std::uint64_t 
     roomSend.mixIn(echo, 0.3f);
     Reverb room(song.room, rate);
     master.mixIn(room.process(roomSend), 1.0f);
+    // Nothing below hearing: a high-pass at 25 Hz before the fold (the fold carries its
+    // settling around the loop too), then the last offset taken out exactly.
+    for (auto* ch : {&master.left(), &master.right()}) {
+        Svf hp(Svf::Mode::High, 25.0, 0.707, rate);
+        for (float& v : *ch) v = hp.process(v);
+    }
     master.foldTail(frames);
+    for (auto* ch : {&master.left(), &master.right()}) {
+        double mean = 0;
+        for (float v : *ch) mean += v;
+        mean /= static_cast<double>(ch->size());
+        for (float& v : *ch) v -= static_cast<float>(mean);
+    }
 
     // A steady loudness for every track, then a soft knee for the few peaks above it.
     const double rms = master.rms();
