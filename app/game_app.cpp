@@ -47,7 +47,7 @@ void GameApp::addServices() {
 
 void GameApp::addScenes() { addBuildList(engine_->scenes()); }
 
-void GameApp::addCommands(Runner&) {}
+void GameApp::addCommands(Runner& runner) { addAudioCommands(runner); }
 
 void GameApp::frame() { engine_->frame(engine::Time::kDeterministicFrame); }
 
