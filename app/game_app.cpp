@@ -7,6 +7,7 @@
 
 #include "app/animation_services.h"
 #include "app/object_commands.h"
+#include "app/audio_setup.h"
 #include "app/runner.h"
 #include "platform/core/local_clock.h"
 #include "platform/core/log.h"
@@ -52,6 +53,7 @@ void GameApp::addServices() {
     addAnimationServices(*engine_);
     engine_->addService<engine::PhysicsWorld>();
     addOutsideServices(*engine_, options_);
+    addAudio(*engine_, options_);
 }
 
 void GameApp::addScenes() { addBuildList(engine_->scenes()); }
@@ -60,6 +62,7 @@ void GameApp::addCommands(Runner& runner) {
     addUiCommands(runner);
     addObjectCommands(runner);
     addServiceCommands(runner);
+    addAudioCommands(runner);
 }
 
 void GameApp::frame() { engine_->frame(engine::Time::kDeterministicFrame); }

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#include "platform/audio/audio_clip.h"
+
+#include "platform/core/log.h"
+
+namespace engine {
+namespace {
+
+bool validLayout(const std::string& name, std::size_t samples, int channels, int rate) {
+    if (channels != 1 && channels != 2) {
+        Log::warning("audio clip \"" + name + "\": " + std::to_string(channels) + " channels (1 or 2 supported)");
+        return false;
+    }
+    if (rate < 1000 || rate > 384000) {
+        Log::warning("audio clip \"" + name + "\": sample rate " + std::to_string(rate) + " Hz out of range");
+        return false;
+    }
+    if (samples % static_cast<std::size_t>(channels) != 0) {
+        Log::warning("audio clip \"" + name + "\": sample count is not a whole number of frames");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string name, Format format, int channels, int sampleRate)
+    : name_(std::move(name)), format_(format), channels_(channels), sampleRate_(sampleRate) {}
+
+std::shared_ptr<const AudioClip> AudioClip::fromFloat(std::string name, std::vector<float> interleaved, int channels,
+                                                      int sampleRate) {
+    if (!validLayout(name, interleaved.size(), channels, sampleRate)) return nullptr;
+    auto c = std::make_shared<AudioClip>(std::move(name), Format::Float32, channels, sampleRate);
+    c->frames_ = static_cast<std::int64_t>(interleaved.size() / static_cast<std::size_t>(channels));
+    c->f32_ = std::move(interleaved);
+    return c;
+}
+
+std::shared_ptr<const AudioClip> AudioClip::fromInt16(std::string name, std::vector<std::int16_t> interleaved,
+                                                      int channels, int sampleRate) {
+    if (!validLayout(name, interleaved.size(), channels, sampleRate)) return nullptr;
+    auto c = std::make_shared<AudioClip>(std::move(name), Format::Int16, channels, sampleRate);
+    c->frames_ = static_cast<std::int64_t>(interleaved.size() / static_cast<std::size_t>(channels));
+    c->i16_ = std::move(interleaved);
+    return c;
+}
+
+float AudioClip::sample(std::int64_t frame, int channel) const {
+    if (frame < 0 || frame >= frames_ || channel < 0) return 0.0f;
+    if (channel >= channels_) channel = channels_ - 1;
+    const std::size_t i = static_cast<std::size_t>(frame) * static_cast<std::size_t>(channels_) +
+                          static_cast<std::size_t>(channel);
+    return format_ == Format::Float32 ? f32_[i] : static_cast<float>(i16_[i]) * (1.0f / 32768.0f);
+}
+
+}  // namespace engine
