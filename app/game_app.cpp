@@ -5,7 +5,9 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/progress_commands.h"
 #include "app/runner.h"
+#include "app/storage_setup.h"
 #include "platform/core/local_clock.h"
 #include "platform/core/log.h"
 #include "platform/core/main_thread_dispatcher.h"
@@ -25,6 +27,7 @@ GameApp::GameApp(Options options) : options_(std::move(options)), engine_(std::m
         if (t) engine::LocalClock::set(*t);
         else engine::Log::error("--clock: not a date and time: " + options_.clock);
     }
+    setUpStorage(options_);
     addServices();
     addScenes();
     int first = 0;
@@ -45,7 +48,7 @@ void GameApp::addServices() {
 
 void GameApp::addScenes() { addBuildList(engine_->scenes()); }
 
-void GameApp::addCommands(Runner&) {}
+void GameApp::addCommands(Runner& runner) { addProgressCommands(runner); }
 
 void GameApp::frame() { engine_->frame(engine::Time::kDeterministicFrame); }
 

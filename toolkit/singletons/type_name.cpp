@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: MIT
+#include "toolkit/singletons/type_name.h"
+
+#include "platform/core/log.h"
+
+namespace toolkit::detail {
+
+void logMissingService(std::string_view fullName) { engine::Log::error(std::string(fullName) + "is nothing"); }
+
+}  // namespace toolkit::detail
