@@ -86,24 +86,29 @@ bool SaveGameManager::writeFile(Group& g, const std::string& fileName, std::vect
 }
 
 SaveGameManager::FileState SaveGameManager::ReadSaveFile(const std::string& fileName) {
-    FileState s;
-    if (!DataFolder::exists(fileName)) return s;
+    if (!DataFolder::exists(fileName)) return {};
     try {
-        std::vector<std::uint8_t> bytes = DataFolder::readAll(fileName);
-        SimpleEncrypt(bytes);
-        std::string why;
-        auto table = SaveTable::parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &why);
-        if (!table) {
-            s.status = FileState::Status::Damaged;
-            s.error = bytes.empty() ? "the file is empty" : "not a save record (" + why + ")";
-            return s;
-        }
-        s.status = FileState::Status::Good;
-        s.table = std::move(*table);
+        return DecodeSaveBytes(DataFolder::readAll(fileName));
     } catch (const std::exception& e) {
+        FileState s;
         s.status = FileState::Status::Damaged;
         s.error = e.what();
+        return s;
     }
+}
+
+SaveGameManager::FileState SaveGameManager::DecodeSaveBytes(std::vector<std::uint8_t> bytes) {
+    FileState s;
+    SimpleEncrypt(bytes);
+    std::string why;
+    auto table = SaveTable::parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &why);
+    if (!table) {
+        s.status = FileState::Status::Damaged;
+        s.error = bytes.empty() ? "the file is empty" : "not a save record (" + why + ")";
+        return s;
+    }
+    s.status = FileState::Status::Good;
+    s.table = std::move(*table);
     return s;
 }
 

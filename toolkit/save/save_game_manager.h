@@ -71,6 +71,8 @@ public:
         std::string error;  ///< why a Damaged file cannot be used
     };
     static FileState ReadSaveFile(const std::string& fileName);
+    /// The bytes of a save file (still scrambled) read as a table; the reader behind ReadSaveFile.
+    static FileState DecodeSaveBytes(std::vector<std::uint8_t> bytes);
     /// The table a load of the group file would use: the main file when good, else the backup
     /// when good, else an empty table.
     static SaveTable ReadGroupTable(const std::string& fileName);
