@@ -84,7 +84,8 @@ void addProgressCommands(Runner& runner) {
         for (const Settable& s : kSettable) {
             if (a[0] != s.field) continue;
             if (s.isBool) {
-                if (a[1] != "true" && a[1] != "false") return "record " + a[0] + ": not true or false: " + a[1];
+                if (a[1] != "true" && a[1] != "false")
+                    return "record " + a[0] + ": not true or false: " + a[1];
                 (gd->*s.setBool)(a[1] == "true");
             } else {
                 int v = 0;
@@ -105,10 +106,11 @@ void addProgressCommands(Runner& runner) {
         nlohmann::ordered_json j;
         j["exists"] = main.status != Status::Missing || backup.status != Status::Missing;
         if (j["exists"]) {
-            j["record"] = main.status == Status::Good ? recordOf(main.table)
+            j["record"] = main.status == Status::Good     ? recordOf(main.table)
                           : backup.status == Status::Good ? recordOf(backup.table)
-                                                           : nlohmann::ordered_json(nullptr);
-            j["backup"] = backup.status == Status::Good ? recordOf(backup.table) : nlohmann::ordered_json(nullptr);
+                                                          : nlohmann::ordered_json(nullptr);
+            j["backup"] =
+                backup.status == Status::Good ? recordOf(backup.table) : nlohmann::ordered_json(nullptr);
             if (main.status == Status::Damaged) j["mainError"] = main.error;
             if (backup.status == Status::Damaged) j["backupError"] = backup.error;
         }

@@ -72,7 +72,8 @@ void BM_PostToTenListeners(benchmark::State& state) {
     std::vector<Listener*> ls;
     for (int i = 0; i < 10; ++i) {
         auto& l = engine.scenes().active().createObject("l").addComponent<Listener>();
-        toolkit::EventDispatcher::RegisterListener(toolkit::EventID::UpdateData, toolkit::bind(l, &Listener::OnData));
+        toolkit::EventDispatcher::RegisterListener(toolkit::EventID::UpdateData,
+                                                   toolkit::bind(l, &Listener::OnData));
         ls.push_back(&l);
     }
     engine::Component* sender = ls.front();

@@ -8,7 +8,9 @@
 
 namespace data {
 
-platform::json::Json Gamedata::GetData() const { return platform::json::toJson(data_); }
+platform::json::Json Gamedata::GetData() const {
+    return platform::json::toJson(data_);
+}
 
 void Gamedata::SetData(const std::string& data) {
     if (data.empty()) {
@@ -25,9 +27,13 @@ void Gamedata::SetData(const std::string& data) {
     data_ = std::move(*parsed);
 }
 
-void Gamedata::OnAllDataLoaded() { engine::Log::info("All Data Loaded!!!"); }
+void Gamedata::OnAllDataLoaded() {
+    engine::Log::info("All Data Loaded!!!");
+}
 
-void Gamedata::RegisterSaveData() { toolkit::SaveGameManager::I().RegisterMandatoryData(kSaveKey, *this); }
+void Gamedata::RegisterSaveData() {
+    toolkit::SaveGameManager::I().RegisterMandatoryData(kSaveKey, *this);
+}
 
 void Gamedata::Save() {
     SetDataChanged(true);
@@ -40,7 +46,8 @@ void Gamedata::SetCurrentLevel(int v) {
 }
 
 bool Gamedata::GetSkinUnlock(int id) const {
-    return std::any_of(data_.listSkinUnlock.begin(), data_.listSkinUnlock.end(), [id](const auto& e) { return e.ID == id; });
+    return std::any_of(data_.listSkinUnlock.begin(), data_.listSkinUnlock.end(),
+                       [id](const auto& e) { return e.ID == id; });
 }
 
 void Gamedata::SetSkinUnlock(int id) {

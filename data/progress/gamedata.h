@@ -18,7 +18,7 @@ namespace data {
 /// Properties map to a getter named after the property and a setter with "Set" in front:
 /// Coin() / SetCoin(v), CurrentLevel() / SetCurrentLevel(v).
 class Gamedata : public toolkit::ManualSingletonMono<Gamedata>, public toolkit::ISaveData {
-public:
+  public:
     static constexpr std::string_view kTypeName = "Gamedata";
     static constexpr const char* kSaveKey = "GameDataSave";
 
@@ -39,7 +39,9 @@ public:
     void Save();
 
 #define SQ_GAMEDATA_PROPERTY(Type, Name, field) \
-    Type Name() const { return data_.field; }   \
+    Type Name() const {                         \
+        return data_.field;                     \
+    }                                           \
     void Set##Name(Type v) {                    \
         data_.field = v;                        \
         Save();                                 \
@@ -64,7 +66,9 @@ public:
     SQ_GAMEDATA_PROPERTY(int, AdsGiftCount, adsGiftCount)
 #undef SQ_GAMEDATA_PROPERTY
 
-    int CurrentLevel() const { return data_.currentLevel; }
+    int CurrentLevel() const {
+        return data_.currentLevel;
+    }
     /// Once the stored frontier is past the last level (61) it stays there whatever is given.
     void SetCurrentLevel(int v);
 
@@ -80,7 +84,7 @@ public:
 
     static constexpr int kLastLevel = 60;
 
-private:
+  private:
     GameDataSave data_;
     bool dataChanged_ = false;
 };

@@ -47,7 +47,9 @@ constexpr Field<C, M> field(const char* name, M C::*member) {
 }
 
 template <class T>
-concept Record = requires { T::jsonFields(); };
+concept Record = requires {
+    T::jsonFields();
+};
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -64,7 +66,8 @@ template <class T>
 void write(Json& j, const T& v) {
     if constexpr (std::is_same_v<T, Json>) {
         j = v;
-    } else if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
+    } else if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> ||
+                         std::is_same_v<T, std::string>) {
         j = v;
     } else if constexpr (std::is_enum_v<T>) {
         j = static_cast<std::underlying_type_t<T>>(v);
@@ -94,7 +97,8 @@ bool readInteger(const Json& j, I& v) {
     if (j.is_number_integer()) {
         auto n = j.get<std::int64_t>();
         if constexpr (std::is_unsigned_v<I>) {
-            if (n < 0 || static_cast<std::uint64_t>(n) > static_cast<std::uint64_t>(std::numeric_limits<I>::max()))
+            if (n < 0 ||
+                static_cast<std::uint64_t>(n) > static_cast<std::uint64_t>(std::numeric_limits<I>::max()))
                 return false;
         } else {
             if (n < static_cast<std::int64_t>(std::numeric_limits<I>::min()) ||
@@ -218,5 +222,7 @@ constexpr auto fields(int, F... f) {
 #define SQ_JSON_FOR_EACH_AGAIN() SQ_JSON_FOR_EACH_HELPER
 
 /// Declares the record's JSON fields, in the order given; each JSON name is the member's name.
-#define SQ_JSON_FIELDS(Type, ...) \
-    static auto jsonFields() { return ::platform::json::detail::fields(0 SQ_JSON_FOR_EACH(Type, __VA_ARGS__)); }
+#define SQ_JSON_FIELDS(Type, ...)                                                       \
+    static auto jsonFields() {                                                          \
+        return ::platform::json::detail::fields(0 SQ_JSON_FOR_EACH(Type, __VA_ARGS__)); \
+    }

@@ -52,8 +52,12 @@ std::optional<std::vector<std::uint8_t>> bad(std::string* error, const char* why
 
 }  // namespace
 
-std::string Base64::encode(const std::vector<std::uint8_t>& bytes) { return encodeBytes(bytes); }
-std::string Base64::encode(std::string_view bytes) { return encodeBytes(bytes); }
+std::string Base64::encode(const std::vector<std::uint8_t>& bytes) {
+    return encodeBytes(bytes);
+}
+std::string Base64::encode(std::string_view bytes) {
+    return encodeBytes(bytes);
+}
 
 std::optional<std::vector<std::uint8_t>> Base64::decode(std::string_view text, std::string* error) {
     if (text.size() % 4 != 0) return bad(error, "the length is not a multiple of 4");
@@ -68,9 +72,12 @@ std::optional<std::vector<std::uint8_t>> Base64::decode(std::string_view text, s
         int v[4] = {0, 0, 0, 0};
         for (int k = 0; k < 4 - pad; ++k) {
             v[k] = kTable[static_cast<unsigned char>(text[g + k])];
-            if (v[k] < 0) return bad(error, text[g + k] == '=' ? "padding inside the text" : "a character outside the alphabet");
+            if (v[k] < 0)
+                return bad(error, text[g + k] == '=' ? "padding inside the text"
+                                                     : "a character outside the alphabet");
         }
-        unsigned bits = (unsigned(v[0]) << 18) | (unsigned(v[1]) << 12) | (unsigned(v[2]) << 6) | unsigned(v[3]);
+        unsigned bits =
+            (unsigned(v[0]) << 18) | (unsigned(v[1]) << 12) | (unsigned(v[2]) << 6) | unsigned(v[3]);
         out.push_back(std::uint8_t(bits >> 16));
         if (pad < 2) out.push_back(std::uint8_t(bits >> 8));
         if (pad < 1) out.push_back(std::uint8_t(bits));

@@ -78,9 +78,13 @@ void DataFolder::setPath(std::string folder) {
     s.set = true;
 }
 
-std::string DataFolder::file(std::string_view name) { return path() + "/" + std::string(name); }
+std::string DataFolder::file(std::string_view name) {
+    return path() + "/" + std::string(name);
+}
 
-std::string DataFolder::tempName(std::string_view name) { return std::string(name) + ".tmp"; }
+std::string DataFolder::tempName(std::string_view name) {
+    return std::string(name) + ".tmp";
+}
 
 bool DataFolder::exists(std::string_view name) {
     struct stat st {};
@@ -174,6 +178,8 @@ void DataFolder::rename(std::string_view from, std::string_view to) {
     if (::rename(a.c_str(), b.c_str()) != 0) fail("cannot rename \"" + a + "\" to", b, errno);
 }
 
-void DataFolder::syncFolder() { syncPath(path()); }
+void DataFolder::syncFolder() {
+    syncPath(path());
+}
 
 }  // namespace platform::storage

@@ -14,7 +14,7 @@ namespace platform::storage {
 /// File names are relative to the folder. Operations that can fail throw StorageError with a
 /// message that names the file and the system's reason; exists() never throws.
 class DataFolder {
-public:
+  public:
     /// The folder in use, without a trailing slash.
     static const std::string& path();
     /// Replaces the folder (command line, tests). An empty text goes back to the default.

@@ -28,7 +28,8 @@ std::string DeviceId::readFrom(std::initializer_list<const char*> paths) {
         if (!in) continue;
         std::string line;
         std::getline(in, line);
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+            line.pop_back();
         if (!line.empty()) return line;
     }
     return {};
@@ -40,7 +41,8 @@ const std::string& DeviceId::get() {
     if (s.override) return *s.override;
     if (!s.machine) {
         s.machine = readFrom({"/etc/machine-id", "/var/lib/dbus/machine-id"});
-        if (s.machine->empty()) engine::Log::warning("no machine identifier: save files are not bound to this device");
+        if (s.machine->empty())
+            engine::Log::warning("no machine identifier: save files are not bound to this device");
     }
     return *s.machine;
 }

@@ -10,7 +10,7 @@ namespace platform::storage {
 /// /etc/machine-id, or of /var/lib/dbus/machine-id when that is missing. Read once per process.
 /// The empty text when neither can be read (logged once as a warning).
 class DeviceId {
-public:
+  public:
     static const std::string& get();
     /// Tests stand in another identifier (nullopt: back to the machine's). Takes effect at once.
     static void setOverride(std::optional<std::string> id);

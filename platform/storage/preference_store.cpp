@@ -46,7 +46,9 @@ void PreferenceStore::setInt(std::string_view key, int value) {
     write();
 }
 
-bool PreferenceStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool PreferenceStore::hasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 void PreferenceStore::deleteKey(std::string_view key) {
     auto it = values_.find(key);

@@ -10,7 +10,7 @@ namespace platform::storage {
 /// Small integer settings by text key ("IsMute", "LS_3" …), kept in one JSON object in the data
 /// folder and written (safely) on every change. Process-wide; load() reads the file at start.
 class PreferenceStore {
-public:
+  public:
     static constexpr const char* kFileName = "preferences.json";
 
     static PreferenceStore& instance();
@@ -29,7 +29,7 @@ public:
     /// The whole store as one compact JSON object, keys in sorted order.
     std::string toJson() const;
 
-private:
+  private:
     void write() const;
     std::map<std::string, int, std::less<>> values_;
 };

@@ -8,7 +8,7 @@ namespace platform::storage {
 
 /// A file operation of the data folder failed; the message names the file and the reason.
 class StorageError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
+#include "data/progress/gamedata.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 
-#include "data/progress/gamedata.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/storage/data_folder.h"
@@ -85,16 +86,19 @@ TEST_F(GamedataTest, EverySetterStoresTheValueAndSavesTheWholeRecord) {
         {"FirstOpen", [&] { gd->SetFirstOpen(false); }, [](const auto& d) { return !d.firstOpen; }},
         {"DoubleJump", [&] { gd->SetDoubleJump(true); }, [](const auto& d) { return d.doubleJump; }},
         {"Sound", [&] { gd->SetSound(false); }, [](const auto& d) { return !d.sound; }},
-        {"CurrentLevel", [&] { gd->SetCurrentLevel(12); }, [](const auto& d) { return d.currentLevel == 12; }},
+        {"CurrentLevel", [&] { gd->SetCurrentLevel(12); },
+         [](const auto& d) { return d.currentLevel == 12; }},
         {"Rated", [&] { gd->SetRated(true); }, [](const auto& d) { return d.rated; }},
         {"Vibrate", [&] { gd->SetVibrate(false); }, [](const auto& d) { return !d.vibrate; }},
         {"Music", [&] { gd->SetMusic(false); }, [](const auto& d) { return !d.music; }},
-        {"DateTimeDaily", [&] { gd->SetDateTimeDaily(20261224); }, [](const auto& d) { return d.dateTimeDaily == 20261224; }},
+        {"DateTimeDaily", [&] { gd->SetDateTimeDaily(20261224); },
+         [](const auto& d) { return d.dateTimeDaily == 20261224; }},
         {"SpiritSellect", [&] { gd->SetSpiritSellect(2); }, [](const auto& d) { return d.spirit == 2; }},
         {"DateTimeSpin", [&] { gd->SetDateTimeSpin(5); }, [](const auto& d) { return d.dateTimeSpin == 5; }},
         {"DayDaily", [&] { gd->SetDayDaily(6); }, [](const auto& d) { return d.dayDaily == 6; }},
         {"SkinSellect", [&] { gd->SetSkinSellect(9); }, [](const auto& d) { return d.skinSellect == 9; }},
-        {"WeaponSellect", [&] { gd->SetWeaponSellect(1); }, [](const auto& d) { return d.weaponSellect == 1; }},
+        {"WeaponSellect", [&] { gd->SetWeaponSellect(1); },
+         [](const auto& d) { return d.weaponSellect == 1; }},
         {"TrySkin", [&] { gd->SetTrySkin(4); }, [](const auto& d) { return d.trySkin == 4; }},
         {"TryWeapon", [&] { gd->SetTryWeapon(3); }, [](const auto& d) { return d.tryWeapon == 3; }},
         {"Coin", [&] { gd->SetCoin(-50); }, [](const auto& d) { return d.coin == -50; }},  // no range test
@@ -116,7 +120,8 @@ TEST_F(GamedataTest, TheFrontierStaysAtSixtyOneOnceThere) {
     struct Step {
         int stored, given, expected;
     };
-    for (Step s : {Step{60, 61, 61}, Step{61, 5, 61}, Step{61, 62, 61}, Step{5, 0, 0}, Step{59, 3, 3}, Step{70, 1, 61}}) {
+    for (Step s : {Step{60, 61, 61}, Step{61, 5, 61}, Step{61, 62, 61}, Step{5, 0, 0}, Step{59, 3, 3},
+                   Step{70, 1, 61}}) {
         gd->Data().currentLevel = s.stored;
         gd->SetCurrentLevel(s.given);
         EXPECT_EQ(gd->CurrentLevel(), s.expected) << s.stored << " <- " << s.given;
@@ -144,8 +149,10 @@ TEST_F(GamedataTest, UnlocksAreSetsAndCountsAddUpWithoutSaving) {
     GameDataSave back = onDisk();
     EXPECT_EQ(back.listSkinUnlock, (std::vector<data::SkinUnlock>{{3}}));
     EXPECT_EQ(back.listSpiritCount, (std::vector<data::IDSpiritCount>{{2, 3}}));
-    EXPECT_NE(platform::json::dump(back).find(R"("listSkinUnlock":[{"ID":3}],"listIdCardGifts":[],"listSpiritUnlock":[{"ID":0}],"listSpiritCount":[{"id":2,"count":3}]})"),
-              std::string::npos);
+    EXPECT_NE(
+        platform::json::dump(back).find(
+            R"("listSkinUnlock":[{"ID":3}],"listIdCardGifts":[],"listSpiritUnlock":[{"ID":0}],"listSpiritCount":[{"id":2,"count":3}]})"),
+        std::string::npos);
 }
 
 TEST_F(GamedataTest, SetDataReplacesTheRecord) {

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
+#include "platform/storage/data_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/storage/data_folder.h"
 #include "platform/storage/storage_error.h"
 #include "tests/support/temp_folder.h"
 
@@ -20,8 +21,10 @@ struct EnvGuard {
         if (const char* v = std::getenv(name.c_str())) old = v;
     }
     ~EnvGuard() {
-        if (old) ::setenv(name.c_str(), old->c_str(), 1);
-        else ::unsetenv(name.c_str());
+        if (old)
+            ::setenv(name.c_str(), old->c_str(), 1);
+        else
+            ::unsetenv(name.c_str());
     }
 };
 

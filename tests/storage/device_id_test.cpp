@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "platform/storage/device_id.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/storage/device_id.h"
 #include "tests/support/temp_folder.h"
 
 using platform::storage::DeviceId;

@@ -36,8 +36,9 @@ struct Renamed {
 TEST(JsonRecord, WritesMembersCompactlyInDeclarationOrder) {
     Sample s;
     s.items = {{1, 2}};
-    EXPECT_EQ(platform::json::dump(s),
-              R"({"flag":true,"level":1,"speed":1.5,"name":"hero","kind":2,"items":[{"id":1,"count":2}],"ids":[],"single":{"id":0,"count":0}})");
+    EXPECT_EQ(
+        platform::json::dump(s),
+        R"({"flag":true,"level":1,"speed":1.5,"name":"hero","kind":2,"items":[{"id":1,"count":2}],"ids":[],"single":{"id":0,"count":0}})");
     EXPECT_EQ(platform::json::dump(Renamed{3}), R"({"class":3})");
 }
 
@@ -47,11 +48,29 @@ TEST(JsonRecord, ReadsLeniently) {
         std::function<void(const Sample&)> check;
     };
     const Case cases[] = {
-        {R"({"level":7})", [](const Sample& s) { EXPECT_EQ(s.level, 7); EXPECT_TRUE(s.flag); EXPECT_EQ(s.name, "hero"); }},
+        {R"({"level":7})",
+         [](const Sample& s) {
+             EXPECT_EQ(s.level, 7);
+             EXPECT_TRUE(s.flag);
+             EXPECT_EQ(s.name, "hero");
+         }},
         {R"({"level":"7","flag":1,"name":3,"speed":"x"})",
-         [](const Sample& s) { EXPECT_EQ(s.level, 1); EXPECT_TRUE(s.flag); EXPECT_EQ(s.name, "hero"); EXPECT_EQ(s.speed, 1.5f); }},
-        {R"({"level":4294967296,"kind":0})", [](const Sample& s) { EXPECT_EQ(s.level, 1); EXPECT_EQ(s.kind, Kind::A); }},
-        {R"({"level":2.5,"speed":3})", [](const Sample& s) { EXPECT_EQ(s.level, 1); EXPECT_EQ(s.speed, 3.0f); }},
+         [](const Sample& s) {
+             EXPECT_EQ(s.level, 1);
+             EXPECT_TRUE(s.flag);
+             EXPECT_EQ(s.name, "hero");
+             EXPECT_EQ(s.speed, 1.5f);
+         }},
+        {R"({"level":4294967296,"kind":0})",
+         [](const Sample& s) {
+             EXPECT_EQ(s.level, 1);
+             EXPECT_EQ(s.kind, Kind::A);
+         }},
+        {R"({"level":2.5,"speed":3})",
+         [](const Sample& s) {
+             EXPECT_EQ(s.level, 1);
+             EXPECT_EQ(s.speed, 3.0f);
+         }},
         {R"({"unknown":{"deep":[1]},"level":-3})", [](const Sample& s) { EXPECT_EQ(s.level, -3); }},
         {R"({"items":[{"id":1},"x",{"id":"bad","count":5},null],"ids":[1,"2",3]})",
          [](const Sample& s) {
@@ -59,7 +78,10 @@ TEST(JsonRecord, ReadsLeniently) {
              EXPECT_EQ(s.ids, (std::vector<int>{1, 3}));
          }},
         {R"({"items":{},"single":{"count":9}})",
-         [](const Sample& s) { EXPECT_TRUE(s.items.empty()); EXPECT_EQ(s.single, (Inner{0, 9})); }},
+         [](const Sample& s) {
+             EXPECT_TRUE(s.items.empty());
+             EXPECT_EQ(s.single, (Inner{0, 9}));
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

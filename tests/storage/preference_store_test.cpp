@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
+#include "platform/storage/preference_store.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/core/log.h"
 #include "platform/storage/data_folder.h"
-#include "platform/storage/preference_store.h"
 #include "tests/support/temp_folder.h"
 
 using platform::storage::DataFolder;

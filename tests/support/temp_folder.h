@@ -13,7 +13,7 @@ namespace testsupport {
 
 /// A fresh folder under the system's temporary folder, removed with its content at the end.
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "sq-test-XXXXXX").string();
         std::vector<char> buf(pattern.begin(), pattern.end());
@@ -43,7 +43,7 @@ public:
         write(name, std::vector<std::uint8_t>(text.begin(), text.end()));
     }
 
-private:
+  private:
     std::string path_;
 };
 

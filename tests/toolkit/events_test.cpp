@@ -28,10 +28,12 @@ struct Zone : Component {
     void OnRevive(Component*, const EventParam&) { calls.push_back(id); }
     void OnHeart(Component*, const EventParam& p) { hearts.push_back(std::any_cast<std::int32_t>(p)); }
     void onEnable() override {
-        EventDispatcherExtension::RegisterListener(*this, EventID::Revivel, toolkit::bind(*this, &Zone::OnRevive));
+        EventDispatcherExtension::RegisterListener(*this, EventID::Revivel,
+                                                   toolkit::bind(*this, &Zone::OnRevive));
     }
     void onDisable() override {
-        EventDispatcherExtension::RemoveListener(*this, EventID::Revivel, toolkit::bind(*this, &Zone::OnRevive));
+        EventDispatcherExtension::RemoveListener(*this, EventID::Revivel,
+                                                 toolkit::bind(*this, &Zone::OnRevive));
     }
 };
 
@@ -117,7 +119,8 @@ TEST_F(EventTest, RemovalsAndRegistrationsDuringAPostAreSafe) {
         calls.push_back("self");
         EventDispatcher::RemoveListener(EventID::Tutorial, self);    // itself
         EventDispatcher::RemoveListener(EventID::Tutorial, second);  // one not yet called
-        EventDispatcher::RegisterListener(EventID::Tutorial, recorder(o, "late"));  // heard from the next post on
+        EventDispatcher::RegisterListener(EventID::Tutorial,
+                                          recorder(o, "late"));  // heard from the next post on
     });
     EventDispatcher::RegisterListener(EventID::Tutorial, recorder(o, "first"));
     EventDispatcher::RegisterListener(EventID::Tutorial, self);
@@ -149,11 +152,12 @@ TEST_F(EventTest, PostsNestAndCarryTheSenderAndTheBoxedInteger) {
     Zone& zone = engine.scenes().active().createObject("hud").addComponent<Zone>("z");
     Component* seen = nullptr;
     EventDispatcher::RegisterListener(EventID::UpdateHeart, toolkit::bind(zone, &Zone::OnHeart));
-    EventDispatcher::RegisterListener(EventID::UpdateData, EventListener(zone, [&](Component* s, const EventParam&) {
-        seen = s;
-        EventDispatcherExtension::PostEvent(zone, EventID::UpdateHeart, std::int32_t{2});
-        calls.push_back("outer-end");
-    }));
+    EventDispatcher::RegisterListener(
+        EventID::UpdateData, EventListener(zone, [&](Component* s, const EventParam&) {
+            seen = s;
+            EventDispatcherExtension::PostEvent(zone, EventID::UpdateHeart, std::int32_t{2});
+            calls.push_back("outer-end");
+        }));
     EventDispatcherExtension::PostEvent(*sender, EventID::UpdateData);
     EXPECT_EQ(seen, sender);
     EXPECT_EQ(zone.hearts, (std::vector<int>{2}));
@@ -188,7 +192,8 @@ TEST_F(EventTest, EnabledComponentsHearDisabledAndDestroyedOnesDoNot) {
     b.setEnabled(false);
     a.object().destroy();
     calls.clear();
-    EventDispatcher::RemoveListener(EventID::Revivel, toolkit::bind(b, &Zone::OnRevive));  // both removed themselves: no list is left
+    EventDispatcher::RemoveListener(
+        EventID::Revivel, toolkit::bind(b, &Zone::OnRevive));  // both removed themselves: no list is left
     EXPECT_EQ(warnings("RemoveListener, event : Revivel, no listener found"), 1);
     EventDispatcher::PostEvent(EventID::Revivel, sender);
     EXPECT_TRUE(calls.empty());
@@ -201,12 +206,15 @@ TEST_F(EventTest, DestroyedObjectsListenersAreDroppedByPostAndByRemoveRedundanci
     EventDispatcher::RegisterListener(EventID::CloseChestAds, recorder(stays, "stays"));
     EventDispatcher::RegisterListener(EventID::SellectSkin, recorder(gone, "gone"));
     EventDispatcher::RegisterListener(EventID::SellectSkin, EventListener());
-    EventDispatcher::RegisterListener(EventID::StartGame, EventListener([](Component*, const EventParam&) {}));
+    EventDispatcher::RegisterListener(EventID::StartGame,
+                                      EventListener([](Component*, const EventParam&) {}));
     gone.object().destroy();
 
     EventDispatcher::PostEvent(EventID::CloseChestAds, sender);
     EXPECT_EQ(calls, (std::vector<std::string>{"stays"}));
-    EXPECT_EQ(warnings("Error when PostEvent : CloseChestAds, message : the listener's object has been destroyed"), 1);
+    EXPECT_EQ(
+        warnings("Error when PostEvent : CloseChestAds, message : the listener's object has been destroyed"),
+        1);
 
     EventDispatcher::RemoveRedundancies();
     EXPECT_FALSE(EventDispatcher::HasList(EventID::SellectSkin));  // destroyed and empty listeners

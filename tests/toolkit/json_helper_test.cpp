@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "toolkit/save/json_helper.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/core/log.h"
-#include "toolkit/save/json_helper.h"
 
 namespace {
 struct Item {

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "toolkit/save/save_game_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,7 +11,6 @@
 #include "platform/storage/data_folder.h"
 #include "platform/storage/device_id.h"
 #include "tests/support/temp_folder.h"
-#include "toolkit/save/save_game_manager.h"
 
 using platform::storage::DataFolder;
 using platform::storage::DeviceId;
@@ -38,8 +39,12 @@ struct NumberHolder : toolkit::ISaveData {
 const std::string kMain = SaveGameManager::MANDATORY_SAVE_NAME;
 const std::string kBackup = "_" + kMain;
 
-std::vector<std::uint8_t> bytes(const std::string& s) { return {s.begin(), s.end()}; }
-std::string text(std::vector<std::uint8_t> b) { return {b.begin(), b.end()}; }
+std::vector<std::uint8_t> bytes(const std::string& s) {
+    return {s.begin(), s.end()};
+}
+std::string text(std::vector<std::uint8_t> b) {
+    return {b.begin(), b.end()};
+}
 
 struct SaveTest : testing::Test {
     testsupport::TempFolder tmp;
@@ -65,7 +70,9 @@ struct SaveTest : testing::Test {
         SaveGameManager::SimpleEncrypt(b);
         return text(b);
     }
-    static std::string record(int n) { return R"({"_keys":["Num"],"_values":["{\"n\":)" + std::to_string(n) + R"(}"]})"; }
+    static std::string record(int n) {
+        return R"({"_keys":["Num"],"_values":["{\"n\":)" + std::to_string(n) + R"(}"]})";
+    }
     int loadNumber() {
         holder.n = -1;
         store.Load(true, true, false);
@@ -86,7 +93,8 @@ TEST_F(SaveTest, TheFileIsTheCompactTableScrambledWithTheDeviceKey) {
     auto raw = tmp.read(kMain);
     const std::string key = "device-A";
     for (std::size_t i = 0; i < raw.size(); ++i)
-        ASSERT_EQ(raw[i] ^ static_cast<std::uint8_t>(key[i % key.size()]), static_cast<std::uint8_t>(record(1)[i]));
+        ASSERT_EQ(raw[i] ^ static_cast<std::uint8_t>(key[i % key.size()]),
+                  static_cast<std::uint8_t>(record(1)[i]));
     EXPECT_FALSE(holder.changed);
     EXPECT_FALSE(tmp.has(kBackup));
     EXPECT_FALSE(tmp.has(SaveGameManager::OPTIONAL_SAVE_NAME));  // the empty optional group is never written
@@ -156,20 +164,26 @@ TEST_F(SaveTest, AnUnusableMainFileFallsBackToTheBackupWhichTheNextSaveNeverOver
         std::function<std::vector<std::uint8_t>(const std::vector<std::uint8_t>&)> make;
     };
     const Bad cases[] = {
-        {"truncated", [](const auto& good) { return std::vector<std::uint8_t>(good.begin(), good.begin() + good.size() / 2); }},
+        {"truncated",
+         [](const auto& good) {
+             return std::vector<std::uint8_t>(good.begin(), good.begin() + good.size() / 2);
+         }},
         {"zero-filled", [](const auto& good) { return std::vector<std::uint8_t>(good.size(), 0); }},
         {"empty", [](const auto&) { return std::vector<std::uint8_t>(); }},
-        {"not JSON", [](const auto&) {
+        {"not JSON",
+         [](const auto&) {
              auto b = bytes("this is not a save");
              SaveGameManager::SimpleEncrypt(b);
              return b;
          }},
-        {"JSON but no table", [](const auto&) {
+        {"JSON but no table",
+         [](const auto&) {
              auto b = bytes(R"({"_keys":[1],"_values":[]})");
              SaveGameManager::SimpleEncrypt(b);
              return b;
          }},
-        {"another device", [](const auto&) {
+        {"another device",
+         [](const auto&) {
              DeviceId::setOverride("device-B");
              auto b = bytes(record(99));
              SaveGameManager::SimpleEncrypt(b);
@@ -196,8 +210,10 @@ TEST_F(SaveTest, AnUnusableMainFileFallsBackToTheBackupWhichTheNextSaveNeverOver
 
             saveNumber(7);
             EXPECT_EQ(plain(kMain), record(7));
-            if (withBackup) EXPECT_EQ(tmp.read(kBackup), goodBackup);
-            else EXPECT_FALSE(tmp.has(kBackup));
+            if (withBackup)
+                EXPECT_EQ(tmp.read(kBackup), goodBackup);
+            else
+                EXPECT_FALSE(tmp.has(kBackup));
             saveNumber(8);  // from now on rotation is back to normal
             EXPECT_EQ(plain(kBackup), record(7));
         }

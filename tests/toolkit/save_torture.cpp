@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
     const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atoi(argv[2])) : std::random_device{}();
     std::mt19937 rng(seed);
     engine::Log::setConsole(false);
-    const std::string folder = (std::filesystem::temp_directory_path() / ("sq-torture-" + std::to_string(::getpid()))).string();
+    const std::string folder =
+        (std::filesystem::temp_directory_path() / ("sq-torture-" + std::to_string(::getpid()))).string();
     std::filesystem::remove_all(folder);
     platform::storage::DataFolder::setPath(folder);
 
@@ -87,7 +88,8 @@ int main(int argc, char** argv) {
             child(value, fds[1]);
         }
         ::close(fds[1]);
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 4000)(rng)));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 4000)(rng)));
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
@@ -102,10 +104,12 @@ int main(int argc, char** argv) {
         engine::Log::clearLines();
         reader.Load(true, false, false);
         const bool errorLogged = !engine::Log::lines().empty();
-        const bool ok = loaded.valid && !errorLogged && (loaded.n == last || loaded.n == last - 1) && loaded.n >= value;
+        const bool ok =
+            loaded.valid && !errorLogged && (loaded.n == last || loaded.n == last - 1) && loaded.n >= value;
         if (!ok) {
-            std::fprintf(stderr, "kill %d: loaded %ld (valid %d, error logged %d), the save being written was %ld\n", k,
-                         loaded.n, loaded.valid, errorLogged, last);
+            std::fprintf(stderr,
+                         "kill %d: loaded %ld (valid %d, error logged %d), the save being written was %ld\n",
+                         k, loaded.n, loaded.valid, errorLogged, last);
             ++failures;
         }
         value = loaded.n;

@@ -65,7 +65,8 @@ TEST_F(SingletonTest, ComponentServiceIsFoundThenMadeWithOneErrorLine) {
 TEST_F(SingletonTest, EachSceneFindsItsOwnServiceAfterALoad) {
     Hub& first = scene().createObject("sdk").addComponent<Hub>();
     EXPECT_EQ(Hub::Instance(), &first);
-    engine.scenes().setBuildList({{"A", nullptr}, {"B", [](Scene& s) { s.createObject("sdk2").addComponent<Hub>().placed = 2; }}});
+    engine.scenes().setBuildList(
+        {{"A", nullptr}, {"B", [](Scene& s) { s.createObject("sdk2").addComponent<Hub>().placed = 2; }}});
     loadScene(1);
     ASSERT_NE(Hub::Instance(), nullptr);
     EXPECT_EQ(Hub::Instance()->placed, 2);

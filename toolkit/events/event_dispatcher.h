@@ -17,7 +17,7 @@ namespace toolkit {
 /// removed while their event is being posted are never called afterwards; listeners added
 /// during a post are first called by the next post.
 class EventDispatcher {
-public:
+  public:
     /// Appends the listener (duplicates allowed: each registration is called).
     static void RegisterListener(EventID id, const EventListener& listener);
     /// Removes the first equal listener. An event with no listeners at all logs the warning
@@ -36,7 +36,7 @@ public:
     static int ListenerCount(EventID id);
     static bool HasList(EventID id) { return ListenerCount(id) > 0; }
 
-private:
+  private:
     struct Entry {
         EventListener listener;
         bool removed = false;
@@ -53,7 +53,7 @@ private:
 
 /// The component-side forms: the component is the sender of its posts.
 class EventDispatcherExtension {
-public:
+  public:
     static void RegisterListener(engine::Component&, EventID id, const EventListener& listener) {
         EventDispatcher::RegisterListener(id, listener);
     }
@@ -63,7 +63,9 @@ public:
     static void PostEvent(engine::Component& sender, EventID id, const EventParam& param) {
         EventDispatcher::PostEvent(id, &sender, param);
     }
-    static void PostEvent(engine::Component& sender, EventID id) { EventDispatcher::PostEvent(id, &sender, {}); }
+    static void PostEvent(engine::Component& sender, EventID id) {
+        EventDispatcher::PostEvent(id, &sender, {});
+    }
 };
 
 }  // namespace toolkit

@@ -21,7 +21,8 @@ void EventListener::operator()(engine::Component* sender, const EventParam& para
 
 bool EventListener::operator==(const EventListener& o) const {
     if (bound_ != o.bound_ || ownerKey_ != o.ownerKey_) return false;
-    if (key_.type || o.key_.type) return key_.type && o.key_.type && *key_.type == *o.key_.type && key_.bytes == o.key_.bytes;
+    if (key_.type || o.key_.type)
+        return key_.type && o.key_.type && *key_.type == *o.key_.type && key_.bytes == o.key_.bytes;
     return fn_ == o.fn_;
 }
 

@@ -22,14 +22,15 @@ using EventParam = std::any;
 /// are the same handler bound to the same object, so a component can register in onEnable and
 /// remove in onDisable either the listener it kept or a freshly bound member function:
 ///
-///   void onEnable() override  { EventDispatcher::RegisterListener(EventID::Revivel, bind(*this, &Zone::OnRevive)); }
-///   void onDisable() override { EventDispatcher::RemoveListener(EventID::Revivel, bind(*this, &Zone::OnRevive)); }
+///   void onEnable() override  { EventDispatcher::RegisterListener(EventID::Revivel, bind(*this,
+///   &Zone::OnRevive)); } void onDisable() override { EventDispatcher::RemoveListener(EventID::Revivel,
+///   bind(*this, &Zone::OnRevive)); }
 ///
 /// A listener made from a lambda is its own handler: copies of it are equal, a second listener
 /// made from the same lambda text is not. The bound object is held weakly: once it is destroyed
 /// the listener is never called again (a post drops it with a warning).
 class EventListener {
-public:
+  public:
     using Callback = std::function<void(engine::Component* sender, const EventParam& param)>;
 
     EventListener() = default;
@@ -53,7 +54,7 @@ public:
 
     bool operator==(const EventListener& o) const;
 
-private:
+  private:
     struct Key {
         const std::type_info* type = nullptr;  ///< member-function type, or none for a lambda
         std::array<unsigned char, 16> bytes{};

@@ -11,7 +11,7 @@ namespace toolkit {
 /// A data holder of the save storage. The storage keeps holders by name and reaches them only
 /// while they live (the token dies with the holder).
 class ISaveData {
-public:
+  public:
     ISaveData() = default;
     virtual ~ISaveData() { token_.kill(); }
     ISaveData(const ISaveData&) = delete;
@@ -31,7 +31,7 @@ public:
 
     const engine::LifeToken& saveDataToken() const { return token_; }
 
-private:
+  private:
     engine::LifeToken token_;
 };
 

@@ -6,7 +6,8 @@
 namespace toolkit::detail {
 
 void logBadJsonList(const char* member) {
-    engine::Log::error(std::string("JsonHelper: the text is not a JSON object with an array \"") + member + "\"");
+    engine::Log::error(std::string("JsonHelper: the text is not a JSON object with an array \"") + member +
+                       "\"");
 }
 
 }  // namespace toolkit::detail

@@ -13,7 +13,7 @@ namespace toolkit {
 /// Bad input is logged and gives an empty list.
 template <class T>
 class JsonHelper {
-public:
+  public:
     /// {"Items":[…]}; with prettyPrint, indented by four blanks.
     static std::string ToJson(const std::vector<T>& list, bool prettyPrint = false) {
         platform::json::Json j = platform::json::Json::object();
@@ -31,7 +31,7 @@ public:
         return member("{ \"list\": " + std::string(json) + "}", "list");
     }
 
-private:
+  private:
     static std::vector<T> member(std::string_view text, const char* name) {
         platform::json::Json j = platform::json::Json::parse(text, nullptr, false);
         std::vector<T> out;

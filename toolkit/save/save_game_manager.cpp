@@ -14,7 +14,9 @@ using platform::storage::DataFolder;
 using platform::storage::DeviceId;
 
 namespace {
-std::string backupOf(const std::string& fileName) { return "_" + fileName; }
+std::string backupOf(const std::string& fileName) {
+    return "_" + fileName;
+}
 }  // namespace
 
 void SaveGameManager::add(Group& g, const std::string& name, ISaveData& data) {
@@ -27,8 +29,12 @@ void SaveGameManager::add(Group& g, const std::string& name, ISaveData& data) {
     g.holders.push_back({name, &data, data.saveDataToken()});
 }
 
-void SaveGameManager::RegisterMandatoryData(const std::string& name, ISaveData& data) { add(mandatory_, name, data); }
-void SaveGameManager::RegisterOptionalData(const std::string& name, ISaveData& data) { add(optional_, name, data); }
+void SaveGameManager::RegisterMandatoryData(const std::string& name, ISaveData& data) {
+    add(mandatory_, name, data);
+}
+void SaveGameManager::RegisterOptionalData(const std::string& name, ISaveData& data) {
+    add(optional_, name, data);
+}
 
 void SaveGameManager::Save(bool mandatory, bool optional, bool hasBackup) {
     if (mandatory) saveGroup(mandatory_, MANDATORY_SAVE_NAME, hasBackup);
@@ -42,7 +48,9 @@ void SaveGameManager::saveGroup(Group& g, const std::string& fileName, bool hasB
     if (!changed) return;
     SaveTable table;
     for (const Holder& h : g.holders)
-        if (ISaveData* d = h.get()) table.put(h.name, d->GetData().dump(-1, ' ', false, platform::json::Json::error_handler_t::replace));
+        if (ISaveData* d = h.get())
+            table.put(h.name,
+                      d->GetData().dump(-1, ' ', false, platform::json::Json::error_handler_t::replace));
     if (table.empty()) return;
     const std::string text = table.serialize();
     if (!writeFile(g, fileName, std::vector<std::uint8_t>(text.begin(), text.end()), hasBackup)) return;
@@ -50,13 +58,17 @@ void SaveGameManager::saveGroup(Group& g, const std::string& fileName, bool hasB
         if (ISaveData* d = h.get()) d->SetDataChanged(false);
 }
 
-bool SaveGameManager::SaveToFile(const std::string& fileName, std::vector<std::uint8_t> data, bool hasBackup) {
-    Group* g = fileName == MANDATORY_SAVE_NAME ? &mandatory_ : fileName == OPTIONAL_SAVE_NAME ? &optional_ : nullptr;
+bool SaveGameManager::SaveToFile(const std::string& fileName, std::vector<std::uint8_t> data,
+                                 bool hasBackup) {
+    Group* g = fileName == MANDATORY_SAVE_NAME  ? &mandatory_
+               : fileName == OPTIONAL_SAVE_NAME ? &optional_
+                                                : nullptr;
     Group scratch;
     return writeFile(g ? *g : scratch, fileName, std::move(data), hasBackup);
 }
 
-bool SaveGameManager::writeFile(Group& g, const std::string& fileName, std::vector<std::uint8_t> data, bool hasBackup) {
+bool SaveGameManager::writeFile(Group& g, const std::string& fileName, std::vector<std::uint8_t> data,
+                                bool hasBackup) {
     const std::string backup = backupOf(fileName);
     std::string temp;
     try {
@@ -101,7 +113,8 @@ SaveGameManager::FileState SaveGameManager::DecodeSaveBytes(std::vector<std::uin
     FileState s;
     SimpleEncrypt(bytes);
     std::string why;
-    auto table = SaveTable::parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &why);
+    auto table =
+        SaveTable::parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &why);
     if (!table) {
         s.status = FileState::Status::Damaged;
         s.error = bytes.empty() ? "the file is empty" : "not a save record (" + why + ")";
@@ -146,12 +159,15 @@ void SaveGameManager::loadGroup(Group& g, const std::string& fileName) {
         std::string line;
         if (main.status == Status::Damaged) {
             line = "the save file \"" + fileName + "\" cannot be used: " + main.error + "; ";
-            if (backup.status == Status::Good) line += "loaded its backup";
-            else if (backup.status == Status::Missing) line += "there is no backup, starting anew";
-            else line += "its backup cannot be used either (" + backup.error + "), starting anew";
+            if (backup.status == Status::Good)
+                line += "loaded its backup";
+            else if (backup.status == Status::Missing)
+                line += "there is no backup, starting anew";
+            else
+                line += "its backup cannot be used either (" + backup.error + "), starting anew";
         } else if (backup.status == Status::Damaged) {
-            line = "the save file \"" + fileName + "\" is missing and its backup cannot be used: " + backup.error +
-                   "; starting anew";
+            line = "the save file \"" + fileName +
+                   "\" is missing and its backup cannot be used: " + backup.error + "; starting anew";
         }
         if (!line.empty()) engine::Log::error(line);
     }
@@ -161,9 +177,12 @@ void SaveGameManager::loadGroup(Group& g, const std::string& fileName) {
 
 bool SaveGameManager::LoadFromFile(const std::string& fileName, std::vector<std::uint8_t>& data, bool) {
     try {
-        if (DataFolder::exists(fileName)) data = DataFolder::readAll(fileName);
-        else if (DataFolder::exists(backupOf(fileName))) data = DataFolder::readAll(backupOf(fileName));
-        else return false;
+        if (DataFolder::exists(fileName))
+            data = DataFolder::readAll(fileName);
+        else if (DataFolder::exists(backupOf(fileName)))
+            data = DataFolder::readAll(backupOf(fileName));
+        else
+            return false;
         SimpleEncrypt(data);
         return true;
     } catch (const std::exception& e) {

@@ -24,7 +24,7 @@ namespace toolkit {
 /// new record is started, and is not rotated into the backup by the next save. A failed write
 /// is logged once and keeps the holders' changed flags, so the next save tries again.
 class SaveGameManager : public Singleton<SaveGameManager> {
-public:
+  public:
     static constexpr std::string_view kTypeName = "SaveGameManager";
     static constexpr const char* MANDATORY_SAVE_NAME = "mwovjtpamcjaytifnhyqlbprths";
     static constexpr const char* OPTIONAL_SAVE_NAME = "nalgowuthvnapqyewngoapwvz";
@@ -80,7 +80,7 @@ public:
     int MandatoryCount() const { return static_cast<int>(mandatory_.holders.size()); }
     int OptionalCount() const { return static_cast<int>(optional_.holders.size()); }
 
-private:
+  private:
     struct Holder {
         std::string name;
         ISaveData* data = nullptr;  ///< reached only while `token` is alive

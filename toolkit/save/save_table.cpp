@@ -24,8 +24,10 @@ std::string SaveTable::serialize() const {
     nlohmann::ordered_json keys = nlohmann::ordered_json::array(), values = nlohmann::ordered_json::array();
     for (const auto& [k, v] : entries_) {
         keys.push_back(k);
-        if (v) values.push_back(*v);
-        else values.push_back(nullptr);
+        if (v)
+            values.push_back(*v);
+        else
+            values.push_back(nullptr);
     }
     nlohmann::ordered_json j;
     j["_keys"] = std::move(keys);

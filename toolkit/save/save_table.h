@@ -12,7 +12,7 @@ namespace toolkit {
 /// The name-to-text table of one save file: {"_keys":[names…],"_values":[texts…]}, element i of
 /// one belonging to element i of the other. A name whose value is missing holds none.
 class SaveTable {
-public:
+  public:
     using Entry = std::pair<std::string, std::optional<std::string>>;
 
     void put(std::string name, std::string text);
@@ -28,7 +28,7 @@ public:
     /// read as none.
     static std::optional<SaveTable> parse(std::string_view text, std::string* error = nullptr);
 
-private:
+  private:
     std::vector<Entry> entries_;
 };
 

@@ -11,7 +11,7 @@ namespace toolkit {
 /// `I()` is none when no holder exists, so the holder must be placed in the first scene.
 template <class T>
 class ManualSingletonMono : public engine::Component {
-public:
+  public:
     static T* instance() { return slot().get(); }
     static T* I() { return slot().get(); }
     static void setInstance(T* t) { slot() = t; }
@@ -25,7 +25,7 @@ public:
         if (slot().get() == static_cast<T*>(this)) slot().reset();
     }
 
-private:
+  private:
     static engine::WeakRef<T>& slot() {
         static engine::WeakRef<T> s;
         return s;

@@ -7,14 +7,14 @@ namespace toolkit {
 /// until the process ends. T derives as `class SaveGameManager : public Singleton<SaveGameManager>`.
 template <class T>
 class Singleton {
-public:
+  public:
     static T& instance() {
         static T the;
         return the;
     }
     static T& I() { return instance(); }
 
-protected:
+  protected:
     Singleton() = default;
     ~Singleton() = default;
     Singleton(const Singleton&) = delete;

@@ -20,7 +20,7 @@ namespace toolkit {
 /// load without the persistence marker the next scene's component is found.
 template <class T>
 class SingletonComponent : public engine::Component {
-public:
+  public:
     static T* Instance() {
         if (T* t = slot().get()) return t;
         engine::Engine* e = engine::Engine::current();
@@ -54,7 +54,7 @@ public:
     /// Subclasses that override onCreate call this first.
     void onCreate() override { CheckInstance(); }
 
-protected:
+  protected:
     static engine::WeakRef<T>& slot() {
         static engine::WeakRef<T> s;
         return s;

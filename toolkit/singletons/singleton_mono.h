@@ -18,7 +18,7 @@ namespace toolkit {
 /// SingletonUI).
 template <class T, class Base = engine::Component>
 class SingletonMonoOn : public Base {
-public:
+  public:
     static T* instance() {
         if (T* t = slot().get()) return t;
         engine::Engine* e = engine::Engine::current();
@@ -36,7 +36,7 @@ public:
     /// True when the slot holds a live instance; never searches.
     static bool IsInstanceValid() { return static_cast<bool>(slot()); }
 
-protected:
+  protected:
     static engine::WeakRef<T>& slot() {
         static engine::WeakRef<T> s;
         return s;

@@ -16,7 +16,7 @@ namespace toolkit {
 /// name; the made object survives scene loads. The creation step is as for SingletonComponent.
 template <class T>
 class SingletonResource : public engine::Component {
-public:
+  public:
     /// Folder prefix of the template's resource name, e.g. "Prefabs/".
     static inline std::string path;
 
@@ -56,7 +56,7 @@ public:
 
     void onCreate() override { CheckInstance(); }
 
-private:
+  private:
     static engine::WeakRef<T>& slot() {
         static engine::WeakRef<T> s;
         return s;

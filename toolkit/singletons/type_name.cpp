@@ -5,6 +5,8 @@
 
 namespace toolkit::detail {
 
-void logMissingService(std::string_view fullName) { engine::Log::error(std::string(fullName) + "is nothing"); }
+void logMissingService(std::string_view fullName) {
+    engine::Log::error(std::string(fullName) + "is nothing");
+}
 
 }  // namespace toolkit::detail
