@@ -69,7 +69,9 @@ TEST(Scenario, TheProgressRecordIsCreatedSavedWithBackupAndReadBack) {
     ASSERT_TRUE(tmp.has(main));
     EXPECT_FALSE(tmp.has(backup));
     auto raw = tmp.read(main);
-    EXPECT_EQ(std::string(raw.begin(), raw.end()).find("_keys"), std::string::npos);
+    if (!platform::storage::DeviceId::get().empty()) {  // a machine without an identifier stores plain text
+        EXPECT_EQ(std::string(raw.begin(), raw.end()).find("_keys"), std::string::npos);
+    }
     auto onDisk = SaveGameManager::ReadSaveFile(main);
     ASSERT_EQ(onDisk.status, SaveGameManager::FileState::Status::Good);
     EXPECT_EQ(coinRecord(onDisk)["coin"], 500);

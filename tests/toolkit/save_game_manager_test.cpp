@@ -216,6 +216,12 @@ TEST_F(SaveTest, AnUnusableMainFileFallsBackToTheBackupWhichTheNextSaveNeverOver
                 EXPECT_FALSE(tmp.has(kBackup));
             saveNumber(8);  // from now on rotation is back to normal
             EXPECT_EQ(plain(kBackup), record(7));
+
+            // Damaged while the game runs (no load in between): the good backup is kept too.
+            tmp.write(kMain, c.make(tmp.read(kMain)));
+            saveNumber(9);
+            EXPECT_EQ(plain(kMain), record(9));
+            EXPECT_EQ(plain(kBackup), record(7));
         }
     }
 }

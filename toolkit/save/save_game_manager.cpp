@@ -53,22 +53,13 @@ void SaveGameManager::saveGroup(Group& g, const std::string& fileName, bool hasB
                       d->GetData().dump(-1, ' ', false, platform::json::Json::error_handler_t::replace));
     if (table.empty()) return;
     const std::string text = table.serialize();
-    if (!writeFile(g, fileName, std::vector<std::uint8_t>(text.begin(), text.end()), hasBackup)) return;
+    if (!SaveToFile(fileName, std::vector<std::uint8_t>(text.begin(), text.end()), hasBackup)) return;
     for (const Holder& h : g.holders)
         if (ISaveData* d = h.get()) d->SetDataChanged(false);
 }
 
 bool SaveGameManager::SaveToFile(const std::string& fileName, std::vector<std::uint8_t> data,
                                  bool hasBackup) {
-    Group* g = fileName == MANDATORY_SAVE_NAME  ? &mandatory_
-               : fileName == OPTIONAL_SAVE_NAME ? &optional_
-                                                : nullptr;
-    Group scratch;
-    return writeFile(g ? *g : scratch, fileName, std::move(data), hasBackup);
-}
-
-bool SaveGameManager::writeFile(Group& g, const std::string& fileName, std::vector<std::uint8_t> data,
-                                bool hasBackup) {
     const std::string backup = backupOf(fileName);
     std::string temp;
     try {
@@ -76,13 +67,16 @@ bool SaveGameManager::writeFile(Group& g, const std::string& fileName, std::vect
         // 1. The new bytes are on the disk beside the old file; a crash now keeps the old state.
         temp = DataFolder::writeBeside(fileName, data);
         // 2. The old file becomes the backup in one step (replacing the older backup); a crash
-        //    now leaves no main file and the backup holding the previous save, which loads.
-        if (hasBackup && !g.mainDamaged && DataFolder::exists(fileName)) DataFolder::rename(fileName, backup);
+        //    now leaves no main file and the backup holding the previous save, which loads. A
+        //    main file that is not a good save is replaced without becoming the backup, so the
+        //    good backup is kept.
+        if (hasBackup && DataFolder::exists(fileName) &&
+            ReadSaveFile(fileName).status == FileState::Status::Good)
+            DataFolder::rename(fileName, backup);
         // 3. The new file takes its place, and the renames are made durable.
         DataFolder::rename(temp, fileName);
         temp.clear();
         DataFolder::syncFolder();
-        g.mainDamaged = false;
         return true;
     } catch (const std::exception& e) {
         if (!temp.empty()) {
@@ -149,7 +143,6 @@ void SaveGameManager::loadGroup(Group& g, const std::string& fileName) {
     using Status = FileState::Status;
     FileState main = ReadSaveFile(fileName);
     SaveTable table;
-    g.mainDamaged = main.status == Status::Damaged;
     if (main.status == Status::Good) {
         table = std::move(main.table);
     } else {

@@ -21,8 +21,9 @@ namespace toolkit {
 /// Saving never loses the last good copy: the new bytes are written and flushed beside the old
 /// file first, only then does the old file become the backup and the new one take its place.
 /// A main file that cannot be read or is not a save record falls back to the backup before a
-/// new record is started, and is not rotated into the backup by the next save. A failed write
-/// is logged once and keeps the holders' changed flags, so the next save tries again.
+/// new record is started, and a main file that is not a good save never becomes the backup.
+/// A failed write is logged once and keeps the holders' changed flags, so the next save tries
+/// again.
 class SaveGameManager : public Singleton<SaveGameManager> {
   public:
     static constexpr std::string_view kTypeName = "SaveGameManager";
@@ -89,14 +90,10 @@ class SaveGameManager : public Singleton<SaveGameManager> {
     };
     struct Group {
         std::vector<Holder> holders;
-        /// The main file was there but unusable at the last load: the next save replaces it
-        /// without making it the backup, so the good backup survives.
-        bool mainDamaged = false;
     };
     static void add(Group& g, const std::string& name, ISaveData& data);
     void saveGroup(Group& g, const std::string& fileName, bool hasBackup);
     void loadGroup(Group& g, const std::string& fileName);
-    bool writeFile(Group& g, const std::string& fileName, std::vector<std::uint8_t> data, bool hasBackup);
 
     Group mandatory_, optional_;
 };
