@@ -21,9 +21,7 @@ struct Hub : toolkit::SingletonComponent<Hub> {
 struct Canvas : toolkit::SingletonMono<Canvas> {
     static constexpr std::string_view kTypeName = "ui.Canvas";
 };
-struct Holder : toolkit::ManualSingletonMono<Holder> {
-    static constexpr std::string_view kTypeName = "Holder";
-};
+struct Holder : toolkit::ManualSingletonMono<Holder> {};
 struct Dialog : toolkit::SingletonResource<Dialog> {
     static constexpr std::string_view kTypeName = "Dialog";
 };
