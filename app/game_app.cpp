@@ -8,7 +8,9 @@
 #include "app/animation_services.h"
 #include "app/object_commands.h"
 #include "app/audio_setup.h"
+#include "app/progress_commands.h"
 #include "app/runner.h"
+#include "app/storage_setup.h"
 #include "platform/core/local_clock.h"
 #include "platform/core/log.h"
 #include "platform/core/main_thread_dispatcher.h"
@@ -33,6 +35,7 @@ GameApp::GameApp(Options options) : options_(std::move(options)), engine_(std::m
         if (t) engine::LocalClock::set(*t);
         else engine::Log::error("--clock: not a date and time: " + options_.clock);
     }
+    setUpStorage(options_);
     addServices();
     addScenes();
     int first = 0;
@@ -63,6 +66,7 @@ void GameApp::addCommands(Runner& runner) {
     addObjectCommands(runner);
     addServiceCommands(runner);
     addAudioCommands(runner);
+    addProgressCommands(runner);
 }
 
 void GameApp::frame() { engine_->frame(engine::Time::kDeterministicFrame); }

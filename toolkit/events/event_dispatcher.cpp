@@ -1,111 +1,116 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/events/event_dispatcher.h"
 
-#include <algorithm>
 #include <exception>
 
 #include "platform/core/log.h"
 
 namespace toolkit {
 
-using engine::Log;
-
 std::map<EventID, EventDispatcher::List>& EventDispatcher::table() {
     static std::map<EventID, List> t;
     return t;
 }
 
-int EventDispatcher::List::live() const {
-    return static_cast<int>(std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return !e.removed; }));
+void EventDispatcher::RegisterListener(EventID id, const EventListener& listener) {
+    List& list = table()[id];
+    list.entries.push_back({listener, false});
+    ++list.live;
 }
 
-void EventDispatcher::compact(EventID id) {
-    auto& t = table();
-    auto it = t.find(id);
-    if (it == t.end() || it->second.posting > 0) return;
-    std::erase_if(it->second.entries, [](const Entry& e) { return e.removed; });
-    if (it->second.entries.empty()) t.erase(it);
-}
-
-void EventDispatcher::RegisterListener(EventID id, const Listener& listener) {
-    table()[id].entries.push_back({listener, false});
-}
-
-void EventDispatcher::RemoveListener(EventID id, const Listener& listener) {
-    auto& t = table();
-    auto it = t.find(id);
-    if (it == t.end() || it->second.live() == 0) {
-        Log::warning("RemoveListener, event : " + eventName(id) + ", no listener found");
+void EventDispatcher::RemoveListener(EventID id, const EventListener& listener) {
+    auto it = table().find(id);
+    if (it == table().end() || it->second.live == 0) {
+        engine::Log::warning("RemoveListener, event : " + eventName(id) + ", no listener found");
         return;
     }
-    for (Entry& e : it->second.entries)
-        if (!e.removed && e.listener == listener) {
-            e.removed = true;
-            break;
-        }
-    compact(id);
-}
-
-void EventDispatcher::PostEvent(EventID id, engine::Component* sender, const std::any& param) {
-    auto& t = table();
-    auto it = t.find(id);
-    if (it == t.end() || it->second.live() == 0) {
-        Log::warning("PostEvent, event : " + eventName(id) + ", no listener for this event");
-        return;
-    }
-    // std::map nodes stay put while other events are registered or posted (nested posts).
     List& list = it->second;
-    ++list.posting;
+    for (std::size_t i = 0; i < list.entries.size(); ++i) {
+        if (!list.entries[i].removed && list.entries[i].listener == listener) {
+            removeAt(id, list, i);
+            return;
+        }
+    }
+}
+
+void EventDispatcher::removeAt(EventID id, List& list, std::size_t index) {
+    list.entries[index].removed = true;
+    --list.live;
+    if (list.posting == 0) compact(id, list);
+}
+
+// Drops removed entries, and the list itself once it is empty. Only when no post walks it.
+void EventDispatcher::compact(EventID id, List& list) {
+    std::erase_if(list.entries, [](const Entry& e) { return e.removed; });
+    if (list.live == 0) table().erase(id);
+}
+
+void EventDispatcher::PostEvent(EventID id, engine::Component* sender, const EventParam& param) {
+    auto it = table().find(id);
+    if (it == table().end() || it->second.live == 0) {
+        engine::Log::warning("PostEvent, event : " + eventName(id) + ", no listener for this event");
+        return;
+    }
+    // std::map nodes stay put, and the list is not erased while `posting` is above zero.
+    List& list = it->second;
     const std::size_t n = list.entries.size();
+    ++list.posting;
     for (std::size_t i = 0; i < n; ++i) {
         if (list.entries[i].removed) continue;
-        Listener l = list.entries[i].listener;  // a copy: the call may grow the list
-        std::string failure;
-        if (l.ownerGone()) {
-            failure = "the listener's component was destroyed";
-        } else if (l.empty()) {
-            failure = "the listener is empty";
-        } else {
-            try {
-                l(sender, param);
-            } catch (const std::exception& e) {
-                failure = e.what();
-            } catch (...) {
-                failure = "unknown error";
-            }
-        }
-        if (!failure.empty()) {
-            Log::warning("Error when PostEvent : " + eventName(id) + ", message : " + failure);
-            list.entries[i].removed = true;
+        const EventListener& l = list.entries[i].listener;
+        try {
+            l(sender, param);  // an empty listener or one whose object is gone throws its reason
+        } catch (const std::exception& e) {
+            engine::Log::warning("Error when PostEvent : " + eventName(id) + ", message : " + e.what());
+            if (!list.entries[i].removed) removeAt(id, list, i);
+        } catch (...) {
+            engine::Log::warning("Error when PostEvent : " + eventName(id) + ", message : unknown error");
+            if (!list.entries[i].removed) removeAt(id, list, i);
         }
     }
-    --list.posting;
-    compact(id);
+    if (--list.posting == 0) {
+        bool any = false;
+        for (const Entry& e : list.entries) any |= e.removed;
+        if (any || list.live == 0) compact(id, list);
+    }
 }
 
 void EventDispatcher::RemoveRedundancies() {
     auto& t = table();
-    for (auto& [id, list] : t)
-        for (auto it = list.entries.rbegin(); it != list.entries.rend(); ++it)
-            if (it->listener.empty() || it->listener.ownerGone()) it->removed = true;
-    std::vector<EventID> ids;
-    for (auto& [id, list] : t) ids.push_back(id);
-    for (EventID id : ids) compact(id);
+    for (auto it = t.begin(); it != t.end();) {
+        List& list = it->second;
+        for (std::size_t i = list.entries.size(); i-- > 0;) {
+            Entry& e = list.entries[i];
+            if (!e.removed && (e.listener.empty() || e.listener.ownerGone())) {
+                e.removed = true;
+                --list.live;
+            }
+        }
+        if (list.posting > 0) {
+            ++it;
+            continue;
+        }
+        std::erase_if(list.entries, [](const Entry& e) { return e.removed; });
+        it = list.live == 0 ? t.erase(it) : std::next(it);
+    }
 }
 
 void EventDispatcher::ClearAllListener() {
-    for (auto& [id, list] : table())
-        for (Entry& e : list.entries) e.removed = true;
-    std::vector<EventID> ids;
-    for (auto& [id, list] : table()) ids.push_back(id);
-    for (EventID id : ids) compact(id);
+    auto& t = table();
+    for (auto it = t.begin(); it != t.end();) {
+        if (it->second.posting > 0) {
+            for (Entry& e : it->second.entries) e.removed = true;
+            it->second.live = 0;
+            ++it;
+        } else {
+            it = t.erase(it);
+        }
+    }
 }
 
 int EventDispatcher::ListenerCount(EventID id) {
     auto it = table().find(id);
-    return it == table().end() ? 0 : it->second.live();
+    return it == table().end() ? 0 : it->second.live;
 }
-
-bool EventDispatcher::HasList(EventID id) { return ListenerCount(id) > 0; }
 
 }  // namespace toolkit

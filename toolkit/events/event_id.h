@@ -6,7 +6,8 @@
 
 namespace toolkit {
 
-/// The game's events. Values 2 and 22 are reserved.
+/// The game's events. Values 2 and 22 are reserved. UpdateHeart and Tutorial carry a 32-bit
+/// integer parameter; the others none.
 enum class EventID : std::int32_t {
     UpdateData = 0,
     CollectItems = 1,
@@ -15,7 +16,7 @@ enum class EventID : std::int32_t {
     BuySpecial = 5,
     X2Hearth = 6,
     X2Dame = 7,
-    UpdateHeart = 8,  ///< parameter: the hero's hearts left (int32)
+    UpdateHeart = 8,
     SellectSkin = 9,
     ClickSkin = 10,
     PauseClick = 11,
@@ -28,11 +29,11 @@ enum class EventID : std::int32_t {
     CloseSkinPopup = 18,
     CloseChestAds = 19,
     EndStory = 20,
-    Tutorial = 21,  ///< parameter: a tutorial id (int32)
+    Tutorial = 21,
     BossDeath = 23,
 };
 
-/// The event's name as log lines show it ("Revivel"); the number for the reserved values.
+/// The event's name as written in log lines ("Revivel"); a value without a name gives its number.
 std::string eventName(EventID id);
 
 }  // namespace toolkit

@@ -6,17 +6,18 @@
 
 namespace toolkit {
 
-/// A holder that the first scene must contain: the first one created is the instance, later
-/// ones live on without being it, and I() never searches or creates (it may read none).
-/// Subclasses overriding onCreate/onDestroy call these first.
+/// A scene service that is never searched for nor made: the first one created fills the slot
+/// (later ones live on without being it), and the instance empties the slot when destroyed.
+/// `I()` is none when no holder exists, so the holder must be placed in the first scene.
 template <class T>
 class ManualSingletonMono : public engine::Component {
-public:
+  public:
     static T* instance() { return slot().get(); }
     static T* I() { return slot().get(); }
     static void setInstance(T* t) { slot() = t; }
     static bool IsInstanceValid() { return static_cast<bool>(slot()); }
 
+    /// Subclasses that override these call them too.
     void onCreate() override {
         if (!slot()) slot() = static_cast<T*>(this);
     }
@@ -24,7 +25,7 @@ public:
         if (slot().get() == static_cast<T*>(this)) slot().reset();
     }
 
-private:
+  private:
     static engine::WeakRef<T>& slot() {
         static engine::WeakRef<T> s;
         return s;

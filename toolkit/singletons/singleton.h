@@ -3,19 +3,22 @@
 
 namespace toolkit {
 
-/// A plain object with one instance, made by T's default constructor on first use and kept
-/// until the process ends.
+/// A plain (non-component) service: made by T's parameterless constructor on first use, lives
+/// until the process ends. T derives as `class SaveGameManager : public Singleton<SaveGameManager>`.
 template <class T>
 class Singleton {
-public:
+  public:
     static T& instance() {
-        static T one;
-        return one;
+        static T the;
+        return the;
     }
     static T& I() { return instance(); }
 
-protected:
+  protected:
     Singleton() = default;
+    ~Singleton() = default;
+    Singleton(const Singleton&) = delete;
+    Singleton& operator=(const Singleton&) = delete;
 };
 
 }  // namespace toolkit

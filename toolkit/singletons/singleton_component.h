@@ -1,54 +1,60 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <string>
+
 #include "platform/core/engine.h"
-#include "platform/core/log.h"
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
 #include "platform/core/weak_ref.h"
 #include "toolkit/singletons/type_name.h"
 
 namespace toolkit {
 
-/// A scene service with one reachable instance. Instance() returns the live instance, else the
-/// first active T in the loaded scenes, else — never fatal — logs "<T>is nothing" and makes a
-/// bare object with a T on it (which then lacks everything a scene would have given it).
+/// A scene service that is found, or made when missing. `Instance()` returns the live instance,
+/// else the first active T in the loaded scenes, else (with the error line "<T>is nothing") a
+/// new object named T's full type name carrying a bare T — which has none of the references a
+/// placed service gets, so services belong in their scenes.
 ///
-/// A second T made while an instance lives removes itself (its component, not its object) in
-/// its creation step. A subclass that has its own onCreate calls SingletonComponent::onCreate()
-/// first and stops when it returns without becoming the instance (check isInstance()).
-/// The instance survives a scene load only when its object is persistent.
+/// The slot is process-wide; it reads as none once its component is destroyed, so after a scene
+/// load without the persistence marker the next scene's component is found.
 template <class T>
 class SingletonComponent : public engine::Component {
-public:
+  public:
     static T* Instance() {
         if (T* t = slot().get()) return t;
         engine::Engine* e = engine::Engine::current();
         if (!e) return nullptr;
-        slot() = e->findFirst<T>();
-        if (T* t = slot().get()) return t;
-        engine::Log::error(typeName<T>() + "is nothing");
-        engine::Object& o = e->scenes().active().createObject(typeName<T>());
+        if (T* found = e->template findFirst<T>()) {
+            slot() = found;
+            return found;
+        }
+        detail::logMissingService(fullTypeName<T>());
+        engine::Object& o = e->scenes().active().createObject(std::string(fullTypeName<T>()));
         T& made = o.addComponent<T>();
         slot() = &made;
         return &made;
     }
 
-    /// The creation step: true when this component is (or becomes) the instance; otherwise it
-    /// destroys this component and returns false.
+    /// The creation step, run from onCreate: true when this component is (now) the instance;
+    /// otherwise this component (not its object) is destroyed and the answer is false. A
+    /// subclass that adds to it calls this base step first.
     virtual bool CheckInstance() {
         T* self = static_cast<T*>(this);
         T* current = slot().get();
-        if (current == nullptr || current == self) {
+        if (current == nullptr) {
             slot() = self;
             return true;
         }
+        if (current == self) return true;
         destroy();
         return false;
     }
-    bool isInstance() const { return slot().get() == static_cast<const T*>(this); }
 
+    /// Subclasses that override onCreate call this first.
     void onCreate() override { CheckInstance(); }
 
-protected:
+  protected:
     static engine::WeakRef<T>& slot() {
         static engine::WeakRef<T> s;
         return s;

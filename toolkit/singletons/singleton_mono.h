@@ -1,32 +1,42 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <string>
+
+#include "platform/core/component.h"
 #include "platform/core/engine.h"
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
 #include "platform/core/weak_ref.h"
 #include "toolkit/singletons/type_name.h"
 
 namespace toolkit {
 
-/// Finds-or-makes a T for the scene components that must always be reachable (the menu stack,
-/// the main-thread dispatcher). No duplicate test: a second T simply coexists.
-template <class T, class Base>
-class FindOrMakeSingleton : public Base {
-public:
+/// A scene service found on first use, or quietly made on an object named "[@<simple name>]".
+/// There is no duplicate test: a second component of the type simply coexists. `Base` is the
+/// component base the service stands on (engine::Component, or the UI component base for
+/// SingletonUI).
+template <class T, class Base = engine::Component>
+class SingletonMonoOn : public Base {
+  public:
     static T* instance() {
         if (T* t = slot().get()) return t;
         engine::Engine* e = engine::Engine::current();
         if (!e) return nullptr;
-        slot() = e->findFirst<T>();
-        if (T* t = slot().get()) return t;
-        engine::Object& o = e->scenes().active().createObject("[@" + simpleTypeName<T>() + "]");
-        slot() = &o.addComponent<T>();
-        return slot().get();
+        if (T* found = e->template findFirst<T>()) {
+            slot() = found;
+            return found;
+        }
+        std::string name = "[@" + std::string(simpleTypeName<T>()) + "]";
+        T& made = e->scenes().active().createObject(std::move(name)).template addComponent<T>();
+        slot() = &made;
+        return &made;
     }
     static T* I() { return instance(); }
     /// True when the slot holds a live instance; never searches.
     static bool IsInstanceValid() { return static_cast<bool>(slot()); }
 
-protected:
+  protected:
     static engine::WeakRef<T>& slot() {
         static engine::WeakRef<T> s;
         return s;
@@ -34,6 +44,6 @@ protected:
 };
 
 template <class T>
-using SingletonMono = FindOrMakeSingleton<T, engine::Component>;
+using SingletonMono = SingletonMonoOn<T, engine::Component>;
 
 }  // namespace toolkit

@@ -3,34 +3,63 @@
 
 #include <string>
 
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/object.h"
 #include "platform/core/template_registry.h"
-#include "toolkit/singletons/singleton_component.h"
+#include "platform/core/weak_ref.h"
+#include "toolkit/singletons/type_name.h"
 
 namespace toolkit {
 
-/// A scene service made from its template when missing: path + the service's type name is the
-/// template's resource path. The made object is kept across scene loads.
+/// A scene service made, when none is found, from the template named `path` + T's full type
+/// name; the made object survives scene loads. The creation step is as for SingletonComponent.
 template <class T>
-class SingletonResource : public SingletonComponent<T> {
-public:
-    /// The folder prefix of the template's resource path (empty by default).
-    static std::string& path() {
-        static std::string p;
-        return p;
-    }
+class SingletonResource : public engine::Component {
+  public:
+    /// Folder prefix of the template's resource name, e.g. "Prefabs/".
+    static inline std::string path;
 
     static T* Instance() {
-        auto& s = SingletonComponent<T>::slot();
-        if (T* t = s.get()) return t;
+        if (T* t = slot().get()) return t;
         engine::Engine* e = engine::Engine::current();
         if (!e) return nullptr;
-        s = e->findFirst<T>();
-        if (T* t = s.get()) return t;
-        engine::Object* o = engine::TemplateRegistry::instance().instantiate(path() + typeName<T>());
-        if (!o) return nullptr;
-        s = o->getComponentInChildren<T>(true);
+        if (T* found = e->template findFirst<T>()) {
+            slot() = found;
+            return found;
+        }
+        const std::string resource = path + std::string(fullTypeName<T>());
+        engine::Object* o = engine::TemplateRegistry::instance().instantiate(resource);
+        if (!o) return nullptr;  // the registry logged the unknown template
+        T* made = o->getComponentInChildren<T>(true);
+        if (!made) {
+            engine::Log::error("the template \"" + resource + "\" has no " + std::string(fullTypeName<T>()));
+            o->destroy();
+            return nullptr;
+        }
+        slot() = made;
         o->setPersistent();
-        return s.get();
+        return made;
+    }
+
+    virtual bool CheckInstance() {
+        T* self = static_cast<T*>(this);
+        T* current = slot().get();
+        if (current == nullptr) {
+            slot() = self;
+            return true;
+        }
+        if (current == self) return true;
+        destroy();
+        return false;
+    }
+
+    void onCreate() override { CheckInstance(); }
+
+  private:
+    static engine::WeakRef<T>& slot() {
+        static engine::WeakRef<T> s;
+        return s;
     }
 };
 

@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/singletons/type_name.h"
 
-#include <cxxabi.h>
+#include "platform/core/log.h"
 
-#include <cstdlib>
-#include <memory>
+namespace toolkit::detail {
 
-namespace toolkit {
-
-std::string demangledName(const char* mangled) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    return status == 0 && d ? std::string(d.get()) : std::string(mangled);
+void logMissingService(std::string_view fullName) {
+    engine::Log::error(std::string(fullName) + "is nothing");
 }
 
-}  // namespace toolkit
+}  // namespace toolkit::detail

@@ -2,28 +2,34 @@
 #pragma once
 
 #include <string>
-#include <typeinfo>
+#include <string_view>
 
 namespace toolkit {
 
-/// The name a service is known by in log lines and object names: T::kTypeName when the class
-/// declares one (the game's services do), otherwise the demangled C++ name.
-std::string demangledName(const char* mangled);
-
+/// A service's stable full type name: every singleton service declares
+///   static constexpr std::string_view kTypeName = "SDK";
+/// (a mangled compiler name would change between builds and platforms).
 template <class T>
-std::string typeName() {
-    if constexpr (requires { T::kTypeName; })
-        return T::kTypeName;
-    else
-        return demangledName(typeid(T).name());
+concept NamedService = requires {
+    { T::kTypeName } -> std::convertible_to<std::string_view>;
+};
+
+template <NamedService T>
+constexpr std::string_view fullTypeName() {
+    return T::kTypeName;
 }
 
-/// The simple name: the part after the last "::".
-template <class T>
-std::string simpleTypeName() {
-    std::string n = typeName<T>();
-    auto p = n.rfind("::");
-    return p == std::string::npos ? n : n.substr(p + 2);
+/// The part of the full name after the last namespace separator ("::" or ".").
+template <NamedService T>
+constexpr std::string_view simpleTypeName() {
+    std::string_view n = T::kTypeName;
+    auto p = n.find_last_of(":.");
+    return p == std::string_view::npos ? n : n.substr(p + 1);
 }
+
+namespace detail {
+/// The error line of a missing service: the full type name followed directly by "is nothing".
+void logMissingService(std::string_view fullName);
+}  // namespace detail
 
 }  // namespace toolkit

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/json/record.h"
+
+namespace data {
+
+/// An element of the progress record: a spirit and the rewarded videos watched towards unlocking it.
+struct IDSpiritCount {
+    int id = 0;
+    int count = 0;
+    SQ_JSON_FIELDS(IDSpiritCount, id, count)
+    bool operator==(const IDSpiritCount&) const = default;
+};
+
+}  // namespace data

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/json/record.h"
+
+namespace data {
+
+/// An element of the progress record's list of unlocked skins.
+struct SkinUnlock {
+    int ID = 0;
+    SQ_JSON_FIELDS(SkinUnlock, ID)
+    bool operator==(const SkinUnlock&) const = default;
+};
+
+}  // namespace data

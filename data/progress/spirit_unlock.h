@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/json/record.h"
+
+namespace data {
+
+/// An element of the progress record's list of unlocked spirits.
+struct SpiritUnlock {
+    int ID = 0;
+    SQ_JSON_FIELDS(SpiritUnlock, ID)
+    bool operator==(const SpiritUnlock&) const = default;
+};
+
+}  // namespace data

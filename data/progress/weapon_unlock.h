@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/json/record.h"
+
+namespace data {
+
+/// The id of an unlocked weapon. Weapons are declared in the record but the game has none yet.
+struct WeaponUnlock {
+    int ID = 0;
+    SQ_JSON_FIELDS(WeaponUnlock, ID)
+    bool operator==(const WeaponUnlock&) const = default;
+};
+
+}  // namespace data

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+// The save reader and the progress-record parser on arbitrary file bytes. The corpus holds real
+// save files scrambled with kDevice (regenerate with make_corpus.py).
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "data/progress/gamedata.h"
+#include "platform/core/log.h"
+#include "platform/storage/device_id.h"
+#include "toolkit/save/save_game_manager.h"
+
+namespace {
+constexpr const char* kDevice = "5f0c9e2a71b84d3e9a6c0b1d2e3f4a5b";
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    engine::Log::setConsole(false);
+    platform::storage::DeviceId::setOverride(kDevice);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    engine::Log::clearLines();
+    auto state = toolkit::SaveGameManager::DecodeSaveBytes(std::vector<std::uint8_t>(data, data + size));
+    if (state.status != toolkit::SaveGameManager::FileState::Status::Good) return 0;
+    // A good table serializes and reads back to the same table.
+    auto again = toolkit::SaveTable::parse(state.table.serialize());
+    if (!again || again->entries() != state.table.entries()) std::abort();
+    data::Gamedata holder;
+    holder.SetData(state.table.get(data::Gamedata::kSaveKey).value_or(std::string()));
+    // Whatever was read, the record's own text reads back to the same record.
+    const std::string text = holder.GetData().dump();
+    data::Gamedata other;
+    other.SetData(text);
+    if (!(other.Data() == holder.Data())) std::abort();
+    return 0;
+}

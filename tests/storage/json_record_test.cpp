@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include "platform/json/record.h"
+
+namespace {
+
+enum class Kind : int { A = 0, B = 2 };
+
+struct Inner {
+    int id = 0;
+    int count = 0;
+    SQ_JSON_FIELDS(Inner, id, count)
+    bool operator==(const Inner&) const = default;
+};
+
+struct Sample {
+    bool flag = true;
+    int level = 1;
+    float speed = 1.5f;
+    std::string name = "hero";
+    Kind kind = Kind::B;
+    std::vector<Inner> items;
+    std::vector<int> ids;
+    Inner single;
+    SQ_JSON_FIELDS(Sample, flag, level, speed, name, kind, items, ids, single)
+};
+
+struct Renamed {
+    int kind = 0;
+    static auto jsonFields() { return std::make_tuple(platform::json::field("class", &Renamed::kind)); }
+};
+
+}  // namespace
+
+TEST(JsonRecord, WritesMembersCompactlyInDeclarationOrder) {
+    Sample s;
+    s.items = {{1, 2}};
+    EXPECT_EQ(
+        platform::json::dump(s),
+        R"({"flag":true,"level":1,"speed":1.5,"name":"hero","kind":2,"items":[{"id":1,"count":2}],"ids":[],"single":{"id":0,"count":0}})");
+    EXPECT_EQ(platform::json::dump(Renamed{3}), R"({"class":3})");
+}
+
+TEST(JsonRecord, ReadsLeniently) {
+    struct Case {
+        const char* text;
+        std::function<void(const Sample&)> check;
+    };
+    const Case cases[] = {
+        {R"({"level":7})",
+         [](const Sample& s) {
+             EXPECT_EQ(s.level, 7);
+             EXPECT_TRUE(s.flag);
+             EXPECT_EQ(s.name, "hero");
+         }},
+        {R"({"level":"7","flag":1,"name":3,"speed":"x"})",
+         [](const Sample& s) {
+             EXPECT_EQ(s.level, 1);
+             EXPECT_TRUE(s.flag);
+             EXPECT_EQ(s.name, "hero");
+             EXPECT_EQ(s.speed, 1.5f);
+         }},
+        {R"({"level":4294967296,"kind":0})",
+         [](const Sample& s) {
+             EXPECT_EQ(s.level, 1);
+             EXPECT_EQ(s.kind, Kind::A);
+         }},
+        {R"({"level":2.5,"speed":3})",
+         [](const Sample& s) {
+             EXPECT_EQ(s.level, 1);
+             EXPECT_EQ(s.speed, 3.0f);
+         }},
+        {R"({"unknown":{"deep":[1]},"level":-3})", [](const Sample& s) { EXPECT_EQ(s.level, -3); }},
+        {R"({"items":[{"id":1},"x",{"id":"bad","count":5},null],"ids":[1,"2",3]})",
+         [](const Sample& s) {
+             EXPECT_EQ(s.items, (std::vector<Inner>{{1, 0}, {0, 5}}));
+             EXPECT_EQ(s.ids, (std::vector<int>{1, 3}));
+         }},
+        {R"({"items":{},"single":{"count":9}})",
+         [](const Sample& s) {
+             EXPECT_TRUE(s.items.empty());
+             EXPECT_EQ(s.single, (Inner{0, 9}));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto s = platform::json::parse<Sample>(c.text);
+        ASSERT_TRUE(s);
+        c.check(*s);
+    }
+}
+
+TEST(JsonRecord, TextThatIsNotAnObjectGivesNothing) {
+    for (const char* bad : {"", "[1]", "3", "{\"level\":", "nul"}) {
+        std::string why;
+        EXPECT_FALSE(platform::json::parse<Sample>(bad, &why)) << bad;
+        EXPECT_FALSE(why.empty());
+    }
+}
+
+TEST(JsonRecord, RoundTripKeepsEveryField) {
+    Sample s;
+    s.flag = false, s.level = -40, s.speed = 0.25f, s.name = "ü \"q\"", s.kind = Kind::A;
+    s.items = {{1, 2}, {3, 4}}, s.ids = {5}, s.single = {6, 7};
+    auto back = platform::json::parse<Sample>(platform::json::dump(s));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(platform::json::dump(*back), platform::json::dump(s));
+}

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/life_token.h"
+#include "toolkit/save/i_save_data.h"
+#include "toolkit/save/save_table.h"
+#include "toolkit/singletons/singleton.h"
+
+namespace toolkit {
+
+/// The save storage. Holders register by name in two groups, mandatory and optional; each group
+/// is one file in the data folder: the holders' JSON texts in a SaveTable, as UTF-8, scrambled
+/// with the device identifier (so a file only reads back on the device that wrote it). A save
+/// can keep the previous file as a backup named with a leading "_".
+///
+/// Saving never loses the last good copy: the new bytes are written and flushed beside the old
+/// file first, only then does the old file become the backup and the new one take its place.
+/// A main file that cannot be read or is not a save record falls back to the backup before a
+/// new record is started, and a main file that is not a good save never becomes the backup.
+/// A failed write is logged once and keeps the holders' changed flags, so the next save tries
+/// again.
+class SaveGameManager : public Singleton<SaveGameManager> {
+  public:
+    static constexpr std::string_view kTypeName = "SaveGameManager";
+    static constexpr const char* MANDATORY_SAVE_NAME = "mwovjtpamcjaytifnhyqlbprths";
+    static constexpr const char* OPTIONAL_SAVE_NAME = "nalgowuthvnapqyewngoapwvz";
+
+    SaveGameManager() = default;
+
+    /// Puts `data` under `name`, replacing any holder there (the name keeps its place).
+    void RegisterMandatoryData(const std::string& name, ISaveData& data);
+    void RegisterOptionalData(const std::string& name, ISaveData& data);
+
+    /// Saves the mandatory group when `mandatory`, then the optional group when `optional`. A
+    /// group is written only when one of its holders has DataChanged set.
+    void Save(bool mandatory, bool optional, bool hasBackup);
+    /// Loads the groups asked for, then, when `notification`, calls OnAllDataLoaded on the
+    /// holders of the loaded groups (mandatory first).
+    void Load(bool mandatory, bool optional, bool notification);
+
+    /// Writes `data` scrambled as the file `fileName` of the data folder (see the class comment
+    /// for the order of steps). False, with one error line, when any step fails.
+    bool SaveToFile(const std::string& fileName, std::vector<std::uint8_t> data, bool hasBackup);
+    /// Reads the file, or its backup when the file is missing, and unscrambles it into `data`.
+    /// False when neither exists, or (with an error line) when reading fails. `hasBackup` has
+    /// no effect.
+    bool LoadFromFile(const std::string& fileName, std::vector<std::uint8_t>& data, bool hasBackup = false);
+
+    /// XOR of byte i with byte (i mod k) of the device identifier; its own inverse. An empty
+    /// identifier (k = 0) leaves the bytes as they are.
+    static void SimpleEncrypt(std::vector<std::uint8_t>& data);
+    static std::string StringToEncryptBase64(std::string_view text);
+    /// The reverse; text that is not strict Base64 is logged and gives the empty text.
+    static std::string EncryptBase64ToString(std::string_view text);
+
+    /// Deletes the main file and the backup of that name where they exist. False (logged) when
+    /// a deletion fails.
+    bool DeleteSave(const std::string& fileName);
+    /// DeleteSave for both group files, then empties both registries.
+    void DeleteAll();
+
+    /// What one file of the folder holds, without touching any holder.
+    struct FileState {
+        enum class Status { Missing, Good, Damaged };
+        Status status = Status::Missing;
+        SaveTable table;
+        std::string error;  ///< why a Damaged file cannot be used
+    };
+    static FileState ReadSaveFile(const std::string& fileName);
+    /// The bytes of a save file (still scrambled) read as a table; the reader behind ReadSaveFile.
+    static FileState DecodeSaveBytes(std::vector<std::uint8_t> bytes);
+    /// The table a load of the group file would use: the main file when good, else the backup
+    /// when good, else an empty table.
+    static SaveTable ReadGroupTable(const std::string& fileName);
+
+    int MandatoryCount() const { return static_cast<int>(mandatory_.holders.size()); }
+    int OptionalCount() const { return static_cast<int>(optional_.holders.size()); }
+
+  private:
+    struct Holder {
+        std::string name;
+        ISaveData* data = nullptr;  ///< reached only while `token` is alive
+        engine::LifeToken token;
+        ISaveData* get() const { return token.alive() ? data : nullptr; }
+    };
+    struct Group {
+        std::vector<Holder> holders;
+    };
+    static void add(Group& g, const std::string& name, ISaveData& data);
+    void saveGroup(Group& g, const std::string& fileName, bool hasBackup);
+    void loadGroup(Group& g, const std::string& fileName);
+
+    Group mandatory_, optional_;
+};
+
+}  // namespace toolkit
