@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/service_setup.h"
 
+#include "platform/storage/data_folder.h"
+
 #include "platform/ads/local_ad_network.h"
 #include "platform/analytics/local_analytics_service.h"
 #include "platform/analytics/local_attribution_service.h"
@@ -33,12 +35,7 @@ public:
 
 }  // namespace
 
-std::filesystem::path dataFolder(const Options& options) {
-    if (!options.dataDir.empty()) return options.dataDir;
-    std::error_code ec;
-    auto tmp = std::filesystem::temp_directory_path(ec);
-    return (ec ? std::filesystem::path("/tmp") : tmp) / "spirit-quest";
-}
+std::filesystem::path dataFolder(const Options&) { return platform::storage::DataFolder::path(); }
 
 void addOutsideServices(engine::Engine& e, const Options& options) {
     auto* dispatcher = e.service<engine::MainThreadDispatcher>();
