@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/presentation.h"
 #include "app/runner.h"
 #include "platform/core/local_clock.h"
 #include "platform/core/log.h"
@@ -41,11 +42,12 @@ GameApp::~GameApp() = default;
 void GameApp::addServices() {
     engine_->addService<engine::MainThreadDispatcher>();
     engine_->addService<engine::Input>();
+    if (!addPresentationServices(*engine_, options_)) engine::Log::error("the window or renderer could not start");
 }
 
 void GameApp::addScenes() { addBuildList(engine_->scenes()); }
 
-void GameApp::addCommands(Runner&) {}
+void GameApp::addCommands(Runner& runner) { addPresentationCommands(runner, *engine_); }
 
 void GameApp::frame() { engine_->frame(engine::Time::kDeterministicFrame); }
 
@@ -61,9 +63,6 @@ int GameApp::runScript() {
     return runner.run(file, std::cout, std::cout);
 }
 
-int GameApp::runInteractive() {
-    std::cout << "error: this build has no window yet; run with --headless --script FILE" << std::endl;
-    return 2;
-}
+int GameApp::runInteractive() { return runWindowed(*this); }
 
 }  // namespace app

@@ -20,6 +20,8 @@ public:
     struct Pass {
         std::string name;
         std::string fragment;
+        /// Adds its result to what the destination holds instead of replacing it.
+        bool additive = false;
     };
     static ShaderLibrary& instance();
     void add(std::string name, std::vector<Pass> passes);
