@@ -53,6 +53,7 @@ void addPresentationCommands(Runner& runner, engine::Engine& engine) {
             j["instances"] = s.instances;
             j["particles"] = s.particles;
             j["shadowCasters"] = s.shadowCasters;
+            j["triangles"] = s.triangles;
             j["submitMs"] = s.cpuMs;
         }
         out << j.dump() << "\n";

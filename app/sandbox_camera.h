@@ -17,8 +17,8 @@ namespace app {
 class SandboxCamera : public engine::Component {
 public:
     engine::WeakRef<engine::Object> target;
-    glm::vec3 offset{0.0f, 1.9f, 11.5f};
-    float pitch = -7.0f;  ///< degrees, looking slightly down
+    glm::vec3 offset{0.0f, 1.5f, 9.5f};
+    float pitch = -5.0f;  ///< degrees, looking slightly down
     float smoothTime = 0.3f;
 
     void onStart() override;

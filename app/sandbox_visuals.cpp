@@ -96,7 +96,9 @@ void addScenery(Scene& scene, WorldTheme::Id theme) {
     // Far hills and clouds, a row of trees behind the path, a few in front.
     for (int i = 0; i < 7; ++i)
         place("Hill", WorldTheme::hill(theme, 22.0f + 4.0f * (i % 3), 6.0f + 2.0f * (i % 2)),
-              {-30.0f + i * 13.0f, -2.0f, -38.0f - 6.0f * (i % 2)});
+              {-30.0f + i * 13.0f, -2.0f, -38.0f - 6.0f * (i % 2)})
+            ->getComponent<engine::MeshRenderer>()
+            ->castShadows = false;
     for (int i = 0; i < 6; ++i) {
         Object* c = place("Cloud", WorldTheme::cloud(4.0f + (i % 3)), {-18.0f + i * 9.0f, 9.0f + 1.5f * (i % 3), -30.0f});
         c->getComponent<engine::MeshRenderer>()->castShadows = false;
@@ -106,6 +108,13 @@ void addScenery(Scene& scene, WorldTheme::Id theme) {
         place("Tree", WorldTheme::prop(theme, 2.6f + 0.7f * (i % 3), i % 2), {-14.0f + i * 4.1f, 0.0f, -1.9f - 0.8f * (i % 2)}, 20.0f * i);
     for (int i = 0; i < 5; ++i)
         place("BackBlock", WorldTheme::block(theme, {6.0f, 3.0f, 4.0f}), {-16.0f + i * 9.0f, -0.6f, -6.5f});
+    // Earth under the path, so the camera never looks past the ground's bottom.
+    static const std::shared_ptr<engine::Mesh> earth = [&] {
+        engine::MeshBuilder b;
+        b.color(WorldTheme::look(theme).side2).roundedBox({0, 0, 0}, {90.0f, 10.0f, 3.2f}, 0.3f, 1);
+        return b.build();
+    }();
+    place("Earth", earth, {6.0f, -6.9f, -0.1f});
     place("Bush", WorldTheme::prop(theme, 1.1f, 1), {-3.2f, 0.0f, 1.1f}, 40.0f);
     place("Bush", WorldTheme::prop(theme, 0.9f, 0), {7.5f, 0.0f, 1.2f}, 80.0f);
 }
@@ -142,21 +151,21 @@ void addSandboxVisuals(Scene& scene) {
     Object& camObj = scene.createObject("MainCamera");
     auto& cam = camObj.addComponent<engine::Camera>();
     cam.skyTop = look.skyTop, cam.skyHorizon = look.skyHorizon, cam.skyBottom = look.skyBottom;
-    cam.fieldOfView = 42.0f;
+    cam.fieldOfView = 40.0f;
     auto& follow = camObj.addComponent<SandboxCamera>();
     follow.target = &hero;
     auto& fog = camObj.addComponent<effects::DeferredFogEffect>();
     fog.fogColor = glm::vec4(glm::vec3(look.fog), 1.0f);
     fog.fogDensity = look.fog.a;
     auto& dof = camObj.addComponent<effects::DepthOfFieldEffect>();
-    dof.focusDistance = 11.5f, dof.focusRange = 9.0f, dof.bokehRadius = 3.0f;
+    dof.focusDistance = 9.5f, dof.focusRange = 14.0f, dof.bokehRadius = 2.5f;
     auto& bloom = camObj.addComponent<effects::BloomEffect>();
-    bloom.threshold = 1.0f, bloom.softThreshold = 0.6f, bloom.intensity = 0.7f, bloom.iterations = 6;
+    bloom.threshold = 1.1f, bloom.softThreshold = 0.5f, bloom.intensity = 0.45f, bloom.iterations = 6;
 
     // The spirit, trailing sparkles, beside the hero's shoulder.
     Object& spirit = scene.createObject("Spirit");
     spirit.transform().setPosition(hero.transform().position() + glm::vec3(-0.8f, 1.0f, 0.4f));
-    engine::SpiritModel::build(scene, spirit);
+    engine::SpiritModel::build(scene, spirit, {0.35f, 0.95f, 1.4f});
     auto& hover = spirit.addComponent<effects::HoverFollow>();
     hover.target = &hero, hover.offset = {-0.8f, 1.0f, 0.4f}, hover.bobHeight = 0.12f;
     auto& trail = spirit.addComponent<engine::ParticleSystem>();
@@ -167,7 +176,7 @@ void addSandboxVisuals(Scene& scene) {
 
     // A test enemy with its heart bar, two hits down out of five.
     Object& enemy = scene.createObject("TestEnemy");
-    enemy.transform().setPosition({7.5f, 0.4f, 0.0f});
+    enemy.transform().setPosition({4.7f, 0.4f, 0.0f});
     engine::EnemyModel::build(scene, enemy);
     auto& bar = effects::WorldHeartBar::build(scene, enemy, {0.0f, 0.75f, 0.0f});
     bar.hideDelay = 0.0f;
@@ -181,14 +190,14 @@ void addSandboxVisuals(Scene& scene) {
         return b.build();
     }();
     Object& coin = scene.createObject("Coin");
-    coin.transform().setPosition({4.5f, 3.2f, 0.0f});
+    coin.transform().setPosition({4.0f, 3.1f, 0.0f});
     auto& coinR = coin.addComponent<engine::MeshRenderer>(coinMesh, engine::ModelParts::glowing({0.35f, 0.25f, 0.05f}));
     coinR.giEmission = {0.6f, 0.45f, 0.1f, 1.0f};
     coinR.giRange = 1.5f;
     auto& spin = coin.addComponent<effects::Rotator>();
     spin.direction = {0, 1, 0}, spin.speed = 120.0f;
     Object& plus = scene.createObject("CoinText");
-    plus.transform().setPosition({4.5f, 3.95f, 0.2f});
+    plus.transform().setPosition({4.0f, 3.85f, 0.2f});
     auto& text = plus.addComponent<engine::TextRenderer>();
     text.text = "+100", text.size = 0.42f, text.color = engine::rgb(0xffe45c), text.outlineColor = engine::rgb(0x7a3d00);
     plus.addComponent<effects::HoverFollow>().bobHeight = 0.1f;

@@ -83,7 +83,7 @@ Object& HeroModel::build(Scene& scene, Object& parent, int skin) {
     const HeroMeshes& m = it->second;
 
     Object& model = scene.createObject("Model", &parent);
-    model.transform().setLocalEulerAngles({0, 62, 0});
+    model.transform().setLocalEulerAngles({0, 42, 0});
     ModelParts::part(scene, model, "LegL", {-0.085f, -0.25f, 0}, m.leg);
     ModelParts::part(scene, model, "LegR", {0.085f, -0.25f, 0}, m.leg);
     ModelParts::part(scene, model, "Body", {0, -0.25f, 0}, m.body);

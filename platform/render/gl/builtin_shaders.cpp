@@ -22,20 +22,21 @@ out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
 out vec4 vShadow;
-out vec4 vEmission;
-out vec4 vParams;
-out vec3 vVertexColor;
+out vec4 vEmission;   // linear glow (rgb), receives shadows (a)
+out float vDissolve;
+vec3 toLinear(vec3 c) { return c * (c * (c * 0.305306011 + 0.682171111) + 0.012522878); }
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPos, 1.0);
-    vVertexColor = aColor.rgb;
     vWorld = world.xyz;
-    vNormal = normalize(mat3(model) * aNormal);
-    vColor = aColor * iColor;
+    vNormal = mat3(model) * aNormal;
+    vec4 c = aColor * iColor;
+    vColor = vec4(toLinear(c.rgb), c.a);
     vUv = aUv;
     vShadow = uLightViewProj * world;
-    vEmission = iEmission;
-    vParams = iParams;
+    // Emission follows the vertex colours, so dark details (eyes) stay dark on a glowing body.
+    vEmission = vec4(iEmission.rgb * iParams.y * aColor.rgb, iParams.z);
+    vDissolve = iParams.x;
     gl_Position = uViewProj * world;
 }
 )";
@@ -47,8 +48,7 @@ in vec4 vColor;
 in vec2 vUv;
 in vec4 vShadow;
 in vec4 vEmission;
-in vec4 vParams;
-in vec3 vVertexColor;
+in float vDissolve;
 out vec4 fragColor;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
@@ -65,7 +65,7 @@ uniform vec4 uPointPos[4];    // xyz, range
 uniform vec4 uPointColor[4];
 uniform int uPointCount;
 
-vec3 toLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
+vec3 toLinear(vec3 c) { return c * (c * (c * 0.305306011 + 0.682171111) + 0.012522878); }
 
 float hash3(vec3 p) {
     p = fract(p * 0.3183099 + vec3(0.1, 0.2, 0.3));
@@ -80,36 +80,38 @@ float noise3(vec3 x) {
 }
 
 float shadowAt(vec3 n) {
-    if (uShade.w < 0.5 || vParams.z < 0.5) return 1.0;
+    if (uShade.w < 0.5 || vEmission.a < 0.5) return 1.0;
     vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float ndl = max(dot(n, -uLightDir), 0.0);
     float bias = 0.0008 + 0.002 * (1.0 - ndl);
-    float sum = 0.0;
+    // Four filtered taps (each a 2 x 2 comparison) on a small disc: soft edges at little cost.
     vec2 r = uShadowTexel * uShade.z;
-    // Twelve taps on a rotated disc: soft edges without a blur pass.
-    float a = hash3(vWorld * 7.0) * 6.2831853;
-    mat2 rot = mat2(cos(a), sin(a), -sin(a), cos(a));
-    const vec2 disc[12] = vec2[12](vec2(-0.326, -0.406), vec2(-0.840, -0.074), vec2(-0.696, 0.457), vec2(-0.203, 0.621),
-                                   vec2(0.962, -0.195), vec2(0.473, -0.480), vec2(0.519, 0.767), vec2(0.185, -0.893),
-                                   vec2(0.507, 0.064), vec2(0.896, 0.412), vec2(-0.322, -0.933), vec2(-0.792, -0.598));
-    for (int i = 0; i < 12; ++i) sum += texture(uShadowMap, vec3(p.xy + rot * disc[i] * r, p.z - bias));
-    return sum / 12.0;
+    float sum = texture(uShadowMap, vec3(p.xy + vec2(-0.6, -0.25) * r, p.z - bias));
+    sum += texture(uShadowMap, vec3(p.xy + vec2(0.25, -0.6) * r, p.z - bias));
+    sum += texture(uShadowMap, vec3(p.xy + vec2(0.6, 0.25) * r, p.z - bias));
+    sum += texture(uShadowMap, vec3(p.xy + vec2(-0.25, 0.6) * r, p.z - bias));
+    return sum * 0.25;
 }
 
 void main() {
-    float dissolve = vParams.x;
+    float dissolve = vDissolve;
     float edge = 0.0;
+#ifdef DISSOLVE
     if (dissolve > 0.0) {
         float n = noise3(vWorld * 5.0) * 0.65 + noise3(vWorld * 13.0) * 0.35;
         if (n < dissolve) discard;
         edge = 1.0 - smoothstep(0.0, 0.08, n - dissolve);
     }
+#endif
     vec4 albedo = vColor;
-    if (uHasTexture > 0.5) albedo *= texture(uMainTex, vUv);
-    vec3 base = toLinear(albedo.rgb);
-    // Emission follows the vertex colours, so dark details (eyes) stay dark on a glowing body.
-    vec3 emission = vEmission.rgb * vParams.y * vVertexColor;
+    vec3 base = albedo.rgb;
+    if (uHasTexture > 0.5) {
+        vec4 t = texture(uMainTex, vUv);
+        base *= toLinear(t.rgb);
+        albedo.a *= t.a;
+    }
+    vec3 emission = vEmission.rgb;
     if (uUnlit > 0.5) {
         fragColor = vec4(base + emission, albedo.a);
         return;
@@ -128,8 +130,9 @@ void main() {
     vec3 color = base * (ambient + uLightColor * lit);
     // Small soft highlight and a rim that separates shapes from the background.
     vec3 h = normalize(v - uLightDir);
-    float spec = smoothstep(0.72, 0.86, pow(max(dot(n, h), 0.0), 24.0)) * 0.12 * lit;
-    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0);
+    float spec = smoothstep(0.986, 0.994, dot(n, h)) * 0.12 * lit;
+    float rim = 1.0 - max(dot(n, v), 0.0);
+    rim = rim * rim * rim;
     color += uLightColor * spec + mix(uAmbientSky, uLightColor, 0.5) * rim * 0.22 * (0.35 + 0.65 * band) * base * 1.6;
     for (int i = 0; i < 4; ++i) {
         if (i >= uPointCount) break;
@@ -171,6 +174,16 @@ void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     vUv = p;
     gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kSkyVertex = R"(
+out vec2 vUv;
+void main() {
+    // Drawn after the opaque world at the far plane, so it only fills what nothing covers.
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 1.0, 1.0);
 }
 )";
 
@@ -330,6 +343,7 @@ in float vOutlineWidth;
 out vec4 fragColor;
 uniform sampler2D uAtlas;
 uniform float uLinearOut;
+uniform float uAlphaCut;
 vec3 toLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
 void main() {
     float d = texture(uAtlas, vUv).a;
@@ -339,7 +353,8 @@ void main() {
     float outer = smoothstep(0.5 - o - s, 0.5 - o + s, d);
     vec4 c = mix(vec4(vOutline.rgb, vOutline.a * outer), vColor, fill);
     c.a = max(fill * vColor.a, outer * vOutline.a * step(0.001, o));
-    if (c.a <= 0.002) discard;
+    // World text writes depth where it is solid, so depth-based effects treat it as in focus.
+    if (c.a <= uAlphaCut) discard;
     fragColor = vec4(uLinearOut > 0.5 ? toLinear(c.rgb) : c.rgb, c.a);
 }
 )";

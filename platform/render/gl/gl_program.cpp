@@ -8,10 +8,10 @@
 namespace engine::gl {
 
 namespace {
-GLuint compile(GLenum type, const std::string& label, const char* src) {
+GLuint compile(GLenum type, const std::string& label, const char* src, const char* defines) {
     GLuint s = glCreateShader(type);
-    const char* parts[2] = {GlProgram::header(), src};
-    glShaderSource(s, 2, parts, nullptr);
+    const char* parts[3] = {GlProgram::header(), defines, src};
+    glShaderSource(s, 3, parts, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -34,9 +34,9 @@ GlProgram::~GlProgram() {
     if (id_) glDeleteProgram(id_);
 }
 
-bool GlProgram::build(const std::string& label, const char* vertex, const char* fragment) {
-    GLuint vs = compile(GL_VERTEX_SHADER, label, vertex);
-    GLuint fs = compile(GL_FRAGMENT_SHADER, label, fragment);
+bool GlProgram::build(const std::string& label, const char* vertex, const char* fragment, const char* defines) {
+    GLuint vs = compile(GL_VERTEX_SHADER, label, vertex, defines);
+    GLuint fs = compile(GL_FRAGMENT_SHADER, label, fragment, defines);
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
         if (fs) glDeleteShader(fs);

@@ -18,7 +18,7 @@ public:
     GlProgram& operator=(const GlProgram&) = delete;
 
     /// Compiles and links; on failure logs the compiler's message (with `label`) and returns false.
-    bool build(const std::string& label, const char* vertex, const char* fragment);
+    bool build(const std::string& label, const char* vertex, const char* fragment, const char* defines = "");
     bool valid() const { return id_ != 0; }
     void use() const { glUseProgram(id_); }
     GLint location(std::string_view name);

@@ -42,8 +42,9 @@ GlRenderer::GlRenderer(std::function<void()> present) : present_(std::move(prese
     resources_ = std::make_unique<GlResources>();
     graphics_ = std::make_unique<GlGraphics>(*resources_);
     ui_ = std::make_unique<GlUiPass>(*resources_, *graphics_);
-    ok_ = toon_.build("toon", kToonVertex, kToonFragment) && shadow_.build("shadow", kShadowVertex, kShadowFragment) &&
-          sky_.build("sky", kFullscreenVertex, kSkyFragment) && present2_.build("present", kFullscreenVertex, kPresentFragment) &&
+    ok_ = toon_.build("toon", kToonVertex, kToonFragment) &&
+          toonDissolve_.build("toon+dissolve", kToonVertex, kToonFragment, "#define DISSOLVE\n") && shadow_.build("shadow", kShadowVertex, kShadowFragment) &&
+          sky_.build("sky", kSkyVertex, kSkyFragment) && present2_.build("present", kFullscreenVertex, kPresentFragment) &&
           sprite_.build("sprite", kSpriteVertex, kSpriteFragment) &&
           particle_.build("particle", kParticleVertex, kParticleFragment) && text_.build("text", kTextVertex, kTextFragment) &&
           ui_->ok();
@@ -225,9 +226,17 @@ void GlRenderer::renderCamera(RenderWorld& world, Camera& cam, glm::ivec2 size, 
     if (cam.clear == Camera::Clear::DepthOnly) glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    drawMeshes(world, viewProj, cam, aspect);
+   
     if (cam.clear == Camera::Clear::SkyGradient) {
-        glDisable(GL_DEPTH_TEST);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_FALSE);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
         sky_.use();
         sky_.set("uInvViewProj", glm::inverse(viewProj));
         sky_.set("uTop", glm::vec3(cam.skyTop)), sky_.set("uHorizon", glm::vec3(cam.skyHorizon)), sky_.set("uBottom", glm::vec3(cam.skyBottom));
@@ -238,9 +247,7 @@ void GlRenderer::renderCamera(RenderWorld& world, Camera& cam, glm::ivec2 size, 
     }
 
     glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
-    drawMeshes(world, viewProj, cam, aspect);
+   
     drawSprites(world, cam, viewProj, aspect);
     drawParticles(world, cam, viewProj, aspect);
     drawWorldText(world, cam, viewProj, aspect);
@@ -340,6 +347,7 @@ void GlRenderer::shadowPass(RenderWorld& world, const Light& light, const glm::v
 
 void GlRenderer::drawMeshes(RenderWorld& world, const glm::mat4& viewProj, const Camera& cam, float) {
     const Frustum fr(viewProj);
+    const glm::mat4 view = cam.viewMatrix();
     sorted_.clear();
     for (Renderer* r : world.renderers()) {
         if (r->kind() != Renderer::Kind::Mesh) continue;
@@ -364,10 +372,19 @@ void GlRenderer::drawMeshes(RenderWorld& world, const glm::mat4& viewProj, const
         in.emission = pb.emission ? *pb.emission : m.emission;
         in.params = {pb.dissolve ? *pb.dissolve : m.getFloat("_DissolveAmount", 0.0f), pb.emissionScale ? *pb.emissionScale : 1.0f,
                      mr->receiveShadows ? 1.0f : 0.0f, 0.0f};
-        if (i == 0 || sorted_[i].first != sorted_[i - 1].first) batches_.push_back({mr, instances_.size(), 0});
-        ++batches_.back().count;
+        if (i == 0 || sorted_[i].first != sorted_[i - 1].first) batches_.push_back({mr, instances_.size(), 0, 1e30f, false});
+        Batch& b = batches_.back();
+        ++b.count;
+        b.dissolve = b.dissolve || in.params.x > 0.0f;
+        b.depth = std::min(b.depth, -(view * in.model[3]).z);
         instances_.push_back(in);
     }
+    // Opaque near to far (the depth test then skips hidden work), blended far to near.
+    std::sort(batches_.begin(), batches_.end(), [](const Batch& a, const Batch& b) {
+        const bool ta = a.first->sharedMaterial()->blend != BlendMode::Opaque, tb = b.first->sharedMaterial()->blend != BlendMode::Opaque;
+        if (ta != tb) return tb;
+        return ta ? a.depth > b.depth : a.depth < b.depth;
+    });
     stats_.instances += static_cast<int>(instances_.size());
     uploadInstances(instances_);
 
@@ -394,35 +411,39 @@ void GlRenderer::drawMeshes(RenderWorld& world, const glm::mat4& viewProj, const
     }
 
     const Light* light = world.mainLight();
-    toon_.use();
-    toon_.set("uViewProj", viewProj);
-    toon_.set("uLightViewProj", lightViewProj_);
-    toon_.set("uCameraPos", cam.transform().position());
+    for (GlProgram* prog : {&toonDissolve_, &toon_}) {
+    GlProgram& toon = *prog;
+    toon.use();
+    toon.set("uViewProj", viewProj);
+    toon.set("uLightViewProj", lightViewProj_);
+    toon.set("uCameraPos", cam.transform().position());
     if (light) {
-        toon_.set("uLightDir", light->direction());
-        toon_.set("uLightColor", lin(light->color) * light->intensity);
-        toon_.set("uAmbientSky", lin(light->ambientSky) * light->ambientIntensity);
-        toon_.set("uAmbientGround", lin(light->ambientGround) * light->ambientIntensity);
-        toon_.set("uShade", glm::vec4(light->toonSharpness, light->shadowStrength, light->shadowSoftness, hasShadow_ ? 1.0f : 0.0f));
+        toon.set("uLightDir", light->direction());
+        toon.set("uLightColor", lin(light->color) * light->intensity);
+        toon.set("uAmbientSky", lin(light->ambientSky) * light->ambientIntensity);
+        toon.set("uAmbientGround", lin(light->ambientGround) * light->ambientIntensity);
+        toon.set("uShade", glm::vec4(light->toonSharpness, light->shadowStrength, light->shadowSoftness, hasShadow_ ? 1.0f : 0.0f));
     } else {
-        toon_.set("uLightDir", glm::vec3(0, -1, 0));
-        toon_.set("uLightColor", glm::vec3(0.0f));
-        toon_.set("uAmbientSky", glm::vec3(1.0f));
-        toon_.set("uAmbientGround", glm::vec3(1.0f));
-        toon_.set("uShade", glm::vec4(0.5f, 0.0f, 1.0f, 0.0f));
+        toon.set("uLightDir", glm::vec3(0, -1, 0));
+        toon.set("uLightColor", glm::vec3(0.0f));
+        toon.set("uAmbientSky", glm::vec3(1.0f));
+        toon.set("uAmbientGround", glm::vec3(1.0f));
+        toon.set("uShade", glm::vec4(0.5f, 0.0f, 1.0f, 0.0f));
     }
-    toon_.set("uShadowTexel", glm::vec2(1.0f / shadowSize_));
-    toon_.set("uPointCount", points);
+    toon.set("uShadowTexel", glm::vec2(1.0f / shadowSize_));
+    toon.set("uPointCount", points);
     if (points) {
-        glUniform4fv(toon_.location("uPointPos"), points, &pointPos[0][0]);
-        glUniform4fv(toon_.location("uPointColor"), points, &pointColor[0][0]);
+        glUniform4fv(toon.location("uPointPos"), points, &pointPos[0][0]);
+        glUniform4fv(toon.location("uPointColor"), points, &pointColor[0][0]);
     }
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);
-    toon_.set("uShadowMap", 1);
-    toon_.set("uMainTex", 0);
+    toon.set("uShadowMap", 1);
+    toon.set("uMainTex", 0);
+    }
     glActiveTexture(GL_TEXTURE0);
 
+    GlProgram* current = &toon_;
     for (const Batch& b : batches_) {
         const Material& m = *b.first->sharedMaterial();
         if (m.blend == BlendMode::Opaque) {
@@ -436,14 +457,17 @@ void GlRenderer::drawMeshes(RenderWorld& world, const glm::mat4& viewProj, const
         }
         if (m.doubleSided) glDisable(GL_CULL_FACE);
         else glEnable(GL_CULL_FACE);
-        toon_.set("uUnlit", m.unlit ? 1.0f : 0.0f);
-        toon_.set("uHasTexture", m.mainTexture ? 1.0f : 0.0f);
+        GlProgram& toon = b.dissolve ? toonDissolve_ : toon_;
+        if (current != &toon) toon.use(), current = &toon;
+        toon.set("uUnlit", m.unlit ? 1.0f : 0.0f);
+        toon.set("uHasTexture", m.mainTexture ? 1.0f : 0.0f);
         if (m.mainTexture) glBindTexture(GL_TEXTURE_2D, resources_->texture(m.mainTexture));
         auto& gm = resources_->mesh(b.first->mesh);
         glBindVertexArray(gm.vao);
         resources_->bindInstances(instanceBuffer_, b.offset * sizeof(Instance));
         glDrawElementsInstanced(GL_TRIANGLES, gm.count, GL_UNSIGNED_INT, nullptr, b.count);
         ++stats_.drawCalls;
+        stats_.triangles += static_cast<long>(gm.count / 3) * b.count;
     }
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
@@ -474,7 +498,7 @@ void GlRenderer::drawSprites(RenderWorld& world, const Camera& cam, const glm::m
     sprite_.set("uViewProj", viewProj);
     sprite_.set("uMainTex", 0);
     glEnable(GL_BLEND);
-    glDepthMask(GL_FALSE);
+    glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     auto& quad = resources_->staticMesh(Mesh::quad());
     glBindVertexArray(quad.vao);
@@ -583,6 +607,7 @@ void GlRenderer::drawWorldText(RenderWorld& world, const Camera& cam, const glm:
     text_.set("uViewProj", viewProj);
     text_.set("uAtlas", 0);
     text_.set("uLinearOut", 1.0f);
+    text_.set("uAlphaCut", 0.3f);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, resources_->texture(fonts.atlas()));
     glBindVertexArray(textVao_);
@@ -590,11 +615,12 @@ void GlRenderer::drawWorldText(RenderWorld& world, const Camera& cam, const glm:
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)), scratch_.data(), GL_STREAM_DRAW);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_DEPTH_TEST);  // floating text reads over the world
+    // Floating text reads over the world, and writes its depth for the image effects.
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_ALWAYS);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(scratch_.size() / 14));
     ++stats_.drawCalls;
-    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }

@@ -47,6 +47,7 @@ public:
 
     struct Stats {
         int drawCalls = 0, instances = 0, particles = 0, shadowCasters = 0;
+        long triangles = 0;  ///< in the camera passes (shadow passes not counted)
         double cpuMs = 0.0;  ///< CPU time spent submitting the last frame
     };
     const Stats& stats() const { return stats_; }
@@ -62,6 +63,8 @@ private:
         const MeshRenderer* first;
         std::size_t offset;  // in instances
         int count;
+        float depth;         // nearest view depth of its instances
+        bool dissolve;
     };
     void renderCamera(RenderWorld& world, Camera& cam, glm::ivec2 size, bool toFrame);
     void shadowPass(RenderWorld& world, const Light& light, const glm::vec3& focus);
@@ -77,11 +80,11 @@ private:
     std::unique_ptr<GlResources> resources_;
     std::unique_ptr<GlGraphics> graphics_;
     std::unique_ptr<GlUiPass> ui_;
-    GlProgram toon_, shadow_, sky_, present2_, sprite_, particle_, text_;
+    GlProgram toon_, toonDissolve_, shadow_, sky_, present2_, sprite_, particle_, text_;
     GLuint instanceBuffer_ = 0;
     std::size_t instanceCapacity_ = 0;
     GLuint shadowFbo_ = 0, shadowMap_ = 0;
-    int shadowSize_ = 2048;
+    int shadowSize_ = 1024;
     glm::mat4 lightViewProj_{1.0f};
     bool hasShadow_ = false;
     GLuint particleVao_ = 0, particleBuffer_ = 0, quadVbo_ = 0;
