@@ -14,6 +14,8 @@
 #include "app/runner.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/object.h"
+#include "platform/render/camera.h"
 #include "platform/render/gl/gl_renderer.h"
 #include "platform/render/render_world.h"
 #include "platform/window/window.h"
@@ -41,6 +43,20 @@ void addPresentationCommands(Runner& runner, engine::Engine& engine) {
         auto* r = engine.service<engine::gl::GlRenderer>();
         if (!r) return std::string("screenshot needs a renderer: run with --offscreen or in a window");
         return r->screenshot(a[0]) ? std::string() : "cannot write the screenshot " + a[0];
+    });
+    runner.add("print-screen", [&engine](const Runner::Args& a, std::ostream& out) {
+        if (a.size() != 1) return std::string("usage: print-screen NAME");
+        engine::Object* o = engine.find(a[0]);
+        if (!o) return "no active object " + a[0];
+        auto* w = engine.service<engine::RenderWorld>();
+        engine::Camera* cam = w ? w->mainCamera() : nullptr;
+        if (!cam) return std::string("no camera");
+        const glm::vec3 p = cam->worldToScreen(o->transform().position(), w->screenSize());
+        nlohmann::ordered_json j;
+        j["name"] = a[0], j["x"] = p.x, j["y"] = p.y, j["depth"] = p.z;
+        j["width"] = w->screenSize().x, j["height"] = w->screenSize().y;
+        out << j.dump() << "\n";
+        return std::string();
     });
     runner.add("print-render", [&engine](const Runner::Args&, std::ostream& out) {
         nlohmann::ordered_json j;

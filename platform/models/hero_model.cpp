@@ -37,7 +37,7 @@ HeroMeshes makeMeshes(const HeroModel::Palette& p) {
     // a glint, rosy cheeks.
     b.color(p.skin).sphere({0, 0.2f, 0}, 0.215f, 14, 24);
     b.color(p.hair).pushTRS({0, 0.26f, -0.035f}, {-12, 0, 0}, {1.03f, 0.86f, 1.0f}).sphere({0, 0, 0}, 0.215f, 12, 24).pop();
-    b.pushTRS({0.0f, 0.43f, -0.02f}, {-25, 0, 18}).cone({0, -0.03f, 0}, 0.06f, 0.14f, 10).pop();
+    b.pushTRS({0.0f, 0.42f, -0.02f}, {-25, 0, 18}).cone({0, -0.03f, 0}, 0.06f, 0.12f, 10).pop();
     b.pushTRS({-0.07f, 0.41f, 0.06f}, {20, 0, 30}).cone({0, -0.03f, 0}, 0.05f, 0.1f, 10).pop();
     for (float s : {-1.0f, 1.0f}) {
         b.color(kEye).pushTRS({s * 0.075f, 0.19f, 0.192f}, {0, s * 20.0f, 0}, {0.034f, 0.056f, 0.02f}).sphere({0, 0, 0}, 1.0f, 8, 12).pop();

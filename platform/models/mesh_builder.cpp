@@ -110,10 +110,12 @@ MeshBuilder& MeshBuilder::roundedBox(const glm::vec3& center, const glm::vec3& s
 MeshBuilder& MeshBuilder::sphere(const glm::vec3& center, float radius, int rings, int segments) {
     const std::uint32_t base = static_cast<std::uint32_t>(mesh_->vertices.size());
     for (int j = 0; j <= rings; ++j) {
-        float t = kPi * j / rings;
+        const float t = kPi * j / rings;
+        // Exact poles: a rounding error there would leave slivers facing the wrong way.
+        const float st = j == 0 || j == rings ? 0.0f : std::sin(t), ct = j == 0 ? 1.0f : j == rings ? -1.0f : std::cos(t);
         for (int i = 0; i <= segments; ++i) {
             float a = 2.0f * kPi * i / segments;
-            glm::vec3 n(std::sin(t) * std::cos(a), std::cos(t), -std::sin(t) * std::sin(a));
+            glm::vec3 n(st * std::cos(a), ct, -st * std::sin(a));
             vertex(center + n * radius, n, glm::vec2(float(i) / segments, 1.0f - float(j) / rings));
         }
     }
@@ -135,9 +137,10 @@ MeshBuilder& MeshBuilder::capsule(const glm::vec3& center, float radius, float h
         bool top = j <= rings;
         float t = top ? 0.5f * kPi * j / rings : 0.5f * kPi + 0.5f * kPi * (j - rings - 1) / rings;
         float y = (top ? half : -half);
+        const float st = j == 0 || j == total ? 0.0f : std::sin(t), ct = j == 0 ? 1.0f : j == total ? -1.0f : std::cos(t);
         for (int i = 0; i <= segments; ++i) {
             float a = 2.0f * kPi * i / segments;
-            glm::vec3 n(std::sin(t) * std::cos(a), std::cos(t), -std::sin(t) * std::sin(a));
+            glm::vec3 n(st * std::cos(a), ct, -st * std::sin(a));
             vertex(center + glm::vec3(0, y, 0) + n * radius, n);
         }
     }
