@@ -45,8 +45,8 @@ Object& EnemyModel::build(Scene& scene, Object& parent, const glm::vec4& color) 
     auto& mesh = cache[key];
     if (!mesh) {
         MeshBuilder b;
-        b.color(color).pushTRS({0, -0.02f, 0}, {0, 0, 0}, {1.0f, 0.82f, 0.92f}).sphere({0, 0, 0}, 0.42f, 14, 24).pop();
-        b.color(color * glm::vec4(0.8f, 0.8f, 0.8f, 1)).pushTRS({0, -0.33f, 0}, {0, 0, 0}, {1, 0.25f, 0.9f}).sphere({0, 0, 0}, 0.4f, 8, 20).pop();
+        b.color(color).pushTRS({0, -0.02f, 0}, {0, 0, 0}, {1.0f, 0.82f, 0.92f}).sphere({0, 0, 0}, 0.42f, 10, 18).pop();
+        b.color(color * glm::vec4(0.8f, 0.8f, 0.8f, 1)).pushTRS({0, -0.33f, 0}, {0, 0, 0}, {1, 0.25f, 0.9f}).sphere({0, 0, 0}, 0.4f, 6, 14).pop();
         for (float s : {-1.0f, 1.0f}) {
             b.color(rgb(0xfff1d6)).pushTRS({s * 0.2f, 0.26f, 0.02f}, {0, 0, -s * 24.0f}).cone({0, 0, 0}, 0.07f, 0.2f, 10).pop();
             b.color(rgb(0xffffff)).pushTRS({s * 0.12f, 0.05f, 0.34f}, {0, s * 18.0f, 0}, {0.085f, 0.09f, 0.05f}).sphere({0, 0, 0}, 1, 8, 12).pop();
