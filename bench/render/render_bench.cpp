@@ -2,7 +2,11 @@
 // A level-sized scene drawn at 1280 × 720 through the real GL renderer with SDL's offscreen
 // driver (llvmpipe on CI machines): 400 blocks, 30 characters, 300 particles and a full HUD.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <chrono>
 #include <cstdlib>
@@ -110,6 +114,14 @@ void reportRss(benchmark::State& state) {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     state.counters["peakRSS_MB"] = static_cast<double>(u.ru_maxrss) / 1024.0;
+    // Resident now, after handing freed heap (the shader compilers' scratch) back to the system.
+    malloc_trim(0);
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    state.counters["RSS_MB"] = static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 void BM_SceneUpdate(benchmark::State& state) {

@@ -5,9 +5,9 @@ namespace engine {
 
 class Time;
 
-/// Freezes game time while the window is not focused and gives it back on return. What it
-/// restores is the scale from before the loss, and only when nobody changed the scale meanwhile
-/// (a pause menu opened while away stays paused).
+/// Freezes game time while the window is not focused and gives it back on return: the scale
+/// from before the loss comes back, unless someone set a new non-zero scale while away (that
+/// one is kept).
 class FocusPause {
 public:
     /// On by default (a setting).
