@@ -8,7 +8,9 @@
 
 #include <cstdio>
 
+#include <atomic>
 #include <chrono>
+#include <new>
 #include <cstdlib>
 #include <epoxy/gl.h>
 #include <memory>
@@ -31,6 +33,18 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/render_world.h"
 #include "platform/window/window.h"
+
+// Counts heap allocations, to show that a steady frame makes none on the game's side. (GCC takes
+// the malloc-backed replacement for a mismatch, so that warning is off in this file.)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+static std::atomic<long> gAllocations{0};
+void* operator new(std::size_t n) {
+    ++gAllocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -128,7 +142,10 @@ void BM_SceneUpdate(benchmark::State& state) {
     Fixture& f = fixture();
     if (!f.ok) return state.SkipWithError("no offscreen GL context");
     for (int i = 0; i < 30; ++i) f.eng.frame();  // particles fill up
-    for (auto _ : state) f.eng.frame();
+    const long before = gAllocations;
+    long frames = 0;
+    for (auto _ : state) f.eng.frame(), ++frames;
+    state.counters["allocsPerFrame"] = double(gAllocations - before) / double(std::max(1L, frames));
     reportRss(state);
 }
 
@@ -137,12 +154,16 @@ void BM_RenderSubmit(benchmark::State& state) {
     if (!f.ok) return state.SkipWithError("no offscreen GL context");
     f.draw();
     glFinish();
+    const long before = gAllocations;
+    long frames = 0;
     for (auto _ : state) {
+        ++frames;
         f.draw();
         state.PauseTiming();
         glFinish();  // the GPU's share of the frame is left out here
         state.ResumeTiming();
     }
+    state.counters["allocsPerFrame"] = double(gAllocations - before) / double(std::max(1L, frames));
     state.counters["drawCalls"] = f.renderer->stats().drawCalls;
     state.counters["triangles"] = static_cast<double>(f.renderer->stats().triangles);
     reportRss(state);

@@ -15,11 +15,12 @@ template <class V>
 auto findIn(V& list, std::string_view name) {
     return std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.first == name; });
 }
+// Assigns in place, so a property set every frame reuses what it holds (no allocation).
 template <class V, class T>
-void put(V& list, std::string_view name, T value) {
+void put(V& list, std::string_view name, const T& value) {
     auto it = findIn(list, name);
-    if (it != list.end()) it->second = std::move(value);
-    else list.emplace_back(std::string(name), std::move(value));
+    if (it != list.end()) it->second = value;
+    else list.emplace_back(std::string(name), value);
 }
 }  // namespace
 
@@ -56,7 +57,7 @@ const std::vector<glm::vec4>* Material::getVectorArray(std::string_view name) co
 }
 void Material::setTexture(std::string_view name, std::shared_ptr<Texture> t) {
     if (name == "_MainTex") mainTexture = t;
-    else put(textures_, name, std::move(t));
+    else put(textures_, name, t);
 }
 void Material::setTexture(std::string_view name, RenderTexture* rt) { put(renderTextures_, name, rt); }
 RenderTexture* Material::getRenderTexture(std::string_view name) const {

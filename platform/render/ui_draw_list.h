@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
+#include <span>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -52,14 +54,17 @@ public:
     /// An icon of the icon face (heart 0xE87D, lock 0xE897, coin 0xE263, star 0xE838 …) centred at `center`.
     Item& icon(std::uint32_t codepoint, const glm::vec2& center, float size, const glm::vec4& color);
     /// One line of text whose top is at position.y; position.x is its left, centre or right.
-    Item& text(std::string utf8, const glm::vec2& position, float size, const glm::vec4& color,
+    Item& text(std::string_view utf8, const glm::vec2& position, float size, const glm::vec4& color,
                FontFace face = FontFace::Comfortaa, Align align = Align::Left);
 
-    const std::vector<Item>& items() const { return items_; }
-    void clear() { items_.clear(); }
+    std::span<const Item> items() const { return {items_.data(), used_}; }
+    /// Empties the list but keeps the items' storage, so a steady UI allocates nothing.
+    void clear() { used_ = 0; }
 
 private:
+    Item& next();
     std::vector<Item> items_;
+    std::size_t used_ = 0;
 };
 
 }  // namespace engine

@@ -22,6 +22,14 @@ bool Window::open(const WindowSettings& s) {
         Log::error(std::string("cannot start the video system: ") + SDL_GetError());
         return false;
     }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string used = driver ? driver : "";
+    if (!s.offscreen && (used == "offscreen" || used == "dummy")) {
+        // A window nobody can see would run forever: say so instead.
+        Log::error("no display to open a window on (video driver \"" + used + "\"); use --offscreen or --headless with --script");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

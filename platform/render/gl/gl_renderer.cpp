@@ -162,7 +162,9 @@ void GlRenderer::render(RenderWorld& world, glm::ivec2 size, double) {
     size = glm::max(size, glm::ivec2(1));
 
     cameras_.assign(world.cameras().begin(), world.cameras().end());
-    std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // Insertion sort: stable like the list order, and it allocates nothing (few cameras).
+    for (std::size_t i = 1; i < cameras_.size(); ++i)
+        for (std::size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j) std::swap(cameras_[j], cameras_[j - 1]);
 
     GlGraphics::Target& frame = frameTarget(size);
     glBindFramebuffer(GL_FRAMEBUFFER, frame.fbo);
