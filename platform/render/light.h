@@ -15,9 +15,10 @@ public:
     float intensity = 1.15f;
     bool shadows = true;
     float shadowStrength = 0.55f;  ///< 0 no darkening … 1 full
-    float shadowSoftness = 1.5f;   ///< filter radius in shadow-map texels
-    /// Half size of the square region around the main camera's focus that receives shadows (m).
-    float shadowExtent = 22.0f;
+    float shadowSoftness = 2.0f;   ///< filter radius in shadow-map texels
+    /// Half size of the square region around the camera's focus that receives shadows (m);
+    /// 0 fits it to what the camera sees of the play plane (sharper, and fewer casters to draw).
+    float shadowExtent = 0.0f;
     glm::vec4 ambientSky{0.62f, 0.72f, 0.9f, 1.0f};
     glm::vec4 ambientGround{0.5f, 0.42f, 0.36f, 1.0f};
     float ambientIntensity = 0.75f;

@@ -210,12 +210,16 @@ void GlRenderer::renderCamera(RenderWorld& world, Camera& cam, glm::ivec2 size, 
     hasShadow_ = false;
     if (light && light->shadows) {
         const glm::vec3 pos = cam.transform().position(), fwd = cam.transform().rotation() * glm::vec3(0, 0, -1);
-        glm::vec3 focus = pos + fwd * 12.0f;
-        if (std::abs(fwd.z) > 1e-3f) {
-            float t = -pos.z / fwd.z;
-            if (t > 0.0f) focus = pos + fwd * t;
+        float dist = 12.0f;
+        if (std::abs(fwd.z) > 1e-3f && -pos.z / fwd.z > 0.0f) dist = -pos.z / fwd.z;
+        const glm::vec3 focus = pos + fwd * dist;
+        float extent = light->shadowExtent;
+        if (extent <= 0.0f) {
+            // What the camera sees around the focus, with room for the scenery just behind it.
+            const float halfH = dist * std::tan(glm::radians(cam.fieldOfView) * 0.5f);
+            extent = std::max(halfH, halfH * aspect) * 1.25f + 2.0f;
         }
-        shadowPass(world, *light, focus);
+        shadowPass(world, *light, focus, extent);
     }
 
     RenderTexture* scene = graphics_->getTemporary(size.x, size.y, 24, RenderTextureFormat::DefaultHdr);
@@ -295,8 +299,8 @@ void GlRenderer::renderCamera(RenderWorld& world, Camera& cam, glm::ivec2 size, 
     graphics_->releaseTemporary(scene);
 }
 
-void GlRenderer::shadowPass(RenderWorld& world, const Light& light, const glm::vec3& focusIn) {
-    const float e = light.shadowExtent;
+void GlRenderer::shadowPass(RenderWorld& world, const Light& light, const glm::vec3& focusIn, float extent) {
+    const float e = extent;
     const glm::vec3 dir = light.direction();
     const glm::vec3 up = std::abs(dir.y) > 0.95f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
     glm::mat4 view = glm::lookAt(focusIn - dir * 60.0f, focusIn, up);
