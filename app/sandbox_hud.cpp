@@ -46,6 +46,15 @@ void SandboxHud::onLateUpdate(float) {
     bar.radius = 10 * u;
     ui.icon(0xE838, {track.x + track.z + 30 * u, track.y + track.w * 0.5f}, 64 * u, rgb(0xffd23f)).outlineColor = rgb(0x8a5a00);
 
+    // The hero's portrait under the hearts, drawn live by its own camera.
+    if (portrait) {
+        const glm::vec4 frame(30 * u, 150 * u, 170 * u, 170 * u);
+        auto& back = ui.roundedRect(frame, rgb(0xffffff), 36 * u);
+        back.shadowColor = rgb(0x000000, 0.3f), back.shadowOffset = {0, 6 * u};
+        auto& pic = ui.renderTextureImage({frame.x + 8 * u, frame.y + 8 * u, frame.z - 16 * u, frame.w - 16 * u}, portrait.get());
+        pic.radius = 28 * u;
+    }
+
     // A button and a locked one, bottom right.
     const glm::vec4 play(screen.x - 330 * u, screen.y - 170 * u, 290 * u, 120 * u);
     auto& b = ui.roundedRect(play, rgb(0x56c23a), 60 * u);

@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <memory>
+
 #include "platform/core/component.h"
+
+namespace engine {
+class RenderTexture;
+}
 
 namespace app {
 
@@ -12,6 +18,8 @@ public:
     int hearts = 3;
     int coins = 1250;
     float progress = 0.62f;
+    /// A live picture of the hero (a camera drawing into this texture), framed at the top right.
+    std::shared_ptr<engine::RenderTexture> portrait;
 
     void onLateUpdate(float dt) override;
 };

@@ -27,6 +27,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/render_texture.h"
 #include "platform/render/text_renderer.h"
 
 namespace app {
@@ -223,8 +224,16 @@ void addSandboxVisuals(Scene& scene) {
     lr.giRange = 2.5f;
     lantern.addComponent<effects::EmissiveOscillator>();
 
+    // A portrait camera that follows the hero and draws him into a texture for the HUD.
+    Object& portraitCam = scene.createObject("PortraitCamera", &hero);
+    portraitCam.transform().setLocalPosition({0.15f, 0.15f, 2.3f});
+    auto& pc = portraitCam.addComponent<engine::Camera>();
+    pc.fieldOfView = 28.0f, pc.clear = engine::Camera::Clear::SolidColor, pc.backgroundColor = engine::rgb(0xbfe3ff);
+    pc.farClip = 30.0f, pc.depth = -1.0f;
+    pc.targetTexture = std::make_shared<engine::RenderTexture>(224, 224, engine::RenderTextureFormat::RGBA8, 0);
+
     addScenery(scene, theme);
-    scene.createObject("HUD").addComponent<SandboxHud>();
+    scene.createObject("HUD").addComponent<SandboxHud>().portrait = pc.targetTexture;
 }
 
 }  // namespace app

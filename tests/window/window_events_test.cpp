@@ -145,3 +145,20 @@ TEST_F(WindowEventsTest, PointerEventsQueueForTheUi) {
     EXPECT_EQ(input->lastDevice(), engine::Input::Device::Touch);
     EXPECT_TRUE(events->pointer().take().empty());
 }
+
+TEST_F(WindowEventsTest, GamepadsPlugInAndOutWhileRunning) {
+    // SDL's virtual joystick stands in for a real pad.
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, SDL_CONTROLLER_BUTTON_MAX, 0);
+    if (index < 0) GTEST_SKIP() << "no virtual joystick: " << SDL_GetError();
+    eng.frame();  // the pump sees the device arrive and opens it
+    EXPECT_EQ(events->gamepadCount(), 1);
+    SDL_Joystick* js = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+    ASSERT_NE(js, nullptr);
+    SDL_JoystickSetVirtualButton(js, SDL_CONTROLLER_BUTTON_X, 1);
+    eng.frame();
+    EXPECT_TRUE(input->action(engine::Action::Shoot));
+    SDL_JoystickDetachVirtual(index);
+    eng.frame();
+    EXPECT_EQ(events->gamepadCount(), 0);
+    EXPECT_FALSE(input->action(engine::Action::Shoot)) << "a pad pulled out lets go of its buttons";
+}

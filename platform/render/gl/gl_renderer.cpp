@@ -166,6 +166,9 @@ void GlRenderer::render(RenderWorld& world, glm::ivec2 size, double) {
     for (std::size_t i = 1; i < cameras_.size(); ++i)
         for (std::size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j) std::swap(cameras_[j], cameras_[j - 1]);
 
+    if (Camera* main = world.mainCamera()) prepareShadows(world, *main, float(size.x) / float(size.y));
+    else hasShadow_ = false;
+
     GlGraphics::Target& frame = frameTarget(size);
     glBindFramebuffer(GL_FRAMEBUFFER, frame.fbo);
     glViewport(0, 0, size.x, size.y);
@@ -205,22 +208,7 @@ void GlRenderer::renderCamera(RenderWorld& world, Camera& cam, glm::ivec2 size, 
     const float aspect = float(size.x) / float(size.y);
     const glm::mat4 view = cam.viewMatrix(), proj = cam.projectionMatrix(aspect), viewProj = proj * view;
 
-    // The sun's shadow map, fitted around where the camera looks at the play plane (z = 0).
     Light* light = world.mainLight();
-    hasShadow_ = false;
-    if (light && light->shadows) {
-        const glm::vec3 pos = cam.transform().position(), fwd = cam.transform().rotation() * glm::vec3(0, 0, -1);
-        float dist = 12.0f;
-        if (std::abs(fwd.z) > 1e-3f && -pos.z / fwd.z > 0.0f) dist = -pos.z / fwd.z;
-        const glm::vec3 focus = pos + fwd * dist;
-        float extent = light->shadowExtent;
-        if (extent <= 0.0f) {
-            // What the camera sees around the focus, with room for the scenery just behind it.
-            const float halfH = dist * std::tan(glm::radians(cam.fieldOfView) * 0.5f);
-            extent = std::max(halfH, halfH * aspect) * 1.25f + 2.0f;
-        }
-        shadowPass(world, *light, focus, extent);
-    }
 
     RenderTexture* scene = graphics_->getTemporary(size.x, size.y, 24, RenderTextureFormat::DefaultHdr);
     GlGraphics::Target& st = graphics_->target(*scene);
@@ -297,6 +285,27 @@ void GlRenderer::renderCamera(RenderWorld& world, Camera& cam, glm::ivec2 size, 
     glDisable(GL_BLEND);
     if (current != scene) graphics_->releaseTemporary(current);
     graphics_->releaseTemporary(scene);
+}
+
+void GlRenderer::prepareShadows(RenderWorld& world, const Camera& cam, float aspect) {
+    // The sun's shadow map, fitted around where the main camera looks at the play plane (z = 0);
+    // every camera of the frame uses it.
+    Light* light = world.mainLight();
+    hasShadow_ = false;
+    if (light && light->shadows) {
+        const glm::vec3 pos = cam.transform().position(), fwd = cam.transform().rotation() * glm::vec3(0, 0, -1);
+        float dist = 12.0f;
+        if (std::abs(fwd.z) > 1e-3f && -pos.z / fwd.z > 0.0f) dist = -pos.z / fwd.z;
+        const glm::vec3 focus = pos + fwd * dist;
+        float extent = light->shadowExtent;
+        if (extent <= 0.0f) {
+            // What the camera sees around the focus, with room for the scenery just behind it.
+            const float halfH = dist * std::tan(glm::radians(cam.fieldOfView) * 0.5f);
+            extent = std::max(halfH, halfH * aspect) * 1.25f + 2.0f;
+        }
+        shadowPass(world, *light, focus, extent);
+    }
+
 }
 
 void GlRenderer::shadowPass(RenderWorld& world, const Light& light, const glm::vec3& focusIn, float extent) {

@@ -67,6 +67,7 @@ private:
         bool dissolve;
     };
     void renderCamera(RenderWorld& world, Camera& cam, glm::ivec2 size, bool toFrame);
+    void prepareShadows(RenderWorld& world, const Camera& cam, float aspect);
     void shadowPass(RenderWorld& world, const Light& light, const glm::vec3& focus, float extent);
     void drawMeshes(RenderWorld& world, const glm::mat4& viewProj, const Camera& cam, float aspect);
     void drawSprites(RenderWorld& world, const Camera& cam, const glm::mat4& viewProj, float aspect);
