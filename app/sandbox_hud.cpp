@@ -55,6 +55,14 @@ void SandboxHud::onLateUpdate(float) {
         pic.radius = 28 * u;
     }
 
+    // A round timer: a radially filled disc over its dim track, with the star on it.
+    const glm::vec4 timer(screen.x - 150 * u, 28 * u, 110 * u, 110 * u);
+    ui.roundedRect(timer, rgb(0x2a1e36, 0.55f), 55 * u);
+    auto& pie = ui.image({timer.x + 8 * u, timer.y + 8 * u, timer.z - 16 * u, timer.w - 16 * u}, nullptr, rgb(0xffb13d), progress,
+                         UiDrawList::Fill::Radial);
+    pie.radius = 47 * u;
+    ui.icon(0xE838, {timer.x + timer.z * 0.5f, timer.y + timer.w * 0.5f}, 56 * u, rgb(0xffffff));
+
     // A button and a locked one, bottom right.
     const glm::vec4 play(screen.x - 330 * u, screen.y - 170 * u, 290 * u, 120 * u);
     auto& b = ui.roundedRect(play, rgb(0x56c23a), 60 * u);
