@@ -13,9 +13,15 @@ constexpr float kPi = 3.14159265358979f;
 
 MeshBuilder::MeshBuilder() : mesh_(std::make_shared<Mesh>()), stack_{glm::mat4(1.0f)} {}
 
+void MeshBuilder::spaceChanged() {
+    const glm::mat3 m(stack_.back());
+    normalMatrix_ = glm::transpose(glm::inverse(m));
+    flip_ = glm::determinant(m) < 0.0f;
+}
+
 MeshBuilder& MeshBuilder::push(const glm::mat4& m) {
     stack_.push_back(stack_.back() * m);
-    flip_ = glm::determinant(glm::mat3(stack_.back())) < 0.0f;
+    spaceChanged();
     return *this;
 }
 
@@ -29,16 +35,15 @@ MeshBuilder& MeshBuilder::pushTRS(const glm::vec3& t, const glm::vec3& e, const 
 
 MeshBuilder& MeshBuilder::pop() {
     if (stack_.size() > 1) stack_.pop_back();
-    flip_ = glm::determinant(glm::mat3(stack_.back())) < 0.0f;
+    spaceChanged();
     return *this;
 }
 
 std::uint32_t MeshBuilder::vertex(const glm::vec3& p, const glm::vec3& n, const glm::vec2& uv) {
     const glm::mat4& m = stack_.back();
-    const glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(m)));
     MeshVertex v;
     v.position = glm::vec3(m * glm::vec4(p, 1.0f));
-    glm::vec3 wn = nm * n;
+    glm::vec3 wn = normalMatrix_ * n;
     float len = glm::length(wn);
     v.normal = len > 1e-8f ? wn / len : glm::vec3(0, 1, 0);
     v.color = color_;
@@ -208,7 +213,7 @@ std::shared_ptr<Mesh> MeshBuilder::build() {
     out->changed();
     mesh_ = std::make_shared<Mesh>();
     stack_.assign(1, glm::mat4(1.0f));
-    flip_ = false;
+    spaceChanged();
     return out;
 }
 

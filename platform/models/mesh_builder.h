@@ -48,8 +48,11 @@ private:
 
     std::shared_ptr<Mesh> mesh_;
     glm::vec4 color_{1.0f};
+    void spaceChanged();
+
     std::vector<glm::mat4> stack_;
-    bool flip_ = false;  // the current space mirrors: turn triangles round
+    glm::mat3 normalMatrix_{1.0f};  // of the current space
+    bool flip_ = false;             // the current space mirrors: turn triangles round
 };
 
 }  // namespace engine
