@@ -32,6 +32,7 @@ public:
     float depth = 0.0f;
     /// Draws into this texture instead of the screen (portraits in menus, mirrors).
     std::shared_ptr<RenderTexture> targetTexture;
+    /// Draws in a high-range target (glows above 1 bloom); off: a plain 8-bit one.
     bool allowHdr = true;
 
     glm::mat4 viewMatrix() const;

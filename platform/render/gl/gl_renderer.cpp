@@ -210,7 +210,9 @@ void GlRenderer::renderCamera(RenderWorld& world, Camera& cam, glm::ivec2 size, 
 
     Light* light = world.mainLight();
 
-    RenderTexture* scene = graphics_->getTemporary(size.x, size.y, 24, RenderTextureFormat::DefaultHdr);
+    // Without HDR the frame clips at 1 (cheaper, but nothing blooms).
+    const RenderTextureFormat format = cam.allowHdr ? RenderTextureFormat::DefaultHdr : RenderTextureFormat::RGBA8;
+    RenderTexture* scene = graphics_->getTemporary(size.x, size.y, 24, format);
     GlGraphics::Target& st = graphics_->target(*scene);
     glBindFramebuffer(GL_FRAMEBUFFER, st.fbo);
     glViewport(0, 0, size.x, size.y);
@@ -254,7 +256,7 @@ void GlRenderer::renderCamera(RenderWorld& world, Camera& cam, glm::ivec2 size, 
     cam.imageEffects(effects_);
     RenderTexture* current = scene;
     for (ImageEffect* e : effects_) {
-        RenderTexture* next = graphics_->getTemporary(size.x, size.y, 0, RenderTextureFormat::DefaultHdr);
+        RenderTexture* next = graphics_->getTemporary(size.x, size.y, 0, format);
         graphics_->setCamera(st.depth, zParams, next);
         const int before = graphics_->temporariesInUse();
         e->onRenderImage(*graphics_, *current, next);
