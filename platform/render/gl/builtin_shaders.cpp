@@ -130,10 +130,10 @@ void main() {
     vec3 color = base * (ambient + uLightColor * lit);
     // Small soft highlight and a rim that separates shapes from the background.
     vec3 h = normalize(v - uLightDir);
-    float spec = smoothstep(0.986, 0.994, dot(n, h)) * 0.12 * lit;
+    float highlight = smoothstep(0.986, 0.994, dot(n, h)) * 0.12 * lit;
     float rim = 1.0 - max(dot(n, v), 0.0);
     rim = rim * rim * rim;
-    color += uLightColor * spec + mix(uAmbientSky, uLightColor, 0.5) * rim * 0.22 * (0.35 + 0.65 * band) * base * 1.6;
+    color += uLightColor * highlight + mix(uAmbientSky, uLightColor, 0.5) * rim * 0.22 * (0.35 + 0.65 * band) * base * 1.6;
     for (int i = 0; i < 4; ++i) {
         if (i >= uPointCount) break;
         vec3 d = uPointPos[i].xyz - vWorld;
