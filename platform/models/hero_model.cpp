@@ -26,9 +26,9 @@ HeroMeshes makeMeshes(const HeroModel::Palette& p) {
     MeshBuilder b;
     // Body (pivot at the hips): a rounded tunic, a belt and a scarf whose tail flies back.
     b.color(p.tunic).roundedBox({0, 0.13f, 0}, {0.34f, 0.3f, 0.26f}, 0.11f, 2);
-    b.color(p.tunic * glm::vec4(0.85f, 0.85f, 0.85f, 1)).roundedBox({0, 0.005f, 0}, {0.36f, 0.07f, 0.28f}, 0.035f, 1);
+    b.outline(false).color(p.tunic * glm::vec4(0.85f, 0.85f, 0.85f, 1)).roundedBox({0, 0.005f, 0}, {0.36f, 0.07f, 0.28f}, 0.035f, 1);
     b.color(p.pants).roundedBox({0, 0.035f, 0}, {0.35f, 0.05f, 0.27f}, 0.025f, 1);
-    b.color(p.scarf).pushTRS({0, 0.28f, 0}, {0, 0, 0}, {1, 0.45f, 1}).cylinder({0, 0, 0}, 0.15f, 0.16f, 14, 0.13f).pop();
+    b.outline(true).color(p.scarf).pushTRS({0, 0.28f, 0}, {0, 0, 0}, {1, 0.45f, 1}).cylinder({0, 0, 0}, 0.15f, 0.16f, 14, 0.13f).pop();
     b.pushTRS({0.0f, 0.27f, -0.15f}, {-60, 0, 0}).capsule({0, -0.06f, 0}, 0.045f, 0.17f, 3, 8).pop();
     b.pushTRS({0.05f, 0.25f, -0.17f}, {-50, 0, -25}).capsule({0, -0.05f, 0}, 0.04f, 0.13f, 3, 8).pop();
     m.body = b.build();
@@ -39,12 +39,14 @@ HeroMeshes makeMeshes(const HeroModel::Palette& p) {
     b.color(p.hair).pushTRS({0, 0.26f, -0.035f}, {-12, 0, 0}, {1.03f, 0.86f, 1.0f}).sphere({0, 0, 0}, 0.215f, 9, 18).pop();
     b.pushTRS({0.0f, 0.42f, -0.02f}, {-25, 0, 18}).cone({0, -0.03f, 0}, 0.06f, 0.12f, 8).pop();
     b.pushTRS({-0.07f, 0.41f, 0.06f}, {20, 0, 30}).cone({0, -0.03f, 0}, 0.05f, 0.1f, 8).pop();
+    b.outline(false);
     for (float s : {-1.0f, 1.0f}) {
         b.color(kEye).pushTRS({s * 0.075f, 0.19f, 0.192f}, {0, s * 20.0f, 0}, {0.034f, 0.056f, 0.02f}).sphere({0, 0, 0}, 1.0f, 6, 8).pop();
         b.color(kWhite).pushTRS({s * 0.075f + 0.012f, 0.21f, 0.209f}, {0, s * 20.0f, 0}, {0.012f, 0.014f, 0.006f}).sphere({0, 0, 0}, 1.0f, 3, 5).pop();
         b.color(kCheek).pushTRS({s * 0.13f, 0.13f, 0.165f}, {0, s * 38.0f, 0}, {0.04f, 0.022f, 0.01f}).sphere({0, 0, 0}, 1.0f, 4, 8).pop();
     }
     b.color(rgb(0xc0504d)).pushTRS({0, 0.12f, 0.205f}, {0, 0, 0}, {0.03f, 0.014f, 0.01f}).sphere({0, 0, 0}, 1.0f, 4, 6).pop();
+    b.outline(true);
     m.head = b.build();
 
     // Arm (pivot at the shoulder), hanging down, with a round hand.
@@ -84,12 +86,13 @@ Object& HeroModel::build(Scene& scene, Object& parent, int skin) {
 
     Object& model = scene.createObject("Model", &parent);
     model.transform().setLocalEulerAngles({0, 42, 0});
-    ModelParts::part(scene, model, "LegL", {-0.085f, -0.25f, 0}, m.leg);
-    ModelParts::part(scene, model, "LegR", {0.085f, -0.25f, 0}, m.leg);
-    ModelParts::part(scene, model, "Body", {0, -0.25f, 0}, m.body);
-    ModelParts::part(scene, model, "Head", {0, 0.07f, 0}, m.head);
-    ModelParts::part(scene, model, "ArmL", {-0.2f, 0.0f, 0}, m.arm).transform().setLocalEulerAngles({0, 0, -8});
-    ModelParts::part(scene, model, "ArmR", {0.2f, 0.0f, 0}, m.arm).transform().setLocalEulerAngles({0, 0, 8});
+    const auto& ink = ModelParts::character();
+    ModelParts::part(scene, model, "LegL", {-0.085f, -0.25f, 0}, m.leg, ink);
+    ModelParts::part(scene, model, "LegR", {0.085f, -0.25f, 0}, m.leg, ink);
+    ModelParts::part(scene, model, "Body", {0, -0.25f, 0}, m.body, ink);
+    ModelParts::part(scene, model, "Head", {0, 0.07f, 0}, m.head, ink);
+    ModelParts::part(scene, model, "ArmL", {-0.2f, 0.0f, 0}, m.arm, ink).transform().setLocalEulerAngles({0, 0, -8});
+    ModelParts::part(scene, model, "ArmR", {0.2f, 0.0f, 0}, m.arm, ink).transform().setLocalEulerAngles({0, 0, 8});
     return model;
 }
 

@@ -48,6 +48,7 @@ std::uint32_t MeshBuilder::vertex(const glm::vec3& p, const glm::vec3& n, const 
     v.normal = len > 1e-8f ? wn / len : glm::vec3(0, 1, 0);
     v.color = color_;
     v.uv = uv;
+    v.outline = outline_;
     mesh_->vertices.push_back(v);
     return static_cast<std::uint32_t>(mesh_->vertices.size() - 1);
 }
@@ -212,6 +213,7 @@ std::shared_ptr<Mesh> MeshBuilder::build() {
     auto out = std::move(mesh_);
     out->changed();
     mesh_ = std::make_shared<Mesh>();
+    outline_ = 1.0f;
     stack_.assign(1, glm::mat4(1.0f));
     spaceChanged();
     return out;

@@ -17,6 +17,8 @@ public:
     MeshBuilder();
 
     MeshBuilder& color(const glm::vec4& c) { color_ = c; return *this; }
+    /// Whether the next shapes get the material's outline (off for details on a surface: eyes, cheeks).
+    MeshBuilder& outline(bool on) { outline_ = on ? 1.0f : 0.0f; return *this; }
     /// Multiplies the current space by `m` until the matching pop().
     MeshBuilder& push(const glm::mat4& m);
     MeshBuilder& pushTranslate(const glm::vec3& t);
@@ -48,6 +50,7 @@ private:
 
     std::shared_ptr<Mesh> mesh_;
     glm::vec4 color_{1.0f};
+    float outline_ = 1.0f;
     void spaceChanged();
 
     std::vector<glm::mat4> stack_;

@@ -13,6 +13,15 @@ const std::shared_ptr<Material>& ModelParts::vertexColored() {
     return m;
 }
 
+const std::shared_ptr<Material>& ModelParts::character() {
+    static const std::shared_ptr<Material> m = [] {
+        auto c = std::make_shared<Material>("Toon");
+        c->outlineWidth = 0.012f;
+        return c;
+    }();
+    return m;
+}
+
 std::shared_ptr<Material> ModelParts::glowing(const glm::vec3& glow) {
     auto m = std::make_shared<Material>("Toon");
     m->emission = glm::vec4(glow, 1.0f);

@@ -19,6 +19,8 @@ class ModelParts {
 public:
     /// One material for every vertex-coloured model, so equal meshes draw instanced.
     static const std::shared_ptr<Material>& vertexColored();
+    /// The same look with an ink outline, for characters.
+    static const std::shared_ptr<Material>& character();
     /// A glowing variant: emission = vertex colour × `glow` (linear HDR).
     static std::shared_ptr<Material> glowing(const glm::vec3& glow);
     /// A child object `name` of `parent` at local `pivot`, drawing `mesh` with `material`.

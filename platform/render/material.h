@@ -38,6 +38,10 @@ public:
     bool doubleSided = false;
     bool castShadows = true;
     bool unlit = false;
+    /// An ink line around the shape (world units; 0 none), drawn from the mesh's back faces
+    /// pushed out along the normals. Characters read better against busy scenery with it.
+    float outlineWidth = 0.0f;
+    glm::vec4 outlineColor{0.16f, 0.1f, 0.2f, 1.0f};
 
     void setFloat(std::string_view name, float v);
     float getFloat(std::string_view name, float fallback = 0.0f) const;

@@ -14,6 +14,7 @@ struct MeshVertex {
     glm::vec3 normal{0.0f, 1.0f, 0.0f};
     glm::vec4 color{1.0f};  ///< gamma-space vertex colour, multiplied with the material colour
     glm::vec2 uv{0.0f};
+    float outline = 1.0f;  ///< share of the material's outline width here (0: small details inside a shape)
 };
 
 /// Triangle geometry kept on the CPU; the GL backend uploads it on first draw and again whenever

@@ -69,13 +69,16 @@ TEST(MeshBuilder, PrimitivesAreClosedOutwardShapesOfTheAskedSize) {
 TEST(MeshBuilder, PlacementColourAndReuse) {
     MeshBuilder b;
     b.color({1, 0, 0, 1}).pushTRS({5, 0, 0}, {0, 0, 90}).box({0, 0, 0}, {2, 1, 1}).pop();
-    b.color({0, 0, 1, 1}).sphere({0, 0, 0}, 0.5f, 4, 6);
+    b.color({0, 0, 1, 1}).outline(false).sphere({0, 0, 0}, 0.5f, 4, 6);
     auto m = b.build();
+    EXPECT_EQ(m->vertices.front().outline, 1.0f);
+    EXPECT_EQ(m->vertices.back().outline, 0.0f) << "details inside a shape get no ink line";
     EXPECT_NEAR(m->bounds().max.y, 1.0f, 1e-4f) << "the 2-long box stands upright after a 90° roll";
     EXPECT_NEAR(m->bounds().max.x, 5.5f, 1e-4f);
     EXPECT_EQ(m->vertices.front().color, glm::vec4(1, 0, 0, 1));
     EXPECT_EQ(m->vertices.back().color, glm::vec4(0, 0, 1, 1));
     EXPECT_EQ(b.vertexCount(), 0u) << "the builder starts over";
+    EXPECT_EQ(b.box({0, 0, 0}, {1, 1, 1}).build()->vertices.front().outline, 1.0f) << "with outlines on again";
     EXPECT_NE(b.build()->id(), m->id());
 }
 

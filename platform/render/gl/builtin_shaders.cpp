@@ -149,6 +149,30 @@ void main() {
 }
 )";
 
+const char* const kOutlineVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+layout(location = 11) in float aOutline;
+uniform mat4 uViewProj;
+uniform float uWidth;
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPos, 1.0);
+    world.xyz += normalize(mat3(model) * aNormal) * (uWidth * aOutline);
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kOutlineFragment = R"(
+out vec4 fragColor;
+uniform vec3 uColor;
+void main() { fragColor = vec4(uColor, 1.0); }
+)";
+
 const char* const kShadowVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 4) in vec4 iModel0;

@@ -8,6 +8,8 @@ namespace engine::gl {
 
 extern const char* const kToonVertex;
 extern const char* const kToonFragment;
+extern const char* const kOutlineVertex;
+extern const char* const kOutlineFragment;
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
 extern const char* const kFullscreenVertex;

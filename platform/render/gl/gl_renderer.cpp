@@ -43,7 +43,8 @@ GlRenderer::GlRenderer(std::function<void()> present) : present_(std::move(prese
     graphics_ = std::make_unique<GlGraphics>(*resources_);
     ui_ = std::make_unique<GlUiPass>(*resources_, *graphics_);
     ok_ = toon_.build("toon", kToonVertex, kToonFragment) &&
-          toonDissolve_.build("toon+dissolve", kToonVertex, kToonFragment, "#define DISSOLVE\n") && shadow_.build("shadow", kShadowVertex, kShadowFragment) &&
+          toonDissolve_.build("toon+dissolve", kToonVertex, kToonFragment, "#define DISSOLVE\n") &&
+          outline_.build("outline", kOutlineVertex, kOutlineFragment) && shadow_.build("shadow", kShadowVertex, kShadowFragment) &&
           sky_.build("sky", kSkyVertex, kSkyFragment) && present2_.build("present", kFullscreenVertex, kPresentFragment) &&
           sprite_.build("sprite", kSpriteVertex, kSpriteFragment) &&
           particle_.build("particle", kParticleVertex, kParticleFragment) && text_.build("text", kTextVertex, kTextFragment) &&
@@ -486,6 +487,29 @@ void GlRenderer::drawMeshes(RenderWorld& world, const glm::mat4& viewProj, const
         ++stats_.drawCalls;
         stats_.triangles += static_cast<long>(gm.count / 3) * b.count;
     }
+    // Ink lines: back faces pushed out along the normals, behind the shape's own front.
+    bool outlineReady = false;
+    for (const Batch& b : batches_) {
+        const Material& m = *b.first->sharedMaterial();
+        if (m.outlineWidth <= 0.0f || m.blend != BlendMode::Opaque || b.dissolve) continue;
+        if (!outlineReady) {
+            outline_.use();
+            outline_.set("uViewProj", viewProj);
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_FRONT);
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+            outlineReady = true;
+        }
+        outline_.set("uWidth", m.outlineWidth);
+        outline_.set("uColor", lin(m.outlineColor));
+        auto& gm = resources_->mesh(b.first->mesh);
+        glBindVertexArray(gm.vao);
+        resources_->bindInstances(instanceBuffer_, b.offset * sizeof(Instance));
+        glDrawElementsInstanced(GL_TRIANGLES, gm.count, GL_UNSIGNED_INT, nullptr, b.count);
+        ++stats_.drawCalls;
+    }
+    glCullFace(GL_BACK);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);

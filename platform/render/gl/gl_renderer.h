@@ -81,7 +81,7 @@ private:
     std::unique_ptr<GlResources> resources_;
     std::unique_ptr<GlGraphics> graphics_;
     std::unique_ptr<GlUiPass> ui_;
-    GlProgram toon_, toonDissolve_, shadow_, sky_, present2_, sprite_, particle_, text_;
+    GlProgram toon_, toonDissolve_, outline_, shadow_, sky_, present2_, sprite_, particle_, text_;
     GLuint instanceBuffer_ = 0;
     std::size_t instanceCapacity_ = 0;
     GLuint shadowFbo_ = 0, shadowMap_ = 0;
