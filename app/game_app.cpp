@@ -9,6 +9,7 @@
 #include "app/object_commands.h"
 #include "app/audio_setup.h"
 #include "app/progress_commands.h"
+#include "app/presentation.h"
 #include "app/runner.h"
 #include "app/storage_setup.h"
 #include "platform/core/local_clock.h"
@@ -57,6 +58,7 @@ void GameApp::addServices() {
     engine_->addService<engine::PhysicsWorld>();
     addOutsideServices(*engine_, options_);
     addAudio(*engine_, options_);
+    if (!addPresentationServices(*engine_, options_)) engine::Log::error("the window or renderer could not start");
 }
 
 void GameApp::addScenes() { addBuildList(engine_->scenes()); }
@@ -67,6 +69,7 @@ void GameApp::addCommands(Runner& runner) {
     addServiceCommands(runner);
     addAudioCommands(runner);
     addProgressCommands(runner);
+    addPresentationCommands(runner, *engine_);
 }
 
 void GameApp::frame() { engine_->frame(engine::Time::kDeterministicFrame); }
@@ -83,9 +86,6 @@ int GameApp::runScript() {
     return runner.run(file, std::cout, std::cout);
 }
 
-int GameApp::runInteractive() {
-    std::cout << "error: this build has no window yet; run with --headless --script FILE" << std::endl;
-    return 2;
-}
+int GameApp::runInteractive() { return runWindowed(*this); }
 
 }  // namespace app

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+#include "app/presentation.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <thread>
+
+#include "app/game_app.h"
+#include "app/options.h"
+#include "app/runner.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/object.h"
+#include "platform/render/camera.h"
+#include "platform/render/gl/gl_renderer.h"
+#include "platform/render/render_world.h"
+#include "platform/window/window.h"
+#include "platform/window/window_events.h"
+
+namespace app {
+
+bool addPresentationServices(engine::Engine& engine, const Options& options) {
+    engine::addRenderServices(engine);
+    if (options.headless) return true;
+    engine::WindowSettings ws;
+    ws.offscreen = options.offscreen;
+    ws.vsync = engine.time().vsync() && !options.offscreen;
+    auto window = std::make_shared<engine::Window>();
+    if (!window->open(ws)) return false;
+    engine.service<engine::RenderWorld>()->setScreenSize(window->drawableSize());
+    engine.addService<engine::WindowEvents>(window);
+    auto& renderer = engine.addService<engine::gl::GlRenderer>([window] { window->swap(); });
+    return renderer.ok();
+}
+
+void addPresentationCommands(Runner& runner, engine::Engine& engine) {
+    runner.add("screenshot", [&engine](const Runner::Args& a, std::ostream&) {
+        if (a.size() != 1) return std::string("usage: screenshot FILE");
+        auto* r = engine.service<engine::gl::GlRenderer>();
+        if (!r) return std::string("screenshot needs a renderer: run with --offscreen or in a window");
+        return r->screenshot(a[0]) ? std::string() : "cannot write the screenshot " + a[0];
+    });
+    runner.add("print-screen", [&engine](const Runner::Args& a, std::ostream& out) {
+        if (a.size() != 1) return std::string("usage: print-screen NAME");
+        engine::Object* o = engine.find(a[0]);
+        if (!o) return "no active object " + a[0];
+        auto* w = engine.service<engine::RenderWorld>();
+        engine::Camera* cam = w ? w->mainCamera() : nullptr;
+        if (!cam) return std::string("no camera");
+        const glm::vec3 p = cam->worldToScreen(o->transform().position(), w->screenSize());
+        nlohmann::ordered_json j;
+        j["name"] = a[0], j["x"] = p.x, j["y"] = p.y, j["depth"] = p.z;
+        j["width"] = w->screenSize().x, j["height"] = w->screenSize().y;
+        out << j.dump() << "\n";
+        return std::string();
+    });
+    runner.add("print-render", [&engine](const Runner::Args&, std::ostream& out) {
+        nlohmann::ordered_json j;
+        auto* w = engine.service<engine::RenderWorld>();
+        j["renderers"] = w ? w->renderers().size() : 0;
+        j["cameras"] = w ? w->cameras().size() : 0;
+        if (auto* r = engine.service<engine::gl::GlRenderer>()) {
+            const auto& s = r->stats();
+            j["drawCalls"] = s.drawCalls;
+            j["instances"] = s.instances;
+            j["particles"] = s.particles;
+            j["shadowCasters"] = s.shadowCasters;
+            j["triangles"] = s.triangles;
+            j["submitMs"] = s.cpuMs;
+        }
+        out << j.dump() << "\n";
+        return std::string();
+    });
+}
+
+int runWindowed(GameApp& game) {
+    engine::Engine& engine = game.engine();
+    auto* events = engine.service<engine::WindowEvents>();
+    if (!events || !engine.service<engine::gl::GlRenderer>()) {
+        engine::Log::error("no window could be opened; run with --headless --script FILE for a run without one");
+        return 2;
+    }
+    engine::Window& window = *events->window();
+    engine::Time& time = engine.time();
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    while (!events->quitRequested()) {
+        const auto start = clock::now();
+        if (window.vsync() != time.vsync()) window.setVsync(time.vsync());
+        const double dt = std::chrono::duration<double>(start - last).count();
+        last = start;
+        engine.frame(dt);
+        // Hold the target frame rate when vsync does not already (or when it is lower than the display's).
+        const int target = time.targetFrameRate();
+        if (target > 0 && (!window.vsync() || target < window.refreshRate())) {
+            const auto until = start + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / target));
+            if (until - clock::now() > std::chrono::milliseconds(2)) std::this_thread::sleep_until(until - std::chrono::milliseconds(1));
+            while (clock::now() < until) std::this_thread::yield();
+        }
+        if (!events->focused() && events->focusPause().enabled) SDL_Delay(30);  // idle while away
+    }
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: MIT
+// A level-sized scene drawn at 1280 × 720 through the real GL renderer with SDL's offscreen
+// driver (llvmpipe on CI machines): 400 blocks, 30 characters, 300 particles and a full HUD.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include <atomic>
+#include <chrono>
+#include <new>
+#include <cstdlib>
+#include <epoxy/gl.h>
+#include <memory>
+
+#include "app/sandbox_hud.h"
+#include "effects/image/bloom_effect.h"
+#include "effects/image/deferred_fog_effect.h"
+#include "effects/image/depth_of_field_effect.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/scene.h"
+#include "platform/models/character_models.h"
+#include "platform/models/hero_model.h"
+#include "platform/models/model_parts.h"
+#include "platform/models/world_theme.h"
+#include "platform/render/camera.h"
+#include "platform/render/gl/gl_renderer.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/render_world.h"
+#include "platform/window/window.h"
+
+// Counts heap allocations, to show that a steady frame makes none on the game's side. (GCC takes
+// the malloc-backed replacement for a mismatch, so that warning is off in this file.)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+static std::atomic<long> gAllocations{0};
+void* operator new(std::size_t n) {
+    ++gAllocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using engine::WorldTheme;
+
+void buildLevel(engine::Scene& s) {
+    const auto theme = WorldTheme::Id::Meadow;
+    const auto& look = WorldTheme::look(theme);
+    // 400 blocks in a long level: a floor, steps, floating platforms, background walls.
+    const glm::vec3 sizes[4] = {{2, 2, 3}, {2, 1, 3}, {3, 0.5f, 1.6f}, {4, 3, 4}};
+    for (int i = 0; i < 400; ++i) {
+        const int kind = i % 4;
+        glm::vec3 p(-40.0f + (i / 4) * 2.0f, kind == 0 ? -1.0f : kind == 1 ? 0.5f + (i % 7) * 0.5f : kind == 2 ? 3.0f + (i % 5) : -0.5f,
+                    kind == 3 ? -6.0f : 0.0f);
+        auto& o = s.createObject("Block");
+        o.transform().setPosition(p);
+        o.addComponent<engine::MeshRenderer>(kind == 2 ? WorldTheme::platform(theme, sizes[kind]) : WorldTheme::block(theme, sizes[kind]),
+                                             engine::ModelParts::vertexColored());
+    }
+    // 30 characters: heroes in every skin and enemies, spread over the level.
+    for (int i = 0; i < 30; ++i) {
+        auto& c = s.createObject(i < 20 ? "Hero" : "Enemy");
+        c.transform().setPosition({-9.0f + i * 0.7f, 0.5f, 0.2f * (i % 3)});
+        if (i < 20) engine::HeroModel::build(s, c, i % 8);
+        else engine::EnemyModel::build(s, c);
+    }
+    auto& spirit = s.createObject("Spirit");
+    spirit.transform().setPosition({0.0f, 2.0f, 0.5f});
+    engine::SpiritModel::build(s, spirit);
+    // 300 particles in three systems that stay full.
+    for (int i = 0; i < 3; ++i) {
+        auto& o = s.createObject("Particles");
+        o.transform().setPosition({-4.0f + i * 4.0f, 1.0f, 0.5f});
+        auto& p = o.addComponent<engine::ParticleSystem>();
+        p.maxParticles = 100, p.rateOverTime = 100.0f, p.startLifetime = {1.0f, 1.0f};
+        p.shape = engine::ParticleSystem::Shape::Sphere, p.shapeRadius = 1.0f;
+    }
+    auto& sun = s.createObject("Sun");
+    sun.transform().setEulerAngles(look.sunEuler);
+    sun.addComponent<engine::Light>();
+    auto& cam = s.createObject("Camera");
+    cam.transform().setPosition({0.0f, 1.5f, 9.5f});
+    cam.transform().setEulerAngles({-5.0f, 0.0f, 0.0f});
+    cam.addComponent<engine::Camera>();
+    cam.addComponent<effects::DeferredFogEffect>();
+    cam.addComponent<effects::DepthOfFieldEffect>();
+    cam.addComponent<effects::BloomEffect>();
+    s.createObject("HUD").addComponent<app::SandboxHud>();
+}
+
+struct Fixture {
+    engine::Engine eng;
+    std::shared_ptr<engine::Window> window = std::make_shared<engine::Window>();
+    std::unique_ptr<engine::gl::GlRenderer> renderer;
+    engine::RenderWorld* world = nullptr;
+    bool ok = false;
+
+    Fixture() {
+        engine::Log::setConsole(false);
+        eng.time().setDeterministic(true);
+        engine::addRenderServices(eng);
+        world = eng.service<engine::RenderWorld>();
+        engine::WindowSettings ws;
+        ws.offscreen = true;
+        ws.vsync = false;
+        if (!window->open(ws)) return;
+        renderer = std::make_unique<engine::gl::GlRenderer>(nullptr);
+        eng.scenes().addScene("Level", buildLevel);
+        eng.scenes().loadNow(0);
+        ok = renderer->ok();
+    }
+    void draw() { renderer->render(*world, {1280, 720}, eng.time().time()); }
+};
+
+Fixture& fixture() {
+    static Fixture f;
+    return f;
+}
+
+void reportRss(benchmark::State& state) {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    state.counters["peakRSS_MB"] = static_cast<double>(u.ru_maxrss) / 1024.0;
+    // Resident now, after handing freed heap (the shader compilers' scratch) back to the system.
+    malloc_trim(0);
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    state.counters["RSS_MB"] = static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+void BM_SceneUpdate(benchmark::State& state) {
+    Fixture& f = fixture();
+    if (!f.ok) return state.SkipWithError("no offscreen GL context");
+    for (int i = 0; i < 30; ++i) f.eng.frame();  // particles fill up
+    const long before = gAllocations;
+    long frames = 0;
+    for (auto _ : state) f.eng.frame(), ++frames;
+    state.counters["allocsPerFrame"] = double(gAllocations - before) / double(std::max(1L, frames));
+    reportRss(state);
+}
+
+void BM_RenderSubmit(benchmark::State& state) {
+    Fixture& f = fixture();
+    if (!f.ok) return state.SkipWithError("no offscreen GL context");
+    f.draw();
+    glFinish();
+    const long before = gAllocations;
+    long frames = 0;
+    for (auto _ : state) {
+        ++frames;
+        f.draw();
+        state.PauseTiming();
+        glFinish();  // the GPU's share of the frame is left out here
+        state.ResumeTiming();
+    }
+    state.counters["allocsPerFrame"] = double(gAllocations - before) / double(std::max(1L, frames));
+    state.counters["drawCalls"] = f.renderer->stats().drawCalls;
+    state.counters["triangles"] = static_cast<double>(f.renderer->stats().triangles);
+    reportRss(state);
+}
+
+void BM_WholeFrame(benchmark::State& state) {
+    Fixture& f = fixture();
+    if (!f.ok) return state.SkipWithError("no offscreen GL context");
+    for (auto _ : state) {
+        f.eng.frame();
+        f.draw();
+        glFinish();
+    }
+    reportRss(state);
+}
+
+// From nothing to the first finished frame: engine, window and context, shaders, the scene
+// built, one frame drawn and finished. Later iterations are warm (driver caches filled).
+void BM_StartupToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        auto eng = std::make_unique<engine::Engine>();
+        eng->time().setDeterministic(true);
+        engine::addRenderServices(*eng);
+        auto window = std::make_shared<engine::Window>();
+        engine::WindowSettings ws;
+        ws.offscreen = true;
+        if (!window->open(ws)) return state.SkipWithError("no offscreen GL context");
+        auto renderer = std::make_unique<engine::gl::GlRenderer>(nullptr);
+        eng->scenes().addScene("Level", buildLevel);
+        eng->scenes().loadNow(0);
+        eng->frame();
+        renderer->render(*eng->service<engine::RenderWorld>(), {1280, 720}, 0.0);
+        glFinish();
+        state.PauseTiming();
+        eng.reset();
+        renderer.reset();
+        window.reset();
+        state.ResumeTiming();
+    }
+    reportRss(state);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    benchmark::Initialize(&argc, argv);
+    // Start-up runs first, before the shared fixture holds the one engine there may be.
+    benchmark::RegisterBenchmark("BM_StartupToFirstFrame", BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(4)->UseRealTime();
+    benchmark::RegisterBenchmark("BM_SceneUpdate", BM_SceneUpdate)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_RenderSubmit", BM_RenderSubmit)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_WholeFrame", BM_WholeFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

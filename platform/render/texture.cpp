@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#include "platform/render/texture.h"
+
+#include <stb_image.h>
+
+#include <atomic>
+#include <cstring>
+
+#include "platform/core/log.h"
+
+namespace engine {
+
+namespace {
+std::atomic<std::uint64_t> nextTextureId{1};
+}
+
+Texture::Texture(int width, int height)
+    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height * 4, 255), id_(nextTextureId++) {}
+
+std::shared_ptr<Texture> Texture::load(const std::string& path) {
+    int w = 0, h = 0, n = 0;
+    stbi_uc* data = stbi_load(path.c_str(), &w, &h, &n, 4);
+    if (!data) {
+        Log::error("cannot read the image " + path);
+        return nullptr;
+    }
+    auto t = std::make_shared<Texture>(w, h);
+    std::memcpy(t->pixels_.data(), data, t->pixels_.size());
+    stbi_image_free(data);
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::fromAlpha(int width, int height, const std::uint8_t* alpha) {
+    auto t = std::make_shared<Texture>(width, height);
+    for (std::size_t i = 0, n = static_cast<std::size_t>(width) * height; i < n; ++i) t->pixels_[i * 4 + 3] = alpha[i];
+    return t;
+}
+
+}  // namespace engine
