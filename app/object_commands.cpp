@@ -19,19 +19,6 @@ double rounded(float v) { return std::round(static_cast<double>(v) * 10000.0) / 
 
 nlohmann::ordered_json vec(const glm::vec3& v) { return {rounded(v.x), rounded(v.y), rounded(v.z)}; }
 
-bool pathMatches(const engine::Object& o, std::string_view path) {
-    const engine::Object* cur = &o;
-    while (true) {
-        auto slash = path.rfind('/');
-        std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
-        if (cur == nullptr || cur->name() != last) return false;
-        if (slash == std::string_view::npos) return true;
-        path = path.substr(0, slash);
-        engine::Transform* p = cur->transform().parent();
-        cur = p ? &p->object() : nullptr;
-    }
-}
-
 void addPhysicsDescribers() {
     auto& d = ObjectDescribers::instance();
     if (d.has("physics")) return;
@@ -52,7 +39,7 @@ void addPhysicsDescribers() {
 engine::Object* findAnyObject(const engine::Engine& engine, std::string_view nameOrPath) {
     for (const engine::Scene* s : {&engine.scenes().persistent(), &engine.scenes().active()})
         for (const auto& o : s->objects())
-            if (!o->destroyed() && pathMatches(*o, nameOrPath)) return o.get();
+            if (!o->destroyed() && o->matchesPath(nameOrPath)) return o.get();
     return nullptr;
 }
 

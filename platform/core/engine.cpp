@@ -103,26 +103,10 @@ void Engine::run(double seconds) {
     for (long i = 0; i < frames; ++i) frame(Time::kDeterministicFrame);
 }
 
-namespace {
-bool pathMatches(const Object& o, std::string_view path) {
-    // Compare the path's segments from the end with the object's chain of names.
-    const Object* cur = &o;
-    while (true) {
-        auto slash = path.rfind('/');
-        std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
-        if (cur == nullptr || cur->name() != last) return false;
-        if (slash == std::string_view::npos) return true;
-        path = path.substr(0, slash);
-        Transform* p = cur->transform().parent();
-        cur = p ? &p->object() : nullptr;
-    }
-}
-}  // namespace
-
 Object* Engine::find(std::string_view nameOrPath) const {
     for (const Scene* s : {&scenes_->persistent(), &scenes_->active()})
         for (const auto& o : s->objects())
-            if (o->activeInHierarchy() && pathMatches(*o, nameOrPath)) return o.get();
+            if (o->activeInHierarchy() && o->matchesPath(nameOrPath)) return o.get();
     return nullptr;
 }
 

@@ -71,4 +71,18 @@ std::string Object::path() const {
     return p;
 }
 
+bool Object::matchesPath(std::string_view path) const {
+    // Compare the path's segments from the end with the chain of names up to the root.
+    const Object* cur = this;
+    while (true) {
+        auto slash = path.rfind('/');
+        std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+        if (cur == nullptr || cur->name() != last) return false;
+        if (slash == std::string_view::npos) return true;
+        path = path.substr(0, slash);
+        Transform* p = cur->transform().parent();
+        cur = p ? &p->object() : nullptr;
+    }
+}
+
 }  // namespace engine

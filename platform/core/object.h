@@ -71,6 +71,8 @@ public:
 
     /// Slash-separated names from the root, e.g. "Canvas/HomePanel/playButton".
     std::string path() const;
+    /// Whether this object is named `nameOrPath`, or the "/" path suffix of it ("HomePanel/playButton").
+    bool matchesPath(std::string_view nameOrPath) const;
 
     const LifeToken& lifeToken() const { return life_; }
 

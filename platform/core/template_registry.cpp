@@ -22,8 +22,7 @@ std::vector<std::string> TemplateRegistry::paths() const {
     return out;
 }
 
-Object* TemplateRegistry::instantiate(std::string_view path, const glm::vec3& position, const glm::quat& rotation,
-                                      Object* parent) const {
+Object* TemplateRegistry::build(std::string_view path, Scene* scene, Object* parent) const {
     auto it = builders_.find(path);
     Engine* e = Engine::current();
     if (it == builders_.end() || e == nullptr) {
@@ -31,22 +30,25 @@ Object* TemplateRegistry::instantiate(std::string_view path, const glm::vec3& po
         return nullptr;
     }
     BuildScope scope(*e);
-    Scene& scene = parent ? parent->scene() : e->scenes().active();
-    Object& root = it->second(scene, parent);
-    root.transform().setPosition(position);
-    root.transform().setRotation(rotation);
-    return &root;
+    Scene& where = parent ? parent->scene() : (scene ? *scene : e->scenes().active());
+    return &it->second(where, parent);
+}
+
+Object* TemplateRegistry::instantiate(std::string_view path, const glm::vec3& position, const glm::quat& rotation,
+                                      Object* parent) const {
+    Engine* e = Engine::current();
+    if (!e) return build(path, nullptr, parent);
+    // One scope over building and placing: the hooks run once the clone stands where it belongs.
+    BuildScope scope(*e);
+    Object* root = build(path, nullptr, parent);
+    if (!root) return nullptr;
+    root->transform().setPosition(position);
+    root->transform().setRotation(rotation);
+    return root;
 }
 
 Object* TemplateRegistry::instantiateUnder(std::string_view path, Object& parent) const {
-    auto it = builders_.find(path);
-    Engine* e = Engine::current();
-    if (it == builders_.end() || e == nullptr) {
-        Log::error("no template at \"" + std::string(path) + "\"");
-        return nullptr;
-    }
-    BuildScope scope(*e);
-    return &it->second(parent.scene(), &parent);
+    return build(path, nullptr, &parent);
 }
 
 }  // namespace engine

@@ -39,6 +39,7 @@ public:
     Object* instantiateUnder(std::string_view path, Object& parent) const;
 
 private:
+    Object* build(std::string_view path, Scene* scene, Object* parent) const;
     std::map<std::string, Builder, std::less<>> builders_;
 };
 
