@@ -8,6 +8,7 @@
 #include "app/animation_services.h"
 #include "app/object_commands.h"
 #include "app/audio_setup.h"
+#include "app/haptics_setup.h"
 #include "app/progress_commands.h"
 #include "app/runner.h"
 #include "app/storage_setup.h"
@@ -57,6 +58,7 @@ void GameApp::addServices() {
     engine_->addService<engine::PhysicsWorld>();
     addOutsideServices(*engine_, options_);
     addAudio(*engine_, options_);
+    addHaptics(*engine_);
 }
 
 void GameApp::addScenes() { addBuildList(engine_->scenes()); }

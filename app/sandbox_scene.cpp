@@ -6,6 +6,7 @@
 // one-way platform over -3.5, box at -1.5, the hero at 0, a moving platform from 5.5 to 11.
 #include <memory>
 
+#include "app/sandbox_ui_demo.h"
 #include "app/scene_builders.h"
 #include "platform/character/character_motor.h"
 #include "platform/character/moving_platform.h"
@@ -78,6 +79,7 @@ void buildSandboxScene(engine::Scene& scene) {
     hero.setLayer(engine::Layers::Player);
     hero.addComponent<engine::CharacterMotor>();
     hero.addComponent<SandboxHeroInput>();
+    buildSandboxUiDemo(scene);
 }
 
 }  // namespace app
