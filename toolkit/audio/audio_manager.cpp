@@ -161,6 +161,10 @@ void AudioManager::PlayMusic(std::optional<std::string> trackName) {
         trackName = "BG" + std::to_string(idMusic);
     }
     if (!trackName->empty()) currentTrack = *trackName;
+    if (timer_ != 0) {
+        stopRoutine(timer_);
+        timer_ = 0;
+    }
     engine::ClipPtr clip;
     for (auto it = tracks.rbegin(); it != tracks.rend(); ++it)
         if (it->name == *trackName) {
@@ -197,13 +201,14 @@ engine::Routine AudioManager::crossFade(engine::ClipPtr clip) {
     }
     setMusicLevel(musicVolume * music_volume_max);
     if (engine::AudioSource* src = music.get()) src->setLoop(true);
-    startRoutine(trackTimer());
+    timer_ = startRoutine(trackTimer());
 }
 
 engine::Routine AudioManager::trackTimer() {
     const double seconds = TrackLength(idMusic);
     if (seconds < 0.0) co_return;
     co_await engine::wait(seconds);
+    timer_ = 0;
     PlayMusic(std::nullopt);
 }
 

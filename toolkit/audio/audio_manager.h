@@ -66,7 +66,8 @@ class AudioManager : public SingletonComponent<AudioManager> {
 
     void Shot(const std::string& clip);
     void ShotPitch(const std::string& clip, float pitch);
-    /// Cross-fades to the named track; with none, to a random background track.
+    /// Cross-fades to the named track; with none, to a random background track. The timer of
+    /// the track playing so far is dropped: only the newest track's length counts.
     void PlayMusic(std::optional<std::string> trackName = std::nullopt);
     void MusicOn();
     void EffectOn();
@@ -89,6 +90,8 @@ class AudioManager : public SingletonComponent<AudioManager> {
     engine::Routine trackTimer();
     void setMusicLevel(float level);
     engine::ClipPtr resolveTrack(MusicTrack& t) const;
+
+    engine::RoutineId timer_ = 0;
 };
 
 }  // namespace toolkit
