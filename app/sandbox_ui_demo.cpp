@@ -61,7 +61,8 @@ engine::Text& label(engine::Scene& s, Object& parent, const char* name, const st
     return t;
 }
 
-engine::Button& button(engine::Scene& s, Object& parent, const char* name, const char* caption, glm::vec2 at) {
+engine::Button& button(engine::Scene& s, Object& parent, const char* name, const char* caption,
+                       glm::vec2 at) {
     Object& o = s.createObject(name, &parent);
     rectOn(o).place({0.0f, 0.5f}, at, {220, 110});
     auto& img = o.addComponent<engine::Image>();
@@ -196,11 +197,13 @@ Object& buildPanel(engine::Scene& s, Object* parent) {
     counter.addComponent<toolkit::TextData>().dataText = toolkit::TextData::DataText::coin;
     panel.coinText = &counter;
 
-    const std::array<const char*, 5> names{"pulseButton", "popupButton", "toastButton", "fadeButton", "flyButton"};
+    const std::array<const char*, 5> names{"pulseButton", "popupButton", "toastButton", "fadeButton",
+                                           "flyButton"};
     const std::array<const char*, 5> captions{"+10", "Popup", "Toast", "Fade", "Coins"};
     std::array<engine::Button*, 5> buttons{};
     for (std::size_t i = 0; i < names.size(); ++i) {
-        buttons[i] = &button(s, frame, names[i], captions[i], {170.0f + 290.0f * static_cast<float>(i), -30.0f});
+        buttons[i] =
+            &button(s, frame, names[i], captions[i], {170.0f + 290.0f * static_cast<float>(i), -30.0f});
         auto& scaler = buttons[i]->object().addComponent<toolkit::ButtonScaler>();
         scaler.useAnimLoop = i == 0;
     }

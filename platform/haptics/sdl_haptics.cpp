@@ -10,7 +10,9 @@ namespace engine {
 #if SQ_HAVE_SDL_HAPTICS
 
 namespace {
-SDL_GameController* pad(void* p) { return static_cast<SDL_GameController*>(p); }
+SDL_GameController* pad(void* p) {
+    return static_cast<SDL_GameController*>(p);
+}
 Uint16 motor(float strength) {
     if (strength <= 0.0f) return 0;
     if (strength >= 1.0f) return 0xFFFF;
@@ -22,7 +24,9 @@ SdlHaptics::~SdlHaptics() {
     if (controller_ && SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_GameControllerClose(pad(controller_));
 }
 
-bool SdlHaptics::available() { return SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0; }
+bool SdlHaptics::available() {
+    return SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0;
+}
 
 void SdlHaptics::refresh() {
     if (!available()) {
@@ -39,7 +43,9 @@ void SdlHaptics::refresh() {
         if (SDL_IsGameController(i)) controller_ = SDL_GameControllerOpen(i);
 }
 
-bool SdlHaptics::supported() const { return controller_ != nullptr; }
+bool SdlHaptics::supported() const {
+    return controller_ != nullptr;
+}
 
 void SdlHaptics::play(HapticKind kind) {
     if (!controller_) return;
@@ -55,9 +61,13 @@ void SdlHaptics::step(Phase phase, Engine&) {
 #else
 
 SdlHaptics::~SdlHaptics() = default;
-bool SdlHaptics::available() { return false; }
+bool SdlHaptics::available() {
+    return false;
+}
 void SdlHaptics::refresh() {}
-bool SdlHaptics::supported() const { return false; }
+bool SdlHaptics::supported() const {
+    return false;
+}
 void SdlHaptics::play(HapticKind) {}
 void SdlHaptics::step(Phase, Engine&) {}
 

@@ -32,7 +32,8 @@ namespace testsupport {
 inline engine::ClipPtr tone(const std::string& name, float hz = 440.0f, double seconds = 1.0) {
     const int rate = 44100;
     std::vector<float> s(static_cast<std::size_t>(rate * seconds));
-    for (std::size_t i = 0; i < s.size(); ++i) s[i] = 0.5f * std::sin(6.2831853f * hz * static_cast<float>(i) / rate);
+    for (std::size_t i = 0; i < s.size(); ++i)
+        s[i] = 0.5f * std::sin(6.2831853f * hz * static_cast<float>(i) / rate);
     return engine::AudioClip::fromFloat(name, std::move(s), 1, rate);
 }
 
@@ -67,7 +68,8 @@ struct GameFixture : testing::Test {
         settings.mode = engine::AudioDeviceSettings::Mode::Manual;
         device = &e.addService<engine::AudioDevice>(settings);
         haptics = &e.addService<engine::RecordingHaptics>();
-        e.scenes().setBuildList({{"Loading", [this](engine::Scene& s) { buildServices(s); }}, {"Level", nullptr}});
+        e.scenes().setBuildList(
+            {{"Loading", [this](engine::Scene& s) { buildServices(s); }}, {"Level", nullptr}});
         beforeFirstFrame();
         e.scenes().loadNow(0);
         e.frame();
@@ -86,7 +88,8 @@ struct GameFixture : testing::Test {
         o.addComponent<data::Gamedata>();
         o.addComponent<engine::AudioSource>();
         auto& a = o.addComponent<toolkit::AudioManager>();
-        for (const char* name : {"button", "collectCoin", "coinInstance", "jump"}) a.sounds.push_back({name, {tone(name)}});
+        for (const char* name : {"button", "collectCoin", "coinInstance", "jump"})
+            a.sounds.push_back({name, {tone(name)}});
         a.sounds.push_back({"silent", {}});
         for (int i = 0; i < 4; ++i) {
             std::string name = "BG" + std::to_string(i);

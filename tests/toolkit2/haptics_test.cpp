@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "services/haptics/vibration_manager.h"
-
 #include "platform/haptics/haptics.h"
+
+#include "services/haptics/vibration_manager.h"
 #include "tests/toolkit2/game_fixture.h"
 #include "tests/toolkit2/ui_helpers.h"
 #include "toolkit/ui_anim/button_click_effect.h"

@@ -53,4 +53,5 @@ TEST_P(Counter, ADisabledCounterNoLongerListens) {
     EXPECT_EQ(text->text, "40");
 }
 
-INSTANTIATE_TEST_SUITE_P(CoinAndLife, Counter, testing::Values(TextData::DataText::coin, TextData::DataText::life));
+INSTANTIATE_TEST_SUITE_P(CoinAndLife, Counter,
+                         testing::Values(TextData::DataText::coin, TextData::DataText::life));

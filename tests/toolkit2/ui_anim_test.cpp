@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/ui_anim/anim_ui_mgr.h"
-
 #include <functional>
 
 #include "platform/core/log.h"
 #include "tests/toolkit2/game_fixture.h"
 #include "tests/toolkit2/ui_helpers.h"
+#include "toolkit/ui_anim/anim_ui_mgr.h"
 #include "toolkit/ui_anim/button_scaler.h"
 #include "toolkit/ui_anim/star_ui_fly.h"
 
@@ -130,7 +129,8 @@ TEST_F(AnimGroup, ClosingsShrinkThenDeactivateElementZeroAndReport) {
         double e1, e2, end;
     } cases[] = {
         {"sequence", [](AnimUiMgr&) {}, 0.1, 0.2, 0.3},
-        {"sequence with children: a delay after them", [](AnimUiMgr& a) { a.useAnimChildren = true; }, 0.2, 0.3, 0.4},
+        {"sequence with children: a delay after them", [](AnimUiMgr& a) { a.useAnimChildren = true; }, 0.2,
+         0.3, 0.4},
         {"together", [](AnimUiMgr& a) { a.animTypeClose = Type::together; }, 0.0, 0.0, 0.2},
         {"custom",
          [](AnimUiMgr& a) {
@@ -189,7 +189,9 @@ TEST_F(AnimGroup, ClosingChildrenNeedsChildren) {
 namespace {
 struct Fly : GameFixture {};
 
-glm::vec2 centre(engine::Object& o) { return o.getComponent<engine::RectTransform>()->worldRect().center(); }
+glm::vec2 centre(engine::Object& o) {
+    return o.getComponent<engine::RectTransform>()->worldRect().center();
+}
 }  // namespace
 
 TEST_F(Fly, AnIconHopsPausesAndFliesToWhereItsTargetIsThen) {

@@ -26,11 +26,16 @@ bool isBackgroundTrack(std::string_view name) {
 
 double AudioManager::TrackLength(int id) {
     switch (id) {
-        case 0: return 71.0;
-        case 1: return 77.0;
-        case 2: return 88.0;
-        case 3: return 70.0;
-        default: return -1.0;
+        case 0:
+            return 71.0;
+        case 1:
+            return 77.0;
+        case 2:
+            return 88.0;
+        case 3:
+            return 70.0;
+        default:
+            return -1.0;
     }
 }
 
@@ -44,7 +49,9 @@ void AudioManager::FillCatalogue(const engine::ClipLibrary& library, std::vector
     }
 }
 
-bool AudioManager::IsMute() { return platform::storage::PreferenceStore::instance().getInt(kMuteKey, 0) == 1; }
+bool AudioManager::IsMute() {
+    return platform::storage::PreferenceStore::instance().getInt(kMuteKey, 0) == 1;
+}
 
 void AudioManager::SetIsMute(bool muted) {
     platform::storage::PreferenceStore::instance().setInt(kMuteKey, muted ? 1 : 0);

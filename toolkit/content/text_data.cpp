@@ -9,16 +9,22 @@
 
 namespace toolkit {
 
-void TextData::onCreate() { valueText = object().getComponent<engine::Text>(); }
+void TextData::onCreate() {
+    valueText = object().getComponent<engine::Text>();
+}
 
 void TextData::onEnable() {
     UpdateData();
     EventDispatcher::RegisterListener(EventID::UpdateData, bind(*this, &TextData::OnUpdateData));
 }
 
-void TextData::onDisable() { EventDispatcher::RemoveListener(EventID::UpdateData, bind(*this, &TextData::OnUpdateData)); }
+void TextData::onDisable() {
+    EventDispatcher::RemoveListener(EventID::UpdateData, bind(*this, &TextData::OnUpdateData));
+}
 
-void TextData::OnUpdateData(engine::Component*, const EventParam&) { UpdateData(); }
+void TextData::OnUpdateData(engine::Component*, const EventParam&) {
+    UpdateData();
+}
 
 void TextData::UpdateData() {
     engine::Text* text = valueText.get();

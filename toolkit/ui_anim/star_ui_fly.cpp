@@ -17,7 +17,8 @@ glm::vec3 StarUIFly::PositionOf(const engine::Object& o) {
 void StarUIFly::Fly(engine::Object& target) {
     const glm::vec3 p = PositionOf(object());
     engine::Random& rnd = engine().random();
-    const glm::vec3 hop(rnd.floatInclusive(p.x, p.x + 100.0f), rnd.floatInclusive(p.y - 100.0f, p.y - 50.0f), p.z);
+    const glm::vec3 hop(rnd.floatInclusive(p.x, p.x + 100.0f), rnd.floatInclusive(p.y - 100.0f, p.y - 50.0f),
+                        p.z);
     engine::WeakRef<StarUIFly> self(this);
     engine::WeakRef<engine::Object> to(target);
     moveTo(hop, kFirstLegSeconds, [self, to] {
@@ -57,7 +58,8 @@ void StarUIFly::moveTo(const glm::vec3& to, float seconds, std::function<void()>
     engine::RectTransform* parent = rt->parentRect();
     const glm::vec2 scale = parent ? parent->worldScale() : glm::vec2(1.0f);
     const glm::vec2 from = rt->anchoredPosition;
-    const glm::vec2 end = from + (glm::vec2(to) - rt->worldRect().center()) / glm::max(scale, glm::vec2(1e-6f));
+    const glm::vec2 end =
+        from + (glm::vec2(to) - rt->worldRect().center()) / glm::max(scale, glm::vec2(1e-6f));
     engine::WeakRef<engine::RectTransform> ref(rt);
     tweens
         ->value(0.0f, 1.0f, seconds,
