@@ -79,7 +79,14 @@ void AudioManager::Init() {
     MusicOn();
     EffectOn();
     if (auto* device = engine().service<engine::AudioDevice>()) device->setPaused(IsMute());
-    startRoutine(window());
+    // A second Init applies the settings again but keeps the one window.
+    if (window_ == 0) window_ = startRoutine(window());
+}
+
+void AudioManager::onDisable() {
+    stopAllRoutines();
+    window_ = 0;
+    timer_ = 0;
 }
 
 engine::Routine AudioManager::window() {

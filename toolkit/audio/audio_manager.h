@@ -82,6 +82,8 @@ class AudioManager : public SingletonComponent<AudioManager> {
 
     void onCreate() override;
     void onStart() override;
+    /// Stops the window routine with the others; the next Init starts it again.
+    void onDisable() override;
 
   private:
     bool guard(const std::string& clip, const Sound*& entry);
@@ -92,6 +94,7 @@ class AudioManager : public SingletonComponent<AudioManager> {
     engine::ClipPtr resolveTrack(MusicTrack& t) const;
 
     engine::RoutineId timer_ = 0;
+    engine::RoutineId window_ = 0;
 };
 
 }  // namespace toolkit
