@@ -118,6 +118,8 @@ class DemoPanel : public toolkit::BaseUIMenu {
     void launchTrail() {
         Object* from = flyButton.get();
         if (!from) return;
+        for (auto& c : coins)  // one trail at a time: its icons are still in the air
+            if (c && c->object().activeSelf()) return;
         if (data::Gamedata* gd = data::Gamedata::I()) gd->SetCoin(gd->Coin() + kTrailLength);
         const glm::vec2 start = rectOn(*from).worldRect().center();
         WeakRef<DemoPanel> self(this);
