@@ -8,6 +8,7 @@
 #include "app/animation_services.h"
 #include "app/object_commands.h"
 #include "app/audio_setup.h"
+#include "app/haptics_setup.h"
 #include "app/progress_commands.h"
 #include "app/presentation.h"
 #include "app/runner.h"
@@ -59,6 +60,7 @@ void GameApp::addServices() {
     addOutsideServices(*engine_, options_);
     addAudio(*engine_, options_);
     if (!addPresentationServices(*engine_, options_)) engine::Log::error("the window or renderer could not start");
+    addHaptics(*engine_);
 }
 
 void GameApp::addScenes() { addBuildList(engine_->scenes()); }

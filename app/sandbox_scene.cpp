@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/sandbox_visuals.h"
+#include "app/sandbox_ui_demo.h"
 #include "app/scene_builders.h"
 #include "platform/character/character_motor.h"
 #include "platform/character/moving_platform.h"
@@ -81,6 +82,7 @@ void buildSandboxScene(engine::Scene& scene) {
     hero.addComponent<SandboxHeroInput>();
 
     addSandboxVisuals(scene);
+    buildSandboxUiDemo(scene);
 }
 
 }  // namespace app

@@ -55,7 +55,6 @@ ToastMgr& ToastMgr::BuildDefault(engine::Scene& scene) {
     engine::Object& root = scene.createObject("ToastCanvas");
     root.addComponent<engine::Canvas>().sortOrder = 100;
     root.addComponent<engine::RectTransform>().stretch();
-    root.setPersistent();
 
     engine::Object& panelObj = scene.createObject("panel", &root);
     panelObj.addComponent<engine::RectTransform>().place({0.5f, 0.0f}, {0, 170}, {900, 110});
@@ -83,6 +82,8 @@ ToastMgr& ToastMgr::BuildDefault(engine::Scene& scene) {
     mgr.toastText = &text;
     mgr.panel = &panelObj;
     mgr.fadeObj = &fade;
+    // Last: children made in `scene` need their parent still there.
+    root.setPersistent();
     return mgr;
 }
 

@@ -33,29 +33,32 @@ void AnimUiMgr::CloseAnim() {
 }
 
 engine::Routine AnimUiMgr::open() {
-    const int n = static_cast<int>(animObj.size());
+    // The element list is read again after every wait: an editor may change it meanwhile.
+    auto n = [this] { return static_cast<int>(animObj.size()); };
     zeroAll();
     switch (animTypeOpen) {
         case AnimType::sequence:
-            for (int i = 0; i < n; ++i) {
+            for (int i = 0; i < n(); ++i) {
                 co_await engine::waitRealtime(timeDelayOpen);
+                if (i >= n()) break;
                 grow(animObj[i].parentObj.get(), timeScale, engine::Ease::OutBack);
                 startRoutine(openChildren(i));
             }
             break;
         case AnimType::together:
-            if (n > 0) grow(animObj[0].parentObj.get(), timeScale, engine::Ease::OutBack);
+            if (n() > 0) grow(animObj[0].parentObj.get(), timeScale, engine::Ease::OutBack);
             co_await engine::waitRealtime(timeDelayOpen);
-            for (int i = 1; i < n; ++i) {
+            for (int i = 1; i < n(); ++i) {
                 grow(animObj[i].parentObj.get(), timeScale, engine::Ease::OutBack);
                 startRoutine(openChildren(i));
             }
             break;
         case AnimType::custom:
-            for (int i = 0; i < n; ++i) {
+            for (int i = 0; i < n(); ++i) {
                 if (i == 0)
                     if (Object* root = animObj[0].parentObj.get()) root->setActive(true);
                 co_await engine::waitRealtime(animObj[i].timeDelay);
+                if (i >= n()) break;
                 grow(animObj[i].parentObj.get(), animObj[i].timeScale, animObj[i].easeAnim);
                 startRoutine(openChildren(i));
             }
@@ -64,7 +67,8 @@ engine::Routine AnimUiMgr::open() {
 }
 
 engine::Routine AnimUiMgr::openChildren(int i) {
-    if (!useAnimChildren || i >= static_cast<int>(animObj.size()) || animObj[i].childrenObj.empty()) co_return;
+    if (!useAnimChildren || i >= static_cast<int>(animObj.size()) || animObj[i].childrenObj.empty())
+        co_return;
     auto children = animObj[i].childrenObj;  // the element may be edited while we wait
     float between = animObj[i].timeDelayChildren;
     for (auto& c : children)
@@ -86,10 +90,10 @@ void AnimUiMgr::AnimChildrenClose(int i) {
 }
 
 engine::Routine AnimUiMgr::close() {
-    const int n = static_cast<int>(animObj.size());
-    auto hasChildren = [&](int i) { return useAnimChildren && !animObj[i].childrenObj.empty(); };
+    auto n = [this] { return static_cast<int>(animObj.size()); };
+    auto hasChildren = [this](int i) { return useAnimChildren && !animObj[i].childrenObj.empty(); };
     if (animTypeClose == AnimType::together) {
-        for (int i = 1; i < n; ++i) {
+        for (int i = 1; i < n(); ++i) {
             if (hasChildren(i))
                 for (auto& c : animObj[i].childrenObj) shrink(c.get(), timeScale);
             shrink(animObj[i].parentObj.get(), animObj[i].timeScale);
@@ -97,17 +101,19 @@ engine::Routine AnimUiMgr::close() {
         co_await engine::waitRealtime(timeDelayClose);
     } else {
         const bool custom = animTypeClose == AnimType::custom;
-        for (int i = 1; i < n; ++i) {
+        for (int i = 1; i < n(); ++i) {
             if (hasChildren(i)) {
                 for (auto& c : animObj[i].childrenObj) shrink(c.get(), timeScale);
                 co_await engine::waitRealtime(timeDelayOpen);
+                if (i >= n()) break;
             }
             co_await engine::waitRealtime(custom ? animObj[i].timeDelay : timeDelayOpen);
+            if (i >= n()) break;
             shrink(animObj[i].parentObj.get(), animObj[i].timeScale);
         }
-        co_await engine::waitRealtime(custom && n > 0 ? animObj[0].timeDelay : timeDelayOpen);
+        co_await engine::waitRealtime(custom && n() > 0 ? animObj[0].timeDelay : timeDelayOpen);
     }
-    if (n > 0)
+    if (n() > 0)
         if (Object* root = animObj[0].parentObj.get()) root->setActive(false);
     if (OnClose) OnClose();
 }

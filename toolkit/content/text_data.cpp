@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#include "toolkit/content/text_data.h"
+
+#include <string>
+
+#include "data/progress/gamedata.h"
+#include "platform/core/object.h"
+#include "toolkit/events/event_dispatcher.h"
+
+namespace toolkit {
+
+void TextData::onCreate() {
+    valueText = object().getComponent<engine::Text>();
+}
+
+void TextData::onEnable() {
+    UpdateData();
+    EventDispatcher::RegisterListener(EventID::UpdateData, bind(*this, &TextData::OnUpdateData));
+}
+
+void TextData::onDisable() {
+    EventDispatcher::RemoveListener(EventID::UpdateData, bind(*this, &TextData::OnUpdateData));
+}
+
+void TextData::OnUpdateData(engine::Component*, const EventParam&) {
+    UpdateData();
+}
+
+void TextData::UpdateData() {
+    engine::Text* text = valueText.get();
+    const data::Gamedata* gd = data::Gamedata::I();
+    if (!text || !gd) return;
+    text->text = std::to_string(dataText == DataText::coin ? gd->Coin() : gd->Life());
+}
+
+}  // namespace toolkit
