@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/presentation.h"
 
+#include "app/ui_pointer_bridge.h"
+#include "platform/ui_render/canvas_renderer.h"
+
 #include <SDL.h>
 
 #include <chrono>
@@ -25,6 +28,7 @@ namespace app {
 
 bool addPresentationServices(engine::Engine& engine, const Options& options) {
     engine::addRenderServices(engine);
+    engine.addService<engine::CanvasRenderer>();
     if (options.headless) return true;
     engine::WindowSettings ws;
     ws.offscreen = options.offscreen;
@@ -32,7 +36,8 @@ bool addPresentationServices(engine::Engine& engine, const Options& options) {
     auto window = std::make_shared<engine::Window>();
     if (!window->open(ws)) return false;
     engine.service<engine::RenderWorld>()->setScreenSize(window->drawableSize());
-    engine.addService<engine::WindowEvents>(window);
+    auto& events = engine.addService<engine::WindowEvents>(window);
+    engine.addService<UiPointerBridge>(events);
     auto& renderer = engine.addService<engine::gl::GlRenderer>([window] { window->swap(); });
     return renderer.ok();
 }

@@ -64,7 +64,7 @@ engine::Text& label(engine::Scene& s, Object& parent, const char* name, const st
 engine::Button& button(engine::Scene& s, Object& parent, const char* name, const char* caption,
                        glm::vec2 at) {
     Object& o = s.createObject(name, &parent);
-    rectOn(o).place({0.0f, 0.5f}, at, {220, 110});
+    rectOn(o).place({0.0f, 0.5f}, at, {240, 80});
     auto& img = o.addComponent<engine::Image>();
     img.setColor({0.25f, 0.45f, 0.85f, 1.0f});
     img.cornerRadius = 30.0f;
@@ -186,13 +186,14 @@ Object& buildPanel(engine::Scene& s, Object* parent) {
     panel._UILayer = toolkit::eUILayer::Menu;
 
     Object& frame = s.createObject("frame", &root);
-    rectOn(frame).place({0.5f, 0.0f}, {0, 190}, {1500, 300});
+    // A column on the right, clear of the HUD and of the ground the hero runs on.
+    rectOn(frame).place({1.0f, 0.5f}, {-190, 40}, {320, 620});
     auto& back = frame.addComponent<engine::Image>();
     back.setColor({0.08f, 0.07f, 0.16f, 0.85f});
     back.cornerRadius = 40.0f;
 
     Object& counter = s.createObject("coinText", &frame);
-    rectOn(counter).place({0.0f, 1.0f}, {160, -50}, {240, 70});
+    rectOn(counter).place({0.5f, 1.0f}, {0, -50}, {240, 70});
     auto& ct = counter.addComponent<engine::Text>();
     ct.fontSize = 48.0f;
     ct.setColor(kCoinColour);
@@ -205,7 +206,7 @@ Object& buildPanel(engine::Scene& s, Object* parent) {
     std::array<engine::Button*, 5> buttons{};
     for (std::size_t i = 0; i < names.size(); ++i) {
         buttons[i] =
-            &button(s, frame, names[i], captions[i], {170.0f + 290.0f * static_cast<float>(i), -30.0f});
+            &button(s, frame, names[i], captions[i], {160.0f, 170.0f - 92.0f * static_cast<float>(i)});
         auto& scaler = buttons[i]->object().addComponent<toolkit::ButtonScaler>();
         scaler.useAnimLoop = i == 0;
     }

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#include "app/ui_pointer_bridge.h"
+
+#include "platform/core/engine.h"
+#include "platform/input/input.h"
+#include "platform/ui/ui_event_system.h"
+#include "platform/window/window_events.h"
+
+namespace app {
+
+void UiPointerBridge::step(Phase phase, engine::Engine& engine) {
+    if (phase != Phase::Input) return;
+    auto* ui = engine.service<engine::UiEventSystem>();
+    auto* input = engine.service<engine::Input>();
+    for (const auto& e : events_.pointer().take()) {
+        if (input && e.type != engine::PointerEvents::Event::Type::Move)
+            input->noteDevice(e.pointer == 0 ? engine::Input::Device::KeyboardMouse : engine::Input::Device::Touch);
+        if (!ui) continue;
+        switch (e.type) {
+            case engine::PointerEvents::Event::Type::Down:
+                if (e.button == 1) ui->pointerDown(e.position);
+                break;
+            case engine::PointerEvents::Event::Type::Up:
+                if (e.button == 1) ui->pointerUp(e.position);
+                break;
+            case engine::PointerEvents::Event::Type::Move: ui->pointerMove(e.position); break;
+            case engine::PointerEvents::Event::Type::Cancel: ui->pointerUp({-1e6f, -1e6f}); break;
+            case engine::PointerEvents::Event::Type::Wheel: break;
+        }
+    }
+}
+
+}  // namespace app
