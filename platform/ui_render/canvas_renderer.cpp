@@ -89,9 +89,8 @@ void CanvasRenderer::draw(Object& o, UiDrawList& ui, float scale) {
                 }
                 if (img->icon != 0) {
                     float size = std::min(box.z, box.w) * 0.8f;
-                    glm::vec4 ic = img->iconColor;
-                    ic.a *= c.a > 0 ? 1.0f : 0.0f;
-                    ui.icon(img->icon, {box.x + box.z * 0.5f, box.y + box.w * 0.5f}, size, ic * glm::vec4(1, 1, 1, img->color().a));
+                    // The icon has its own colour: an image may show only its icon (background alpha 0).
+                    ui.icon(img->icon, {box.x + box.z * 0.5f, box.y + box.w * 0.5f}, size, img->iconColor);
                     ++items_;
                 }
             } else if (auto* txt = dynamic_cast<Text*>(comp.get())) {
