@@ -15,7 +15,9 @@ using namespace data;
 namespace {
 
 std::string read(const std::string& name) {
-    std::ifstream f(std::string(SQ_ASSETS) + "/catalogues/" + name);
+    std::string path = SQ_ASSETS;
+    path.append("/catalogues/").append(name);
+    std::ifstream f(path);
     std::stringstream s;
     s << f.rdbuf();
     return s.str();
