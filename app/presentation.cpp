@@ -23,21 +23,65 @@
 #include "platform/render/render_world.h"
 #include "platform/window/window.h"
 #include "platform/window/window_events.h"
+#include "platform/audio/audio_device.h"
+#include "platform/input/input.h"
+#include "platform/settings/settings.h"
 
 namespace app {
+
+namespace {
+
+/// The player's key bindings from the settings file replace the defaults of the actions it names.
+void applyControls(engine::Engine& engine) {
+    auto* settings = engine.service<engine::Settings>();
+    auto* input = engine.service<engine::Input>();
+    if (!settings || !input) return;
+    for (const auto& [name, keys] : settings->controls()) {
+        engine::Action action;
+        if (!engine::Input::actionFromName(name, action)) {
+            engine::Log::warning("settings: \"controls\" names no action \"" + name + "\"");
+            continue;
+        }
+        input->clearBindings(action);
+        for (const auto& k : keys) input->bind(action, k);
+    }
+}
+
+}  // namespace
 
 bool addPresentationServices(engine::Engine& engine, const Options& options) {
     engine::addRenderServices(engine);
     engine.addService<engine::CanvasRenderer>();
+    applyControls(engine);
+    auto* settings = engine.service<engine::Settings>();
+    if (settings && !options.headless && !options.offscreen && options.script.empty()) {
+        engine.time().setVsync(settings->vsync());
+        engine.time().setTargetFrameRate(settings->targetFps());
+    }
     if (options.headless) return true;
     engine::WindowSettings ws;
     ws.offscreen = options.offscreen;
+    ws.fullscreen = settings && settings->fullscreen() && !options.offscreen;
     ws.vsync = engine.time().vsync() && !options.offscreen;
     auto window = std::make_shared<engine::Window>();
     if (!window->open(ws)) return false;
     engine.service<engine::RenderWorld>()->setScreenSize(window->drawableSize());
     auto& events = engine.addService<engine::WindowEvents>(window);
     engine.addService<UiPointerBridge>(events);
+    events.focusPause().enabled = !settings || settings->pauseOnFocusLoss();
+    // Away from the window the sound holds too; coming back restores what it was (a muted game
+    // stays muted).
+    auto wasPaused = std::make_shared<bool>(false);
+    events.onFocusChange([&engine, wasPaused](bool focused) {
+        auto* audio = engine.service<engine::AudioDevice>();
+        if (!audio) return;
+        if (!focused) {
+            *wasPaused = audio->paused();
+            audio->setPaused(true);
+        } else {
+            audio->setPaused(*wasPaused);
+        }
+    });
     auto& renderer = engine.addService<engine::gl::GlRenderer>([window] { window->swap(); });
     return renderer.ok();
 }

@@ -100,6 +100,11 @@ void Settings::makeDefaults() {
     targetFps_ = 60;
     musicVolume_ = effectsVolume_ = 1.0;
     pauseOnFocusLoss_ = true;
+    controls_ = {{"left", {"Left", "A", "PadDPadLeft"}},   {"right", {"Right", "D", "PadDPadRight"}},
+                 {"up", {"Up", "W", "PadDPadUp"}},         {"down", {"Down", "S", "PadDPadDown"}},
+                 {"jump", {"Space", "Up", "PadA"}},        {"shoot", {"J", "PadX"}},
+                 {"hand", {"K", "E", "PadY"}},             {"pause", {"P", "PadStart"}},
+                 {"back", {"Escape", "PadB"}},             {"confirm", {"Return", "PadA"}}};
 }
 
 void Settings::warn(std::string text) {
@@ -170,6 +175,25 @@ void Settings::readFrom(const Json& doc) {
     number("musicVolume", musicVolume_, 0.0, 1.0, "a number from 0 to 1");
     number("effectsVolume", effectsVolume_, 0.0, 1.0, "a number from 0 to 1");
     flag("pauseOnFocusLoss", pauseOnFocusLoss_);
+    if (doc.contains("controls")) {
+        const Json& c = doc["controls"];
+        bool ok = c.is_object();
+        std::map<std::string, std::vector<std::string>> read = controls_;
+        if (ok)
+            for (const auto& [action, keys] : c.items()) {
+                if (!keys.is_array()) {
+                    ok = false;
+                    break;
+                }
+                std::vector<std::string> list;
+                for (const Json& k : keys)
+                    if (k.is_string() && !k.get<std::string>().empty()) list.push_back(k.get<std::string>());
+                    else ok = false;
+                read[action] = std::move(list);
+            }
+        if (ok) controls_ = std::move(read);
+        else bad("controls", "an object of action names with arrays of key names");
+    }
 }
 
 Json Settings::toJson() const {
@@ -195,6 +219,7 @@ Json Settings::toJson() const {
     j["musicVolume"] = musicVolume_;
     j["effectsVolume"] = effectsVolume_;
     j["pauseOnFocusLoss"] = pauseOnFocusLoss_;
+    j["controls"] = controls_;
     return j;
 }
 

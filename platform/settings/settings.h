@@ -64,6 +64,9 @@ public:
     double musicVolume() const { return musicVolume_; }
     double effectsVolume() const { return effectsVolume_; }
     bool pauseOnFocusLoss() const { return pauseOnFocusLoss_; }
+    /// Key bindings by action name ("left", "jump" …): the keys and pad buttons ("PadA") of each.
+    /// Actions missing here keep the game's default keys.
+    const std::map<std::string, std::vector<std::string>>& controls() const { return controls_; }
 
     void setFullscreen(bool on);
     void setVsync(bool on);
@@ -102,6 +105,7 @@ private:
     int targetFps_ = 60;
     double musicVolume_ = 1.0, effectsVolume_ = 1.0;
     bool pauseOnFocusLoss_ = true;
+    std::map<std::string, std::vector<std::string>> controls_;
 };
 
 }  // namespace engine

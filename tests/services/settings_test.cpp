@@ -122,3 +122,19 @@ TEST_F(SettingsFixture, MaskedPrintingAndTheLogNeverShowASecret) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SettingsControls, ActionsNamedInTheFileTakeTheirKeysAndTheOthersKeepTheDefaults) {
+    engine::Settings s;
+    ASSERT_TRUE(s.apply(R"({"controls":{"jump":["W","PadB"],"shoot":["L"]}})"));
+    EXPECT_EQ(s.controls().at("jump"), (std::vector<std::string>{"W", "PadB"}));
+    EXPECT_EQ(s.controls().at("shoot"), (std::vector<std::string>{"L"}));
+    EXPECT_EQ(s.controls().at("left"), (std::vector<std::string>{"Left", "A", "PadDPadLeft"}));
+    engine::Settings bad;
+    bad.apply(R"({"controls":{"jump":"Space"}})");
+    EXPECT_EQ(bad.controls().at("jump"), (std::vector<std::string>{"Space", "Up", "PadA"}));
+    EXPECT_FALSE(bad.warnings().empty());
+}
+
+}  // namespace
