@@ -20,6 +20,7 @@
 #include "platform/physics/physics_world.h"
 #include "app/service_commands.h"
 #include "app/service_setup.h"
+#include "app/shell_commands.h"
 
 namespace app {
 
@@ -67,6 +68,7 @@ void GameApp::addCommands(Runner& runner) {
     addServiceCommands(runner);
     addAudioCommands(runner);
     addProgressCommands(runner);
+    addShellCommands(runner);
 }
 
 void GameApp::frame() { engine_->frame(engine::Time::kDeterministicFrame); }
