@@ -19,9 +19,13 @@
 
 namespace services {
 
-double MaxManager::RetryDelay(int attempt) { return std::pow(2.0, std::min(6, std::max(0, attempt))); }
+double MaxManager::RetryDelay(int attempt) {
+    return std::pow(2.0, std::min(6, std::max(0, attempt)));
+}
 
-engine::AdNetwork* MaxManager::network() const { return engine().service<engine::AdNetwork>(); }
+engine::AdNetwork* MaxManager::network() const {
+    return engine().service<engine::AdNetwork>();
+}
 
 void MaxManager::InitMax(const AppInform& infor) {
     appInform = infor;
@@ -89,7 +93,9 @@ void MaxManager::InitializeRewardedAds() {
     LoadRewardedAd();
 }
 
-void MaxManager::OnRewardedAdLoaded() { retryAttempt = 0; }
+void MaxManager::OnRewardedAdLoaded() {
+    retryAttempt = 0;
+}
 
 void MaxManager::OnRewardedAdLoadFailed() {
     ++retryAttempt;

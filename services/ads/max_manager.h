@@ -20,7 +20,7 @@ namespace services {
 /// reports ad revenue. The publisher's key and ad units come from the settings and are never
 /// logged.
 class MaxManager : public engine::Component {
-public:
+  public:
     AppInform appInform;
     /// Where the answer of the current rewarded video goes; kept until the next request.
     static inline std::function<void(bool)> onCloseReward;
@@ -38,7 +38,7 @@ public:
 
     void onDestroy() override;
 
-private:
+  private:
     engine::AdNetwork* network() const;
     void OnSdkInitialized();
     void InitializeRewardedAds();

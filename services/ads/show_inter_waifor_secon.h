@@ -10,7 +10,7 @@ namespace services {
 /// timeSleepShowInter seconds away it makes the return-to-app interstitial request (which
 /// completes at once). Cleared while a rewarded video or a loading panel is up.
 class ShowInterWaiforSecon : public toolkit::SingletonComponent<ShowInterWaiforSecon> {
-public:
+  public:
     static constexpr const char* kTypeName = "ShowInterWaiforSecon";
 
     engine::DateTime currentTime;
@@ -24,7 +24,7 @@ public:
     void OnApplicationFocus(bool focused);
     void onUpdate(float dt) override;
 
-private:
+  private:
     bool focused_ = true;
 };
 

@@ -8,7 +8,9 @@
 
 namespace services {
 
-void AndroidBackButton::onCreate() { button = object().getComponent<engine::Button>(); }
+void AndroidBackButton::onCreate() {
+    button = object().getComponent<engine::Button>();
+}
 
 void AndroidBackButton::onUpdate(float) {
     auto* input = engine().service<engine::Input>();

@@ -12,7 +12,7 @@ namespace services {
 
 /// Makes the device back key (Escape) press the button on the same object, exactly as a tap.
 class AndroidBackButton : public engine::Component {
-public:
+  public:
     static constexpr const char* kBackKey = "Escape";
     engine::WeakRef<engine::Button> button;
 

@@ -42,7 +42,8 @@ fs::path DataManager::CatalogueFolder() {
 }
 
 void DataManager::Load(const fs::path& folder) {
-    const fs::path skins = folder / "skins.json", levels = folder / "levels.json", spirits = folder / "spirits.json";
+    const fs::path skins = folder / "skins.json", levels = folder / "levels.json",
+                   spirits = folder / "spirits.json";
     skinsData = data::SkinsData::parse(skins.string(), readCatalogue(skins));
     levelData = data::LevelProgress::parse(levels.string(), readCatalogue(levels));
     spiritData = data::SpiritData::parse(spirits.string(), readCatalogue(spirits));
@@ -61,6 +62,8 @@ void DataManager::onCreate() {
     }
 }
 
-void DataManager::onStart() { engine().time().setTargetFrameRate(kFrameRate); }
+void DataManager::onStart() {
+    engine().time().setTargetFrameRate(kFrameRate);
+}
 
 }  // namespace services

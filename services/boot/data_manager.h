@@ -15,7 +15,7 @@ namespace services {
 /// cannot run without its catalogues: one that cannot be read stops the game with a message
 /// that names the file and the entry, and a non-zero exit status.
 class DataManager : public toolkit::SingletonComponent<DataManager> {
-public:
+  public:
     static constexpr const char* kTypeName = "DataManager";
     static constexpr int kFrameRate = 60;
     static constexpr int kExitBadCatalogue = 3;

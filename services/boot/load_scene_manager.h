@@ -11,7 +11,7 @@ namespace services {
 /// loaded when the fade reports a covered screen (a false report loads nothing). Going home
 /// always ends a skin trial first.
 class LoadSceneManager : public toolkit::SingletonComponent<LoadSceneManager> {
-public:
+  public:
     static constexpr const char* kTypeName = "LoadSceneManager";
     static constexpr int kHomeIndex = 1;
 
@@ -26,7 +26,7 @@ public:
 
     static std::string LevelSceneName(int level) { return "Level_" + std::to_string(level); }
 
-private:
+  private:
     static void EndTrialAndSave();
 };
 

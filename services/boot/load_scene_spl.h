@@ -14,7 +14,7 @@ namespace services {
 /// The loading screen: the logo for 2 s, then a 5 s progress bar, then the home scene — or,
 /// on the very first start, straight into the current level.
 class LoadSceneSpl : public engine::Component {
-public:
+  public:
     static constexpr double kLogoSeconds = 2.0;
     static constexpr float kBarSeconds = 5.0f;
 

@@ -8,14 +8,14 @@ namespace services {
 /// A full-screen loading panel that never stays longer than 20 s, and keeps the
 /// return-to-app interstitial away while it is up.
 class LoadingPanel : public engine::Component {
-public:
+  public:
     static constexpr double kMaxSeconds = 20.0;
 
     void onEnable() override;
     void onDisable() override;
     void DeactiveAuto();
 
-private:
+  private:
     engine::CallId pending_ = 0;
 };
 

@@ -10,6 +10,8 @@ void Spl::onStart() {
     invoke(kSeconds, [this] { LoadScene(); });
 }
 
-void Spl::LoadScene() { engine().scenes().load(LoadSceneManager::kHomeIndex); }
+void Spl::LoadScene() {
+    engine().scenes().load(LoadSceneManager::kHomeIndex);
+}
 
 }  // namespace services

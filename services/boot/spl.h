@@ -7,7 +7,7 @@ namespace services {
 
 /// A splash that goes to the home scene after 5 s, without a fade.
 class Spl : public engine::Component {
-public:
+  public:
     static constexpr double kSeconds = 5.0;
     void onStart() override;
     void LoadScene();

@@ -47,8 +47,10 @@ void SDK::OnDependencyChecked(engine::DependencyStatus status) {
 
 void SDK::OnNubisInitCompleted() {
     InitDefault();
-    if (IsUseRemoteData) FetchDataAsync();
-    else IsNubisFetchCompleted = true;  // remote data switched off: go on with the defaults
+    if (IsUseRemoteData)
+        FetchDataAsync();
+    else
+        IsNubisFetchCompleted = true;  // remote data switched off: go on with the defaults
 }
 
 void SDK::InitDefault() {
@@ -73,9 +75,15 @@ void SDK::FetchDataAsync() {
 
 void SDK::FetchComplete(engine::FetchOutcome outcome) {
     switch (outcome) {
-        case engine::FetchOutcome::Cancelled: ApiDebug("Fetch canceled."); break;
-        case engine::FetchOutcome::Faulted: ApiDebug("Fetch encountered an error."); break;
-        case engine::FetchOutcome::Completed: ApiDebug("Fetch completed successfully!"); break;
+        case engine::FetchOutcome::Cancelled:
+            ApiDebug("Fetch canceled.");
+            break;
+        case engine::FetchOutcome::Faulted:
+            ApiDebug("Fetch encountered an error.");
+            break;
+        case engine::FetchOutcome::Completed:
+            ApiDebug("Fetch completed successfully!");
+            break;
     }
     if (auto* rc = engine().service<engine::RemoteConfigService>()) {
         const engine::FetchStatus& st = rc->lastFetchStatus();
@@ -84,8 +92,10 @@ void SDK::FetchComplete(engine::FetchOutcome outcome) {
         if (st.last == Last::Pending) {
             ApiDebug("Latest Fetch call still pending.");
         } else if (st.last == Last::Failure) {
-            if (st.reason == Reason::Throttled) ApiDebug("Fetch throttled until " + st.throttledUntil.iso());
-            else if (st.reason == Reason::Error) ApiDebug("Fetch failed for unknown reason");
+            if (st.reason == Reason::Throttled)
+                ApiDebug("Fetch throttled until " + st.throttledUntil.iso());
+            else if (st.reason == Reason::Error)
+                ApiDebug("Fetch failed for unknown reason");
         } else if (st.last == Last::Success) {
             rc->activate();
             ApiDebug("Remote data loaded and ready (last fetch time " + st.fetchTime.iso() + ").");
@@ -105,12 +115,14 @@ engine::Routine SDK::WaitFetchCompleted() {
 template <class R>
 bool SDK::ParseRecord(const std::string& key, R& into) {
     auto* rc = engine().service<engine::RemoteConfigService>();
-    std::optional<std::string> text = APIExtention::CorrectString(rc ? std::optional<std::string>(rc->stringValue(key)) : std::nullopt);
+    std::optional<std::string> text =
+        APIExtention::CorrectString(rc ? std::optional<std::string>(rc->stringValue(key)) : std::nullopt);
     engine::Log::info("NubisRemote - key " + key + "\n" + text.value_or(""));
     std::string error = "empty";
     std::optional<R> parsed = text ? platform::json::parse<R>(*text, &error) : std::nullopt;
     if (!parsed) {
-        engine::Log::warning("remote value " + key + " is not a valid record (" + error + "); the built-in one stays in force");
+        engine::Log::warning("remote value " + key + " is not a valid record (" + error +
+                             "); the built-in one stays in force");
         return false;
     }
     into = std::move(*parsed);
@@ -131,15 +143,19 @@ void SDK::InitAPI() {
 }
 
 void SDK::InitAds() {
-    if (MaxManager* m = maxManager.get()) m->InitMax(appInform);
-    else engine::Log::error("SDK: no ad adapter; rewarded videos are never answered");
+    if (MaxManager* m = maxManager.get())
+        m->InitMax(appInform);
+    else
+        engine::Log::error("SDK: no ad adapter; rewarded videos are never answered");
 }
 
 void SDK::SetLoadingVisible(bool on) {
     if (engine::Object* o = loadingObj.get()) o->setActive(on);
 }
 
-void SDK::ShowLoading(std::function<void()> onClosed) { startRoutine(LoadingRoutine(std::move(onClosed))); }
+void SDK::ShowLoading(std::function<void()> onClosed) {
+    startRoutine(LoadingRoutine(std::move(onClosed)));
+}
 
 engine::Routine SDK::LoadingRoutine(std::function<void()> onClosed) {
     SetLoadingVisible(true);
@@ -159,9 +175,13 @@ void SDK::ShowRate() {
     });
 }
 
-void SDK::DeleteAllPlayerPref() { platform::storage::PreferenceStore::instance().deleteAll(); }
+void SDK::DeleteAllPlayerPref() {
+    platform::storage::PreferenceStore::instance().deleteAll();
+}
 
-void SDK::ApiDebug(const std::string& content) { engine::Log::info("Log " + content); }
+void SDK::ApiDebug(const std::string& content) {
+    engine::Log::info("Log " + content);
+}
 
 std::function<void(bool)> SDK::BoundTo(const engine::Component& screen, std::function<void(bool)> callBack) {
     engine::WeakRef<engine::Component> ref(const_cast<engine::Component*>(&screen));

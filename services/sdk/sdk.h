@@ -30,7 +30,7 @@ class MaxManager;
 /// remote data switched off, a failed or throttled fetch, a value that is not a valid record),
 /// the records parsed are the built-in ones and the ad adapter still starts.
 class SDK : public toolkit::SingletonComponent<SDK> {
-public:
+  public:
     static constexpr const char* kTypeName = "SDK";
     static constexpr const char* kFailedToShow = "Video Ads Failed To Show";
 
@@ -41,7 +41,7 @@ public:
     AppInform AndroidAppInfor;  ///< the built-in application record (registered as default)
     AppInform IosAppInfor;
     engine::WeakRef<MaxManager> maxManager;
-    AppInform appInform;        ///< the active application record, set when the records are parsed
+    AppInform appInform;  ///< the active application record, set when the records are parsed
     bool IsNubisInitCompleted = false;
     bool IsNubisInitSuccess = false;
     bool IsNubisFetchCompleted = false;
@@ -89,11 +89,12 @@ public:
     void HideBanner();
 
     /// `callBack`, delivered only while `screen` exists and its object is active.
-    static std::function<void(bool)> BoundTo(const engine::Component& screen, std::function<void(bool)> callBack);
+    static std::function<void(bool)> BoundTo(const engine::Component& screen,
+                                             std::function<void(bool)> callBack);
 
     void onStart() override;
 
-private:
+  private:
     void OnDependencyChecked(engine::DependencyStatus status);
     void OnNubisInitCompleted();
     engine::Routine WaitFetchCompleted();

@@ -41,10 +41,11 @@ struct ValueConfrig {
     int coinKillEnemy = 100;
     bool canShowInterButtonInHomeClick = false;
 
-    SQ_JSON_FIELDS(ValueConfrig, levelShowInter, coinReward, lifeReward, coinChestAds, lifeChestAds, IdSkinsChestAds,
-                   idSkinTry, idSkinGet, LevelGetSkin, day1, day2, day3, day4, day5, day6, day7, idSkinsGift,
-                   countSkinsGift, spinValue1, spinValue2, spinValue3, spinValue4, spinValue5, spinValue6, spinValue7,
-                   spinValue8, timeSleepShowInter, coinKillEnemy, canShowInterButtonInHomeClick)
+    SQ_JSON_FIELDS(ValueConfrig, levelShowInter, coinReward, lifeReward, coinChestAds, lifeChestAds,
+                   IdSkinsChestAds, idSkinTry, idSkinGet, LevelGetSkin, day1, day2, day3, day4, day5, day6,
+                   day7, idSkinsGift, countSkinsGift, spinValue1, spinValue2, spinValue3, spinValue4,
+                   spinValue5, spinValue6, spinValue7, spinValue8, timeSleepShowInter, coinKillEnemy,
+                   canShowInterButtonInHomeClick)
 };
 
 }  // namespace services

@@ -10,7 +10,8 @@ namespace services {
 void NubisMessegerInit::onStart() {
     auto* push = engine().service<engine::PushMessaging>();
     if (!push) return;
-    push->onTokenReceived([](const std::string&) { engine::Log::info("Received a push registration token"); });
+    push->onTokenReceived(
+        [](const std::string&) { engine::Log::info("Received a push registration token"); });
     push->onMessageReceived(
         [](const engine::PushMessage& m) { engine::Log::info("Received a new message from: " + m.from); });
 }

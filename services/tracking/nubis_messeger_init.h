@@ -7,7 +7,7 @@ namespace services {
 
 /// Listens to push messaging and notes arrivals in the debug log (never the token itself).
 class NubisMessegerInit : public engine::Component {
-public:
+  public:
     void onStart() override;
 };
 

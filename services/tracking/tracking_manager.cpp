@@ -12,7 +12,9 @@ namespace services {
 
 namespace {
 
-const char* trueFalse(bool b) { return b ? "True" : "False"; }
+const char* trueFalse(bool b) {
+    return b ? "True" : "False";
+}
 
 }  // namespace
 
@@ -41,14 +43,25 @@ void TrackingManager::SendLevelEvent(const std::string& name, int level) {
     attribution->trackEvent(it->second);
 }
 
-void TrackingManager::LevelTracking(LevelType levelType, int param, const std::map<std::string, std::string>&) {
+void TrackingManager::LevelTracking(LevelType levelType, int param,
+                                    const std::map<std::string, std::string>&) {
     const char* name = nullptr;
     std::string line;
     switch (levelType) {
-        case LevelType::Start: name = "level_start"; line = "level_start " + std::to_string(param); break;
-        case LevelType::Passed: name = "level_passed"; line = "level_passed " + std::to_string(param); break;
-        case LevelType::Failed: name = "level_failed"; line = "level_failedlevel_" + std::to_string(param); break;
-        default: return;
+        case LevelType::Start:
+            name = "level_start";
+            line = "level_start " + std::to_string(param);
+            break;
+        case LevelType::Passed:
+            name = "level_passed";
+            line = "level_passed " + std::to_string(param);
+            break;
+        case LevelType::Failed:
+            name = "level_failed";
+            line = "level_failedlevel_" + std::to_string(param);
+            break;
+        default:
+            return;
     }
     SendLevelEvent(name, param);
     engine::Log::info(line);
@@ -80,15 +93,19 @@ void TrackingManager::FistLevelTracking(LevelType levelType, int level) {
             SendTrackingLevel("LevelFalse", level);
             engine::Log::info("LevelFalselevel_" + std::to_string(level));
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
 void TrackingManager::TrackingAds(AdsType adsType, bool has_ads, bool hasInterne, RewardID placement) {
     const char* name = nullptr;
-    if (adsType == AdsType::Reward) name = "show_rewarded_ads";
-    else if (adsType == AdsType::Inter) name = "show_interstitial_ads";
-    else return;
+    if (adsType == AdsType::Reward)
+        name = "show_rewarded_ads";
+    else if (adsType == AdsType::Inter)
+        name = "show_interstitial_ads";
+    else
+        return;
     std::string where = rewardIdName(placement);
     if (auto* analytics = engine().service<engine::AnalyticsService>())
         analytics->logEvent(name, {{"has_ads", std::string(trueFalse(has_ads))},

@@ -17,11 +17,12 @@ namespace services {
 /// once per installation (marks "LS_n" and "LC_n" in the preference store), every rewarded
 /// request and the revenue of every paid impression. Attribution tokens never reach the log.
 class TrackingManager : public toolkit::SingletonComponent<TrackingManager> {
-public:
+  public:
     static constexpr const char* kTypeName = "TrackingManager";
 
     /// `param` is the level number; `additionalParams` are accepted and not sent.
-    void LevelTracking(LevelType levelType, int param, const std::map<std::string, std::string>& additionalParams = {});
+    void LevelTracking(LevelType levelType, int param,
+                       const std::map<std::string, std::string>& additionalParams = {});
     void FistLevelTracking(LevelType levelType, int level);
     void TrackingAds(AdsType adsType, bool has_ads, bool hasInterne, RewardID placement);
     void TrackAdRevenue(const engine::AdInfo& adInfo);
@@ -32,7 +33,7 @@ public:
     static std::string StartMark(int level) { return "LS_" + std::to_string(level); }
     static std::string CompleteMark(int level) { return "LC_" + std::to_string(level); }
 
-private:
+  private:
     void SendLevelEvent(const std::string& name, int level);
     void SendTrackingLevel(const char* value, int level);
 };

@@ -3,6 +3,7 @@
 // home ending a skin trial, the loading panel, the back key and the catalogues.
 #include <fstream>
 
+#include "data/catalogues/catalogue_reader.h"
 #include "platform/core/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/slider.h"
@@ -10,9 +11,8 @@
 #include "services/boot/android_back_button.h"
 #include "services/boot/data_manager.h"
 #include "services/boot/loading_panel.h"
-#include "toolkit/content/toast_mgr.h"
 #include "shell_fixture.h"
-#include "data/catalogues/catalogue_reader.h"
+#include "toolkit/content/toast_mgr.h"
 
 using namespace shelltest;
 using services::LoadSceneManager;

@@ -19,7 +19,7 @@ struct Served {
     std::string body;
     const char* retryAfter;
     bool slow;
-    int coinReward;   // in force once the records are parsed
+    int coinReward;  // in force once the records are parsed
     int timeLoading;
     const char* logLine;  // the start of one of the hub's log lines for this outcome
 };
@@ -80,15 +80,16 @@ INSTANTIATE_TEST_SUITE_P(
     Outcomes, RemoteFlow,
     testing::Values(
         Served{"Success", 200,
-               document("{\r\n\"TimeLoading\": 3,\r\n\"IsEnableDebug\": true\r\n}", R"({"coinReward":500,"day1":400})"),
+               document("{\r\n\"TimeLoading\": 3,\r\n\"IsEnableDebug\": true\r\n}",
+                        R"({"coinReward":500,"day1":400})"),
                nullptr, false, 500, 3, "Log Remote data loaded and ready (last fetch time 2026-12-24T"},
         Served{"Http500", 500, "oops", nullptr, false, 300, 2, "Log Fetch failed for unknown reason"},
         Served{"Timeout", 200, "{}", nullptr, true, 300, 2, "Log Fetch failed for unknown reason"},
         Served{"Throttled", 429, "", "120", false, 300, 2, "Log Fetch throttled until 2026-12-24T09:0"},
         Served{"InvalidValue", 200, document(R"({"TimeLoading":3,"IsEnableDebug":true})", "{coinReward: 500"),
                nullptr, false, 300, 3, "Log Fetch completed successfully!"},
-        Served{"InvalidDocument", 200, R"({"gameConfrig_android":{"coinReward":500}})", nullptr, false, 300, 2,
-               "Log Fetch failed for unknown reason"}),
+        Served{"InvalidDocument", 200, R"({"gameConfrig_android":{"coinReward":500}})", nullptr, false, 300,
+               2, "Log Fetch failed for unknown reason"}),
     [](const testing::TestParamInfo<Served>& i) { return std::string(i.param.name); });
 
 TEST_F(ShellFixture, NoRemoteConfigurationOrRemoteDataSwitchedOffStillParsesTheBuiltInRecordsAndStartsAds) {
@@ -96,8 +97,10 @@ TEST_F(ShellFixture, NoRemoteConfigurationOrRemoteDataSwitchedOffStillParsesTheB
         boot();
         auto* rc = e->service<engine::FakeRemoteConfigService>();
         rc->serve({{"gameConfrig_android", R"({"coinReward":900})"}});
-        if (disabled) rc->dependency = engine::DependencyStatus::UnavailableDisabled;
-        else sdk().IsUseRemoteData = false;
+        if (disabled)
+            rc->dependency = engine::DependencyStatus::UnavailableDisabled;
+        else
+            sdk().IsUseRemoteData = false;
         sdk().valueConfrig.coinReward = 250;  // the scene's copy
         ASSERT_TRUE(runUntil([&] { return sdk().recordsParsed(); }));
         EXPECT_EQ(rc->fetchCount(), 0);
@@ -146,10 +149,15 @@ TEST(Records, NewRecordsSerializeWithEveryFieldInDeclarationOrder) {
               R"({"IsTest":false,"IsEnableDebug":false,"versionCode":0,"whatNewVersion":"","BundleId":"",)"
               R"("InterstitialInterval":45,"TimeLoading":2,"NumTryLoad":0})");
     std::string v = platform::json::dump(services::ValueConfrig{});
-    EXPECT_EQ(v.rfind(R"({"levelShowInter":2,"coinReward":300,"lifeReward":2,"coinChestAds":[300,350,400,450],)", 0), 0u) << v;
+    EXPECT_EQ(
+        v.rfind(R"({"levelShowInter":2,"coinReward":300,"lifeReward":2,"coinChestAds":[300,350,400,450],)",
+                0),
+        0u)
+        << v;
     auto back = platform::json::parse<services::ValueConfrig>(v);
     ASSERT_TRUE(back);
     EXPECT_EQ(platform::json::dump(*back), v);
-    EXPECT_NE(v.find(R"("timeSleepShowInter":10.0,"coinKillEnemy":100,"canShowInterButtonInHomeClick":false})"),
-              std::string::npos);
+    EXPECT_NE(
+        v.find(R"("timeSleepShowInter":10.0,"coinKillEnemy":100,"canShowInterButtonInHomeClick":false})"),
+        std::string::npos);
 }

@@ -119,16 +119,20 @@ TEST_F(Rewarded, ALateFalseReachesAnOpenScreenButNeverOneThatHasBeenClosed) {
         frames(1);
         if (!ads->isRewardedReady("")) ads->completeLoad(true);
 
-        sdk().ShowReward(closedScreen, [&](bool) { ++closedCalls; }, RewardID::GetCardGift);
+        sdk().ShowReward(
+            closedScreen, [&](bool) { ++closedCalls; }, RewardID::GetCardGift);
         seconds(2.1);
         ads->finishVideo(true);
         EXPECT_EQ(closedCalls, 1);
-        if (destroyInsteadOfHide) closed.destroy();
-        else closed.setActive(false);
+        if (destroyInsteadOfHide)
+            closed.destroy();
+        else
+            closed.setActive(false);
         ads->completeLoad(false);  // the next load fails: the stored callback is answered again
         EXPECT_EQ(closedCalls, 1) << "a closed screen is never called back";
 
-        sdk().ShowReward(openScreen, [&](bool) { ++openCalls; }, RewardID::GetCardGift);
+        sdk().ShowReward(
+            openScreen, [&](bool) { ++openCalls; }, RewardID::GetCardGift);
         EXPECT_EQ(openCalls, 1) << "no video ready: false at once";
         seconds(2.1);  // the retry
         ads->completeLoad(false);
@@ -141,7 +145,8 @@ TEST_F(Rewarded, ALateFalseReachesAnOpenScreenButNeverOneThatHasBeenClosed) {
 }
 
 TEST_F(Rewarded, FailedLoadsRetryAfterDoublingDelaysUpTo64SecondsAndASuccessStartsOver) {
-    for (auto [attempt, delay] : std::vector<std::pair<int, double>>{{1, 2}, {2, 4}, {3, 8}, {4, 16}, {5, 32}, {6, 64}, {9, 64}})
+    for (auto [attempt, delay] :
+         std::vector<std::pair<int, double>>{{1, 2}, {2, 4}, {3, 8}, {4, 16}, {5, 32}, {6, 64}, {9, 64}})
         EXPECT_EQ(services::MaxManager::RetryDelay(attempt), delay) << attempt;
 
     Answers a;

@@ -70,14 +70,17 @@ struct ShellFixture : testing::Test {
         dispatcher = &e->addService<engine::MainThreadDispatcher>();
         input = &e->addService<engine::Input>();
         settings = &e->addService<engine::Settings>();
-        if (addRemote) addRemote(*e);
-        else e->addService<engine::FakeRemoteConfigService>();
+        if (addRemote)
+            addRemote(*e);
+        else
+            e->addService<engine::FakeRemoteConfigService>();
         analytics = &e->addService<engine::FakeAnalyticsService>();
         attribution = &e->addService<engine::FakeAttributionService>();
         e->addService<engine::LocalPushMessaging>();
         net = &e->addService<engine::FixedReachability>();
         ads = &e->addService<engine::FakeAdNetwork>();
-        std::vector<engine::SceneManager::Entry> list{{"Loading", app::buildLoadingScene}, {"Home", emptyScene("HomeRoot")}};
+        std::vector<engine::SceneManager::Entry> list{{"Loading", app::buildLoadingScene},
+                                                      {"Home", emptyScene("HomeRoot")}};
         for (int n = 1; n <= 60; ++n) list.push_back({"Level_" + std::to_string(n), emptyScene("LevelRoot")});
         list.push_back({"GetNewSkin", emptyScene("GetNewSkinRoot")});
         e->scenes().setBuildList(std::move(list));

@@ -41,7 +41,8 @@ TEST_F(ShellFixture, LevelReportsAndTheFirstStartAndPassOncePerInstallation) {
     TrackingManager::Instance()->LevelTracking(LevelType::Passed, 7);
     TrackingManager::Instance()->LevelTracking(LevelType::Start, 3);
     std::vector<std::string> first;
-    for (const auto& ev : events("TrackingLevel")) first.push_back(ev.params.at(0).name + " " + text(ev, ev.params.at(0).name));
+    for (const auto& ev : events("TrackingLevel"))
+        first.push_back(ev.params.at(0).name + " " + text(ev, ev.params.at(0).name));
     EXPECT_EQ(first, std::vector<std::string>{"LevelStart 3"});
     EXPECT_EQ(events("level_passed").size(), 1u);
     for (const auto& line : engine::Log::lines())
