@@ -183,8 +183,8 @@ void SDK::ApiDebug(const std::string& content) {
     engine::Log::info("Log " + content);
 }
 
-std::function<void(bool)> SDK::BoundTo(const engine::Component& screen, std::function<void(bool)> callBack) {
-    engine::WeakRef<engine::Component> ref(const_cast<engine::Component*>(&screen));
+std::function<void(bool)> SDK::BoundTo(engine::Component& screen, std::function<void(bool)> callBack) {
+    engine::WeakRef<engine::Component> ref(screen);
     return [ref, cb = std::move(callBack)](bool ok) {
         engine::Component* c = ref.get();
         if (!c || !c->object().activeInHierarchy()) return;  // the screen has been closed
@@ -192,7 +192,7 @@ std::function<void(bool)> SDK::BoundTo(const engine::Component& screen, std::fun
     };
 }
 
-void SDK::ShowReward(const engine::Component& screen, std::function<void(bool)> callBack, RewardID value) {
+void SDK::ShowReward(engine::Component& screen, std::function<void(bool)> callBack, RewardID value) {
     ShowReward(BoundTo(screen, std::move(callBack)), value);
 }
 

@@ -78,7 +78,7 @@ class SDK : public toolkit::SingletonComponent<SDK> {
     /// was earned and false otherwise; a later failed load may answer false once more. The
     /// answer is only delivered while `screen` exists and is active, so a screen that has been
     /// closed is never called back.
-    void ShowReward(const engine::Component& screen, std::function<void(bool)> callBack, RewardID value);
+    void ShowReward(engine::Component& screen, std::function<void(bool)> callBack, RewardID value);
     /// The same for callers that are not screens (they outlive any answer).
     void ShowReward(std::function<void(bool)> callBack, RewardID value);
     /// The adapter's answer path: hides the overlay and answers the stored callback.
@@ -89,8 +89,7 @@ class SDK : public toolkit::SingletonComponent<SDK> {
     void HideBanner();
 
     /// `callBack`, delivered only while `screen` exists and its object is active.
-    static std::function<void(bool)> BoundTo(const engine::Component& screen,
-                                             std::function<void(bool)> callBack);
+    static std::function<void(bool)> BoundTo(engine::Component& screen, std::function<void(bool)> callBack);
 
     void onStart() override;
 
