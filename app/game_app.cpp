@@ -22,6 +22,7 @@
 #include "platform/physics/physics_world.h"
 #include "app/service_commands.h"
 #include "app/service_setup.h"
+#include "app/shell_commands.h"
 
 namespace app {
 
@@ -72,6 +73,7 @@ void GameApp::addCommands(Runner& runner) {
     addAudioCommands(runner);
     addProgressCommands(runner);
     addPresentationCommands(runner, *engine_);
+    addShellCommands(runner);
 }
 
 void GameApp::frame() { engine_->frame(engine::Time::kDeterministicFrame); }

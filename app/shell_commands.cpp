@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#include "app/shell_commands.h"
+
+#include <ostream>
+
+#include "app/runner.h"
+#include "platform/json/record.h"
+#include "services/sdk/sdk.h"
+
+namespace app {
+
+void addShellCommands(Runner& r) {
+    r.add("print-config", [](const Runner::Args&, std::ostream& out) -> std::string {
+        services::SDK* sdk = services::SDK::Instance();
+        if (!sdk) return "no service hub";
+        platform::json::Json j = platform::json::Json::object();
+        j["valueConfrig"] = platform::json::toJson(sdk->valueConfrig);
+        j["appInform"] = platform::json::toJson(sdk->appInform);
+        out << j.dump() << "\n";
+        return {};
+    });
+}
+
+}  // namespace app

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+// A frame of the long-lived services (hub, adapter, tracking, return watcher, scene loader) and
+// of the loading screen while its bar runs: time and heap allocations per frame.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "app/scene_builders.h"
+#include "bench/core/counting_allocator.h"
+#include "platform/ads/fake_ad_network.h"
+#include "platform/analytics/fake_analytics_service.h"
+#include "platform/analytics/fake_attribution_service.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/main_thread_dispatcher.h"
+#include "platform/input/input.h"
+#include "platform/messaging/local_push_messaging.h"
+#include "platform/net/fixed_reachability.h"
+#include "platform/remote_config/fake_remote_config_service.h"
+#include "platform/settings/settings.h"
+#include "platform/storage/data_folder.h"
+#include "platform/ui/button.h"
+#include "services/boot/android_back_button.h"
+
+namespace {
+
+struct Game {
+    engine::Engine e;
+    explicit Game(bool stayOnLoadingScreen) {
+        engine::Log::setConsole(false);
+        auto dir = std::filesystem::temp_directory_path() / "sq-bench-shell";
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        platform::storage::DataFolder::setPath(dir.string());
+        e.time().setDeterministic(true);
+        e.addService<engine::MainThreadDispatcher>();
+        e.addService<engine::Input>();
+        e.addService<engine::Settings>();
+        e.addService<engine::FakeRemoteConfigService>();
+        e.addService<engine::FakeAnalyticsService>();
+        e.addService<engine::FakeAttributionService>();
+        e.addService<engine::LocalPushMessaging>();
+        e.addService<engine::FixedReachability>();
+        e.addService<engine::FakeAdNetwork>();
+        std::vector<engine::SceneManager::Entry> list{{"Loading", app::buildLoadingScene},
+                                                      {"Home", [](engine::Scene& s) {
+                                                           engine::Object& b = s.createObject("closeButton");
+                                                           b.addComponent<engine::Button>();
+                                                           b.addComponent<services::AndroidBackButton>();
+                                                       }}};
+        e.scenes().setBuildList(std::move(list));
+        e.scenes().loadNow(0);
+        for (int i = 0; i < 150; ++i) e.frame();  // records parsed, logo gone, bar running
+        if (!stayOnLoadingScreen) {
+            e.scenes().load(1);
+            for (int i = 0; i < 10; ++i) e.frame();
+        }
+    }
+};
+
+void run(benchmark::State& state, bool loading) {
+    Game g(loading);
+    std::uint64_t frames = 0, before = benchsupport::allocationCount();
+    for (auto _ : state) {
+        g.e.frame();
+        ++frames;
+    }
+    state.counters["allocs/frame"] =
+        static_cast<double>(benchsupport::allocationCount() - before) / static_cast<double>(frames);
+}
+
+void BM_ServicesFrameAtHome(benchmark::State& state) {
+    run(state, false);
+}
+// The bar ends after 5 s; the benchmark keeps to the frames before it.
+void BM_LoadingScreenFrame(benchmark::State& state) {
+    run(state, true);
+}
+
+}  // namespace
+
+BENCHMARK(BM_ServicesFrameAtHome);
+BENCHMARK(BM_LoadingScreenFrame)->Iterations(250);
+BENCHMARK_MAIN();

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/core/component.h"
+#include "services/ads/reward_id.h"
+#include "services/sdk/app_inform.h"
+
+namespace engine {
+class AdNetwork;
+}
+
+namespace services {
+
+/// The ad adapter over the ad network: starts it, keeps one rewarded video loaded (retrying
+/// after 2, 4, 8, 16, 32 and then every 64 s of real time), shows it behind the hub's loading
+/// overlay, turns the network's events into one boolean answer, counts earned rewards and
+/// reports ad revenue. The publisher's key and ad units come from the settings and are never
+/// logged.
+class MaxManager : public engine::Component {
+  public:
+    AppInform appInform;
+    /// Where the answer of the current rewarded video goes; kept until the next request.
+    static inline std::function<void(bool)> onCloseReward;
+    bool succses = false;
+    int retryAttempt = 0;
+
+    void InitMax(const AppInform& infor);
+    void ShowReward(std::function<void(bool)> onClose, RewardID rewardId);
+    bool IsRewardLoaded() const;
+    void LoadRewardedAd();
+    void HideBanner();
+
+    /// Seconds before the next load after `attempt` consecutive failures: 2^min(6, attempt).
+    static double RetryDelay(int attempt);
+
+    void onDestroy() override;
+
+  private:
+    engine::AdNetwork* network() const;
+    void OnSdkInitialized();
+    void InitializeRewardedAds();
+    void OnRewardedAdLoaded();
+    void OnRewardedAdLoadFailed();
+    void OnRewardedAdHidden();
+    void AnswerReward(bool ok);
+    bool internetAvailable() const;
+
+    std::string rewardedUnit_, bannerUnit_, appToken_;
+};
+
+}  // namespace services

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+#include "services/boot/data_manager.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "data/catalogues/catalogue_reader.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+
+namespace fs = std::filesystem;
+
+namespace services {
+
+namespace {
+
+std::string readCatalogue(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw data::CatalogueError(file.string() + ": cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+fs::path DataManager::CatalogueFolder() {
+    if (const char* env = std::getenv("SQ_ASSETS_DIR"); env && *env) return fs::path(env) / "catalogues";
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        fs::path base = exe.parent_path();
+        for (int up = 0; up < 3 && !base.empty(); ++up, base = base.parent_path()) {
+            fs::path p = base / "assets" / "catalogues";
+            if (fs::is_directory(p, ec)) return p;
+        }
+    }
+    return fs::path(SQ_SOURCE_ASSETS) / "catalogues";
+}
+
+void DataManager::Load(const fs::path& folder) {
+    const fs::path skins = folder / "skins.json", levels = folder / "levels.json",
+                   spirits = folder / "spirits.json";
+    skinsData = data::SkinsData::parse(skins.string(), readCatalogue(skins));
+    levelData = data::LevelProgress::parse(levels.string(), readCatalogue(levels));
+    spiritData = data::SpiritData::parse(spirits.string(), readCatalogue(spirits));
+}
+
+void DataManager::onCreate() {
+    if (!CheckInstance()) return;
+    try {
+        Load(CatalogueFolder());
+    } catch (const data::CatalogueError& e) {
+        engine::Log::error(std::string("the game cannot start: ") + e.what());
+        std::cout << "error: the game cannot start: " << e.what() << std::endl;
+        std::cerr << "error: the game cannot start: " << e.what() << std::endl;
+        std::fflush(nullptr);
+        std::_Exit(kExitBadCatalogue);  // nothing has been written yet; leave before anything is
+    }
+}
+
+void DataManager::onStart() {
+    engine().time().setTargetFrameRate(kFrameRate);
+}
+
+}  // namespace services

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+
+#include "toolkit/singletons/singleton_component.h"
+
+namespace services {
+
+/// Every scene change of the game goes through here, behind the full-screen fade: the scene is
+/// loaded when the fade reports a covered screen (a false report loads nothing). Going home
+/// always ends a skin trial first.
+class LoadSceneManager : public toolkit::SingletonComponent<LoadSceneManager> {
+  public:
+    static constexpr const char* kTypeName = "LoadSceneManager";
+    static constexpr int kHomeIndex = 1;
+
+    /// A level has been won and the home screen has not paid it out yet (not saved).
+    static inline bool isWin = false;
+
+    void LoadScene(const std::string& level);
+    /// The level of Gamedata.CurrentLevel ("Level_n"), the name taken when the screen is covered.
+    void LoadLevel();
+    void LoadHome();
+    void LoadHomeNoFade();
+
+    static std::string LevelSceneName(int level) { return "Level_" + std::to_string(level); }
+
+  private:
+    static void EndTrialAndSave();
+};
+
+}  // namespace services

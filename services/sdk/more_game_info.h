@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+
+#include "platform/json/record.h"
+
+namespace services {
+
+/// One entry of the cross-promotion list (a feature without behaviour in this game).
+struct MoreGameInfo {
+    std::string bundleID, name, icon, cover;
+    SQ_JSON_FIELDS(MoreGameInfo, bundleID, name, icon, cover)
+};
+
+}  // namespace services

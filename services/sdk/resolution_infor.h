@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/json/record.h"
+
+namespace services {
+
+/// Screen-scaling record: kept so that a server sending it is understood.
+struct ResolutionInfor {
+    float Aspect = 0.0f;
+    float Scaler = 0.0f;
+    SQ_JSON_FIELDS(ResolutionInfor, Aspect, Scaler)
+};
+
+}  // namespace services

@@ -1,0 +1,238 @@
+// SPDX-License-Identifier: MIT
+#include "services/sdk/sdk.h"
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/object.h"
+#include "platform/remote_config/remote_config_service.h"
+#include "platform/review/review_service.h"
+#include "platform/storage/preference_store.h"
+#include "services/ads/max_manager.h"
+#include "services/sdk/api_extention.h"
+
+namespace services {
+
+std::vector<std::function<void()>>& SDK::OnFetchCompleted() {
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
+
+void SDK::onStart() {
+    SetLoadingVisible(false);
+    engine::WeakRef<SDK> self(this);
+    if (auto* rc = engine().service<engine::RemoteConfigService>()) {
+        rc->checkDependencies([self](engine::DependencyStatus s) {
+            if (SDK* sdk = self.get()) sdk->OnDependencyChecked(s);
+        });
+    } else {
+        OnDependencyChecked(engine::DependencyStatus::UnavailableOther);
+    }
+    startRoutine(WaitFetchCompleted());
+}
+
+void SDK::OnDependencyChecked(engine::DependencyStatus status) {
+    if (status != engine::DependencyStatus::Available) {
+        engine::Log::error(std::string("Could not resolve all Nubis dependencies: ") +
+                           engine::dependencyStatusName(status));
+        IsNubisInitCompleted = true;
+        IsNubisInitSuccess = false;
+        // Without the service the built-in records are parsed and ads start all the same.
+        IsNubisFetchCompleted = true;
+        return;
+    }
+    OnNubisInitCompleted();
+    IsNubisInitCompleted = true;
+    IsNubisInitSuccess = true;
+}
+
+void SDK::OnNubisInitCompleted() {
+    InitDefault();
+    if (IsUseRemoteData)
+        FetchDataAsync();
+    else
+        IsNubisFetchCompleted = true;  // remote data switched off: go on with the defaults
+}
+
+void SDK::InitDefault() {
+    auto* rc = engine().service<engine::RemoteConfigService>();
+    if (!rc) return;
+    rc->setDefaults({{GetKey(), platform::json::dump(AndroidAppInfor)},
+                     {GetKeyGameConfig(), platform::json::dump(valueConfrigInformAndroid)}});
+}
+
+void SDK::FetchDataAsync() {
+    auto* rc = engine().service<engine::RemoteConfigService>();
+    if (!rc) {
+        IsNubisFetchCompleted = true;
+        return;
+    }
+    engine::Log::info("Fetching data...");
+    engine::WeakRef<SDK> self(this);
+    rc->fetch(0.0, [self](engine::FetchOutcome outcome) {
+        if (SDK* sdk = self.get()) sdk->FetchComplete(outcome);
+    });
+}
+
+void SDK::FetchComplete(engine::FetchOutcome outcome) {
+    switch (outcome) {
+        case engine::FetchOutcome::Cancelled:
+            ApiDebug("Fetch canceled.");
+            break;
+        case engine::FetchOutcome::Faulted:
+            ApiDebug("Fetch encountered an error.");
+            break;
+        case engine::FetchOutcome::Completed:
+            ApiDebug("Fetch completed successfully!");
+            break;
+    }
+    if (auto* rc = engine().service<engine::RemoteConfigService>()) {
+        const engine::FetchStatus& st = rc->lastFetchStatus();
+        using Last = engine::FetchStatus::Last;
+        using Reason = engine::FetchStatus::Reason;
+        if (st.last == Last::Pending) {
+            ApiDebug("Latest Fetch call still pending.");
+        } else if (st.last == Last::Failure) {
+            if (st.reason == Reason::Throttled)
+                ApiDebug("Fetch throttled until " + st.throttledUntil.iso());
+            else if (st.reason == Reason::Error)
+                ApiDebug("Fetch failed for unknown reason");
+        } else if (st.last == Last::Success) {
+            rc->activate();
+            ApiDebug("Remote data loaded and ready (last fetch time " + st.fetchTime.iso() + ").");
+        }
+    }
+    IsNubisFetchCompleted = true;
+}
+
+engine::Routine SDK::WaitFetchCompleted() {
+    co_await engine::until([this] { return IsNubisFetchCompleted; });
+    auto hooks = OnFetchCompleted();  // a hook may subscribe another
+    for (auto& h : hooks)
+        if (h) h();
+    InitAPI();
+}
+
+template <class R>
+bool SDK::ParseRecord(const std::string& key, R& into) {
+    auto* rc = engine().service<engine::RemoteConfigService>();
+    std::optional<std::string> text =
+        APIExtention::CorrectString(rc ? std::optional<std::string>(rc->stringValue(key)) : std::nullopt);
+    engine::Log::info("NubisRemote - key " + key + "\n" + text.value_or(""));
+    std::string error = "empty";
+    std::optional<R> parsed = text ? platform::json::parse<R>(*text, &error) : std::nullopt;
+    if (!parsed) {
+        engine::Log::warning("remote value " + key + " is not a valid record (" + error +
+                             "); the built-in one stays in force");
+        return false;
+    }
+    into = std::move(*parsed);
+    return true;
+}
+
+void SDK::InitAPI() {
+    if (!IsNubisInitSuccess) {
+        // No remote configuration in this run: the built-in records are in force.
+        appInform = AndroidAppInfor;
+    } else {
+        if (!ParseRecord(GetKey(), appInform)) appInform = AndroidAppInfor;
+        ParseRecord(GetKeyGameConfig(), valueConfrig);  // on failure the scene's record stays
+    }
+    parsed_ = true;
+    engine::Log::setEnabled(appInform.IsEnableDebug);
+    InitAds();
+}
+
+void SDK::InitAds() {
+    if (MaxManager* m = maxManager.get())
+        m->InitMax(appInform);
+    else
+        engine::Log::error("SDK: no ad adapter; rewarded videos are never answered");
+}
+
+void SDK::SetLoadingVisible(bool on) {
+    if (engine::Object* o = loadingObj.get()) o->setActive(on);
+}
+
+void SDK::ShowLoading(std::function<void()> onClosed) {
+    startRoutine(LoadingRoutine(std::move(onClosed)));
+}
+
+engine::Routine SDK::LoadingRoutine(std::function<void()> onClosed) {
+    SetLoadingVisible(true);
+    co_await engine::waitRealtime(appInform.TimeLoading);
+    if (onClosed) onClosed();
+    co_await engine::waitRealtime(0.5);
+    SetLoadingVisible(false);
+}
+
+void SDK::ShowRate() {
+    auto* review = engine().service<engine::ReviewService>();
+    if (!review) return;
+    review->requestReviewFlow([](bool ok, const engine::ReviewFlow& flow) {
+        if (!ok) return;
+        engine::Engine* e = engine::Engine::current();
+        if (auto* r = e ? e->service<engine::ReviewService>() : nullptr) r->launchReviewFlow(flow);
+    });
+}
+
+void SDK::DeleteAllPlayerPref() {
+    platform::storage::PreferenceStore::instance().deleteAll();
+}
+
+void SDK::ApiDebug(const std::string& content) {
+    engine::Log::info("Log " + content);
+}
+
+std::function<void(bool)> SDK::BoundTo(engine::Component& screen, std::function<void(bool)> callBack) {
+    engine::WeakRef<engine::Component> ref(screen);
+    return [ref, cb = std::move(callBack)](bool ok) {
+        engine::Component* c = ref.get();
+        if (!c || !c->object().activeInHierarchy()) return;  // the screen has been closed
+        if (cb) cb(ok);
+    };
+}
+
+void SDK::ShowReward(engine::Component& screen, std::function<void(bool)> callBack, RewardID value) {
+    ShowReward(BoundTo(screen, std::move(callBack)), value);
+}
+
+void SDK::ShowReward(std::function<void(bool)> callBack, RewardID value) {
+    _onRewardSuccess = std::move(callBack);
+    MaxManager* m = maxManager.get();
+    if (!m) {
+        engine::Log::warning("SDK: no ad adapter; the rewarded video is not answered");
+        return;
+    }
+    if (!m->IsRewardLoaded()) {
+        if (_onRewardSuccess) {
+            auto cb = _onRewardSuccess;  // the answer may start the next request
+            cb(false);
+        }
+        return;
+    }
+    SetLoadingVisible(true);
+    engine::WeakRef<SDK> self(this);
+    m->ShowReward(
+        [self](bool ok) {
+            if (SDK* sdk = self.get()) sdk->CallbackRewardVideo(ok);
+        },
+        value);
+}
+
+void SDK::CallbackRewardVideo(bool Success) {
+    SetLoadingVisible(false);
+    if (_onRewardSuccess) {
+        auto cb = _onRewardSuccess;
+        cb(Success);
+    }
+}
+
+void SDK::ShowInter(const std::function<void(bool)>& onClosed, RewardID) {
+    if (onClosed) onClosed(false);
+}
+
+void SDK::HideBanner() {
+    if (MaxManager* m = maxManager.get()) m->HideBanner();
+}
+
+}  // namespace services
