@@ -12,6 +12,8 @@
 #include "app/progress_commands.h"
 #include "app/presentation.h"
 #include "app/runner.h"
+#include "app/scene_builders.h"
+#include "platform/core/build_scope.h"
 #include "app/storage_setup.h"
 #include "platform/core/local_clock.h"
 #include "platform/core/log.h"
@@ -46,6 +48,10 @@ GameApp::GameApp(Options options) : options_(std::move(options)), engine_(std::m
         int i = engine_->scenes().indexOf(options_.scene);
         if (i < 0) engine::Log::error("--scene: no scene named \"" + options_.scene + "\"");
         else first = i;
+    }
+    if (first != 0) {
+        engine::BuildScope scope(*engine_);
+        buildLongLivedServices(*engine_);
     }
     engine_->scenes().loadNow(first);
 }

@@ -95,20 +95,20 @@ void buildLoadingScreen(engine::Scene& scene) {
 
 }  // namespace
 
-void buildLoadingScene(engine::Scene& scene) {
-    // Built straight into the kept scene: a root moved there later would leave its children
-    // behind in this one.
-    engine::Scene& kept = scene.engine().scenes().persistent();
+void buildLongLivedServices(engine::Engine& engine) {
+    // Built straight into the kept scene: they live for the whole run.
+    engine::Scene& kept = engine.scenes().persistent();
+    if (kept.find("Services")) return;
     toolkit::ToastMgr::BuildDefault(kept);
     engine::Object& overlay = buildAdLoadingOverlay(kept);
 
-    // The long-lived services of the run; they survive every scene load. The audio manager's
-    // first frame registers and loads the progress record before it applies the sound settings.
+    // The audio manager's first frame registers and loads the progress record before it
+    // applies the sound settings.
     engine::Object& services = kept.createObject("Services");
     services.addComponent<data::Gamedata>();
     services.addComponent<engine::AudioSource>();  // the effects player
     auto& audio = services.addComponent<toolkit::AudioManager>();
-    if (auto* device = scene.engine().service<engine::AudioDevice>())
+    if (auto* device = engine.service<engine::AudioDevice>())
         toolkit::AudioManager::FillCatalogue(device->clips(), audio.sounds, audio.tracks);
     services.addComponent<services::VibrationManager>();
     services.addComponent<services::DataManager>();
@@ -123,7 +123,10 @@ void buildLoadingScene(engine::Scene& scene) {
     // The debug log stays on unless the remote application record switches it off.
     sdk.AndroidAppInfor.IsEnableDebug = true;
     sdk.IosAppInfor = sdk.AndroidAppInfor;
+}
 
+void buildLoadingScene(engine::Scene& scene) {
+    buildLongLivedServices(scene.engine());
     buildLoadingScreen(scene);
 }
 

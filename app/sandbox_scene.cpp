@@ -9,6 +9,7 @@
 #include "app/sandbox_visuals.h"
 #include "app/sandbox_ui_demo.h"
 #include "app/scene_builders.h"
+#include "toolkit/audio/audio_manager.h"
 #include "platform/character/character_motor.h"
 #include "platform/character/moving_platform.h"
 #include "platform/core/engine.h"
@@ -34,12 +35,25 @@ public:
         if (!in || !motor) return;
         float x = (in->action(engine::Action::Right) ? 1.0f : 0.0f) - (in->action(engine::Action::Left) ? 1.0f : 0.0f);
         motor->setMovementInput(glm::vec2(x, 0.0f));
-        if (in->actionPressed(engine::Action::Jump)) motor->jump();
+        if (in->actionPressed(engine::Action::Jump)) {
+            int before = motor->jumpCount();
+            motor->jump();
+            if (motor->jumpCount() != before)
+                if (auto* audio = toolkit::AudioManager::Instance()) audio->Shot("jump");
+        }
         if (in->actionReleased(engine::Action::Jump)) motor->stopJump();
     }
 
 private:
     engine::WeakRef<engine::CharacterMotor> motor_;
+};
+
+/// The Sandbox's music, so that a developer hears the mixer and the tracks.
+class SandboxMusic : public engine::Component {
+public:
+    void onStart() override {
+        if (auto* audio = toolkit::AudioManager::Instance()) audio->PlayMusic("BG0");
+    }
 };
 
 engine::Object& block(engine::Scene& scene, const char* name, const glm::vec3& at, const glm::vec2& size) {
@@ -53,7 +67,7 @@ engine::Object& block(engine::Scene& scene, const char* name, const glm::vec3& a
 }  // namespace
 
 void buildSandboxScene(engine::Scene& scene) {
-    scene.createObject("SandboxRoot");
+    scene.createObject("SandboxRoot").addComponent<SandboxMusic>();
     block(scene, "Ground", {7.0f, -0.5f, 0.0f}, {40.0f, 1.0f});
     block(scene, "Wall", {-12.5f, 3.0f, 0.0f}, {1.0f, 6.0f});
 
