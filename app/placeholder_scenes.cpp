@@ -1,13 +1,65 @@
 // SPDX-License-Identifier: MIT
-// Scenes whose content comes with later work: each loads, and holds one named root object so
-// that a script can see where it is.
+// Scenes whose real content comes with later work. Each loads, names where it is, and offers the
+// Sandbox playground, so that a player who starts the game has something to play.
+#include <string>
+
 #include "app/scene_builders.h"
 #include "platform/core/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "services/boot/load_scene_manager.h"
 
 namespace app {
 
-void buildHomeScene(engine::Scene& scene) { scene.createObject("HomeRoot"); }
-void buildLevelScene(engine::Scene& scene, int) { scene.createObject("LevelRoot"); }
-void buildGetNewSkinScene(engine::Scene& scene) { scene.createObject("GetNewSkinRoot"); }
+namespace {
+
+void buildNotice(engine::Scene& scene, const char* rootName, const std::string& title) {
+    engine::Object& root = scene.createObject(rootName);
+    root.addComponent<engine::Canvas>();
+    root.addComponent<engine::RectTransform>().stretch();
+    engine::Object& back = scene.createObject("background", &root);
+    back.addComponent<engine::RectTransform>().stretch();
+    back.addComponent<engine::Image>().setColor({0.12f, 0.2f, 0.36f, 1.0f});
+
+    engine::Object& heading = scene.createObject("titleText", &root);
+    heading.addComponent<engine::RectTransform>().place({0.5f, 0.5f}, {0, 180}, {1600, 160});
+    auto& t = heading.addComponent<engine::Text>();
+    t.text = title;
+    t.fontSize = 110.0f;
+    t.bold = true;
+    t.outline = 5.0f;
+    t.outlineColor = {0.1f, 0.1f, 0.3f, 1.0f};
+    t.setColor({1.0f, 0.96f, 0.85f, 1.0f});
+
+    engine::Object& note = scene.createObject("noteText", &root);
+    note.addComponent<engine::RectTransform>().place({0.5f, 0.5f}, {0, 40}, {1500, 100});
+    auto& n = note.addComponent<engine::Text>();
+    n.text = "This part of the adventure is still being built.";
+    n.fontSize = 52.0f;
+
+    engine::Object& button = scene.createObject("playgroundButton", &root);
+    button.addComponent<engine::RectTransform>().place({0.5f, 0.5f}, {0, -140}, {620, 130});
+    auto& img = button.addComponent<engine::Image>();
+    img.setColor({0.3f, 0.75f, 0.3f, 1.0f});
+    img.cornerRadius = 65.0f;
+    button.addComponent<engine::Button>().addClick([] {
+        if (auto* loader = services::LoadSceneManager::Instance()) loader->LoadScene("Sandbox");
+    });
+    engine::Object& label = scene.createObject("label", &button);
+    label.addComponent<engine::RectTransform>().stretch();
+    auto& l = label.addComponent<engine::Text>();
+    l.text = "Play the playground";
+    l.fontSize = 56.0f;
+    l.bold = true;
+}
+
+}  // namespace
+
+void buildHomeScene(engine::Scene& scene) { buildNotice(scene, "HomeRoot", "Spirit Quest"); }
+void buildLevelScene(engine::Scene& scene, int level) { buildNotice(scene, "LevelRoot", "Level " + std::to_string(level)); }
+void buildGetNewSkinScene(engine::Scene& scene) { buildNotice(scene, "GetNewSkinRoot", "A new skin!"); }
 
 }  // namespace app
