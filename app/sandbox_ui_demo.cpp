@@ -4,6 +4,9 @@
 // commands drive it in tests.
 #include "app/sandbox_ui_demo.h"
 
+#include "services/ads/reward_id.h"
+#include "services/sdk/sdk.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -115,6 +118,22 @@ class DemoPanel : public toolkit::BaseUIMenu {
         });
     }
 
+    /// A rewarded video through the service hub; the answer reaches this panel only while it is open.
+    void wireVideo(engine::Button& video) {
+        WeakRef<DemoPanel> self(this);
+        video.addClick([self] {
+            DemoPanel* p = self.get();
+            services::SDK* sdk = services::SDK::Instance();
+            if (!p || !sdk) return;
+            sdk->ShowReward(*p, [](bool earned) {
+                if (auto* t = toolkit::ToastMgr::Instance()) t->Show(earned ? "Reward earned: +100" : "No reward this time");
+                if (earned)
+                    if (data::Gamedata* gd = data::Gamedata::I()) gd->SetCoin(gd->Coin() + 100);
+                toolkit::EventDispatcher::PostEvent(toolkit::EventID::UpdateData, nullptr);
+            }, services::RewardID::X2Reward);
+        });
+    }
+
     void launchTrail() {
         Object* from = flyButton.get();
         if (!from) return;
@@ -187,7 +206,7 @@ Object& buildPanel(engine::Scene& s, Object* parent) {
 
     Object& frame = s.createObject("frame", &root);
     // A column on the right, clear of the HUD and of the ground the hero runs on.
-    rectOn(frame).place({1.0f, 0.5f}, {-190, 40}, {320, 620});
+    rectOn(frame).place({1.0f, 0.5f}, {-190, 30}, {320, 720});
     auto& back = frame.addComponent<engine::Image>();
     back.setColor({0.08f, 0.07f, 0.16f, 0.85f});
     back.cornerRadius = 40.0f;
@@ -200,18 +219,19 @@ Object& buildPanel(engine::Scene& s, Object* parent) {
     counter.addComponent<toolkit::TextData>().dataText = toolkit::TextData::DataText::coin;
     panel.coinText = &counter;
 
-    const std::array<const char*, 5> names{"pulseButton", "popupButton", "toastButton", "fadeButton",
-                                           "flyButton"};
-    const std::array<const char*, 5> captions{"+10", "Popup", "Toast", "Fade", "Coins"};
-    std::array<engine::Button*, 5> buttons{};
+    const std::array<const char*, 6> names{"pulseButton", "popupButton", "toastButton", "fadeButton",
+                                           "flyButton", "videoButton"};
+    const std::array<const char*, 6> captions{"+10", "Popup", "Toast", "Fade", "Coins", "Video"};
+    std::array<engine::Button*, 6> buttons{};
     for (std::size_t i = 0; i < names.size(); ++i) {
         buttons[i] =
-            &button(s, frame, names[i], captions[i], {160.0f, 170.0f - 92.0f * static_cast<float>(i)});
+            &button(s, frame, names[i], captions[i], {160.0f, 215.0f - 90.0f * static_cast<float>(i)});
         auto& scaler = buttons[i]->object().addComponent<toolkit::ButtonScaler>();
         scaler.useAnimLoop = i == 0;
     }
     panel.flyButton = &buttons[4]->object();
     panel.wire(*buttons[0], *buttons[1], *buttons[2], *buttons[3], *buttons[4]);
+    panel.wireVideo(*buttons[5]);
 
     for (int i = 0; i < kTrailLength; ++i) {
         Object& coin = s.createObject("coinIcon", &root);

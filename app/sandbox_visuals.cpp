@@ -36,6 +36,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/text_renderer.h"
+#include "platform/ui_render/ui_sprites.h"
 
 namespace app {
 
@@ -296,6 +297,8 @@ void addSandboxVisuals(Scene& scene) {
     pc.fieldOfView = 28.0f, pc.clear = engine::Camera::Clear::SolidColor, pc.backgroundColor = engine::rgb(0xbfe3ff);
     pc.farClip = 30.0f, pc.depth = -1.0f;
     pc.targetTexture = std::make_shared<engine::RenderTexture>(224, 224, engine::RenderTextureFormat::RGBA8, 0);
+
+    engine::UiSprites::instance().add("HeroPortrait", pc.targetTexture);  // UI images can show it by name
 
     addScenery(scene, theme);
     scene.createObject("HUD").addComponent<SandboxHud>().portrait = pc.targetTexture;

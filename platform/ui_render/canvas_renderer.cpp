@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui_render/canvas_renderer.h"
 
+#include "platform/render/texture.h"
+#include "platform/ui_render/ui_sprites.h"
+
 #include <algorithm>
 #include <sstream>
 
@@ -80,9 +83,13 @@ void CanvasRenderer::draw(Object& o, UiDrawList& ui, float scale) {
             if (auto* img = dynamic_cast<Image*>(comp.get())) {
                 glm::vec4 c = tinted(*img);
                 if (c.a > 0.002f) {
-                    auto& item = img->fill == Image::Fill::None
+                    std::shared_ptr<Texture> tex = img->sprite.empty() ? nullptr : UiSprites::instance().texture(img->sprite);
+                    RenderTexture* target = img->sprite.empty() ? nullptr : UiSprites::instance().renderTexture(img->sprite);
+                    auto& item = target ? ui.renderTextureImage(box, target, c)
+                                 : (img->fill == Image::Fill::None && !tex)
                                      ? ui.roundedRect(box, c, img->cornerRadius * scale)
-                                     : ui.image(box, nullptr, c, img->fillAmount, fillOf(img->fill));
+                                     : ui.image(box, tex, c, img->fill == Image::Fill::None ? 1.0f : img->fillAmount,
+                                                fillOf(img->fill));
                     item.radius = img->cornerRadius * scale;
                     item.rotation = rotation;
                     ++items_;

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include "platform/core/engine.h"
+#include "platform/input/input.h"
+#include "platform/render/render_world.h"
+#include "platform/render/texture.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_event_system.h"
+#include "platform/ui_render/canvas_renderer.h"
+#include "platform/ui_render/ui_sprites.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(CanvasRendererTest, DrawsShapesTextsSpritesLooksAndTheFocusFrameInDrawingOrder) {
+    Engine e;
+    e.time().setDeterministic(true);
+    e.addService<Input>();
+    auto& ui = e.addService<UiEventSystem>();
+    addRenderServices(e);
+    auto& renderer = e.addService<CanvasRenderer>();
+    e.service<RenderWorld>()->setScreenSize({1920, 1080});
+    e.scenes().setBuildList({{"A", nullptr}});
+    e.scenes().loadNow(0);
+    Scene& s = e.scenes().active();
+    Object& canvas = s.createObject("Canvas");
+    canvas.addComponent<Canvas>();
+    canvas.addComponent<RectTransform>().stretch();
+    Object& panel = s.createObject("panel", &canvas);
+    panel.addComponent<RectTransform>().place({0.5f, 0.5f}, {0, 0}, {800, 400});
+    panel.addComponent<Image>().cornerRadius = 40.0f;
+    Object& label = s.createObject("label", &panel);
+    label.addComponent<RectTransform>().stretch();
+    label.addComponent<Text>().text = "Hello";
+    Object& pic = s.createObject("pic", &panel);
+    pic.addComponent<RectTransform>().place({0.0f, 0.0f}, {100, 100}, {128, 128});
+    UiSprites::instance().add("TestPicture", std::make_shared<Texture>(4, 4));
+    pic.addComponent<Image>().sprite = "TestPicture";
+    Object& off = s.createObject("button", &panel);
+    off.addComponent<RectTransform>().place({1.0f, 0.0f}, {-100, 100}, {150, 80});
+    off.addComponent<Image>();
+    auto& b = off.addComponent<Button>();
+    b.interactable = false;
+    Object& hidden = s.createObject("hidden", &panel);
+    hidden.addComponent<RectTransform>();
+    hidden.addComponent<Image>();
+    hidden.setActive(false);
+
+    e.frame();  // the list is emptied at the end of a frame: draw once more and look at it
+    renderer.step(EngineService::Phase::Visibility, e);
+    auto items = e.service<RenderWorld>()->ui().items();
+    ASSERT_EQ(items.size(), 4u);  // panel, label, picture, button; the inactive one draws nothing
+    EXPECT_EQ(items[0].type, UiDrawList::Item::Type::RoundedRect);
+    EXPECT_FLOAT_EQ(items[0].rect.x, 960 - 400);
+    EXPECT_FLOAT_EQ(items[0].rect.y, 540 - 200);  // y down from the top of the screen
+    EXPECT_EQ(items[1].type, UiDrawList::Item::Type::Text);
+    EXPECT_EQ(items[1].text, "Hello");
+    EXPECT_NE(items[2].texture, nullptr);
+    EXPECT_LT(items[3].color.a, 1.0f);  // the disabled look
+    EXPECT_EQ(renderer.itemCount(), 4);
+
+    b.interactable = true;
+    ui.setFocus(&b);
+    e.frame();
+    renderer.step(EngineService::Phase::Visibility, e);
+    items = e.service<RenderWorld>()->ui().items();
+    ASSERT_EQ(items.size(), 5u);
+    EXPECT_GT(items[4].outlineWidth, 0.0f);  // the focus frame around the button
+    UiSprites::instance().remove("TestPicture");
+}
+
+}  // namespace
