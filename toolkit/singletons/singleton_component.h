@@ -22,13 +22,9 @@ template <class T>
 class SingletonComponent : public engine::Component {
   public:
     static T* Instance() {
-        if (T* t = slot().get()) return t;
+        if (T* t = findLive()) return t;
         engine::Engine* e = engine::Engine::current();
         if (!e) return nullptr;
-        if (T* found = e->template findFirst<T>()) {
-            slot() = found;
-            return found;
-        }
         detail::logMissingService(fullTypeName<T>());
         engine::Object& o = e->scenes().active().createObject(std::string(fullTypeName<T>()));
         T& made = o.addComponent<T>();
@@ -55,6 +51,14 @@ class SingletonComponent : public engine::Component {
     void onCreate() override { CheckInstance(); }
 
   protected:
+    /// The live instance, else the first active T of the loaded scenes (kept as the instance).
+    static T* findLive() {
+        if (T* t = slot().get()) return t;
+        engine::Engine* e = engine::Engine::current();
+        if (!e) return nullptr;
+        slot() = e->template findFirst<T>();
+        return slot().get();
+    }
     static engine::WeakRef<T>& slot() {
         static engine::WeakRef<T> s;
         return s;
