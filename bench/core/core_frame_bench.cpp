@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "bench/core/counting_allocator.h"
+#include "tests/support/allocation_counter.h"
 #include "gameplay/hero_anim/hero_animator.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/animator_system.h"
@@ -73,19 +73,19 @@ struct World {
 };
 
 void reportAllocations(benchmark::State& state, std::uint64_t before) {
-    const double allocs = static_cast<double>(benchsupport::allocationCount() - before);
+    const double allocs = static_cast<double>(testsupport::allocationCount() - before);
     state.counters["allocs_per_frame"] = benchmark::Counter(allocs, benchmark::Counter::kAvgIterations);
 }
 
 void BM_CoreFrame(benchmark::State& state) {
-    const std::uint64_t empty = benchsupport::allocationCount();
+    const std::uint64_t empty = testsupport::allocationCount();
     World w;
-    if (benchsupport::allocationCount() == empty) {
+    if (testsupport::allocationCount() == empty) {
         state.SkipWithError("the counting operator new is not in effect");
         return;
     }
     for (int i = 0; i < 120; ++i) w.engine.frame();  // warm: every pool and list at its size
-    const std::uint64_t before = benchsupport::allocationCount();
+    const std::uint64_t before = testsupport::allocationCount();
     for (auto _ : state) w.engine.frame();
     reportAllocations(state, before);
     state.counters["tweens"] = w.tweens.count();
@@ -97,7 +97,7 @@ BENCHMARK(BM_CoreFrame)->Unit(benchmark::kMicrosecond);
 void BM_TweenUpdate(benchmark::State& state) {
     World w;
     for (int i = 0; i < 120; ++i) w.engine.frame();
-    const std::uint64_t before = benchsupport::allocationCount();
+    const std::uint64_t before = testsupport::allocationCount();
     for (auto _ : state) w.tweens.update(1.0f / 60.0f, 1.0f / 60.0f);
     reportAllocations(state, before);
 }
@@ -112,7 +112,7 @@ void BM_TweenChurn(benchmark::State& state) {
         w.engine.frame();
     };
     for (int i = 0; i < 30; ++i) burst();
-    const std::uint64_t before = benchsupport::allocationCount();
+    const std::uint64_t before = testsupport::allocationCount();
     for (auto _ : state) burst();
     reportAllocations(state, before);
 }
@@ -144,7 +144,7 @@ void BM_HeroAnimators(benchmark::State& state) {
         engine.frame();
     };
     for (int i = 0; i < 200; ++i) step();
-    const std::uint64_t before = benchsupport::allocationCount();
+    const std::uint64_t before = testsupport::allocationCount();
     for (auto _ : state) step();
     reportAllocations(state, before);
 }

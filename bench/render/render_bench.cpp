@@ -34,17 +34,7 @@
 #include "platform/render/render_world.h"
 #include "platform/window/window.h"
 
-// Counts heap allocations, to show that a steady frame makes none on the game's side. (GCC takes
-// the malloc-backed replacement for a mismatch, so that warning is off in this file.)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-static std::atomic<long> gAllocations{0};
-void* operator new(std::size_t n) {
-    ++gAllocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/support/allocation_counter.h"
 
 namespace {
 
@@ -142,10 +132,10 @@ void BM_SceneUpdate(benchmark::State& state) {
     Fixture& f = fixture();
     if (!f.ok) return state.SkipWithError("no offscreen GL context");
     for (int i = 0; i < 30; ++i) f.eng.frame();  // particles fill up
-    const long before = gAllocations;
+    const auto before = testsupport::allocationCount();
     long frames = 0;
     for (auto _ : state) f.eng.frame(), ++frames;
-    state.counters["allocsPerFrame"] = double(gAllocations - before) / double(std::max(1L, frames));
+    state.counters["allocsPerFrame"] = double(testsupport::allocationCount() - before) / double(std::max(1L, frames));
     reportRss(state);
 }
 
@@ -154,7 +144,7 @@ void BM_RenderSubmit(benchmark::State& state) {
     if (!f.ok) return state.SkipWithError("no offscreen GL context");
     f.draw();
     glFinish();
-    const long before = gAllocations;
+    const auto before = testsupport::allocationCount();
     long frames = 0;
     for (auto _ : state) {
         ++frames;
@@ -163,7 +153,7 @@ void BM_RenderSubmit(benchmark::State& state) {
         glFinish();  // the GPU's share of the frame is left out here
         state.ResumeTiming();
     }
-    state.counters["allocsPerFrame"] = double(gAllocations - before) / double(std::max(1L, frames));
+    state.counters["allocsPerFrame"] = double(testsupport::allocationCount() - before) / double(std::max(1L, frames));
     state.counters["drawCalls"] = f.renderer->stats().drawCalls;
     state.counters["triangles"] = static_cast<double>(f.renderer->stats().triangles);
     reportRss(state);

@@ -14,17 +14,7 @@
 #include "platform/remote_config/remote_document.h"
 #include "platform/ui/canvas.h"
 
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-void* operator new(std::size_t n) {
-    ++allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/support/allocation_counter.h"
 
 using namespace engine;
 
@@ -58,10 +48,10 @@ void AdVideoFrame(benchmark::State& state) {
     e.frame();
     net.showRewarded("u", "Spin");
     for (int i = 0; i < 10; ++i) e.frame();  // past the first frames' one-off work
-    long long before = allocations.load();
+    const auto before = testsupport::allocationCount();
     for (auto _ : state) e.frame();
     state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+        benchmark::Counter(static_cast<double>(testsupport::allocationCount() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(AdVideoFrame);
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "app/scene_builders.h"
-#include "bench/core/counting_allocator.h"
+#include "tests/support/allocation_counter.h"
 #include "platform/ads/fake_ad_network.h"
 #include "platform/analytics/fake_analytics_service.h"
 #include "platform/analytics/fake_attribution_service.h"
@@ -60,13 +60,13 @@ struct Game {
 
 void run(benchmark::State& state, bool loading) {
     Game g(loading);
-    std::uint64_t frames = 0, before = benchsupport::allocationCount();
+    std::uint64_t frames = 0, before = testsupport::allocationCount();
     for (auto _ : state) {
         g.e.frame();
         ++frames;
     }
     state.counters["allocs/frame"] =
-        static_cast<double>(benchsupport::allocationCount() - before) / static_cast<double>(frames);
+        static_cast<double>(testsupport::allocationCount() - before) / static_cast<double>(frames);
 }
 
 void BM_ServicesFrameAtHome(benchmark::State& state) {

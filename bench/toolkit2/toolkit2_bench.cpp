@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/core/counting_allocator.h"
+#include "tests/support/allocation_counter.h"
 #include "data/progress/gamedata.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_source.h"
@@ -63,7 +63,7 @@ struct Game {
 };
 
 void reportAllocations(benchmark::State& state, std::uint64_t before) {
-    const double allocs = static_cast<double>(benchsupport::allocationCount() - before);
+    const double allocs = static_cast<double>(testsupport::allocationCount() - before);
     state.counters["allocs_per_frame"] = benchmark::Counter(allocs, benchmark::Counter::kAvgIterations);
 }
 
@@ -76,7 +76,7 @@ void BM_AudioFrameWithEffectBursts(benchmark::State& state) {
         for (int k = 0; k < 8; ++k) g.audio->Shot(k % 2 ? "collectCoin" : "bulletExp");
         g.engine.frame();
     }
-    const auto before = benchsupport::allocationCount();
+    const auto before = testsupport::allocationCount();
     for (auto _ : state) {
         for (int k = 0; k < 8; ++k) g.audio->Shot(k % 2 ? "collectCoin" : "bulletExp");
         g.audio->Shot("jump");
@@ -104,7 +104,7 @@ void BM_UiFeedbackFrame(benchmark::State& state) {
     counter.addComponent<Text>();
     counter.addComponent<toolkit::TextData>();
     for (int i = 0; i < 60; ++i) g.engine.frame();
-    const auto before = benchsupport::allocationCount();
+    const auto before = testsupport::allocationCount();
     for (auto _ : state) {
         toolkit::EventDispatcher::PostEvent(toolkit::EventID::UpdateData, nullptr);
         g.engine.frame();

@@ -10,7 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
-#include "tests/audio/allocation_counter.h"
+#include "tests/support/allocation_counter.h"
 
 using namespace engine;
 
@@ -176,9 +176,9 @@ TEST_F(SourceFixture, SteadyPlayingAllocatesNothing) {
         engine.frame();
     };
     for (int i = 0; i < 30; ++i) frame(i);  // warm up
-    const std::size_t before = audiotest::allocations();
+    const auto before = testsupport::allocationCount();
     for (int i = 0; i < 300; ++i) frame(i);
-    EXPECT_EQ(audiotest::allocations(), before);
+    EXPECT_EQ(testsupport::allocationCount(), before);
     EXPECT_TRUE(music->isPlaying());
 }
 

@@ -5,25 +5,10 @@
 #include <new>
 
 #include "physics_fixture.h"
+#include "tests/support/allocation_counter.h"
 #include "platform/character/character_motor.h"
 #include "platform/character/moving_platform.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// Box2D allocates through malloc in its own pools (grown once, then reused); everything of ours
-// goes through operator new.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    ++allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 using namespace engine;
 using physics_test::PhysicsFixture;
@@ -47,13 +32,13 @@ TEST_F(PhysicsFixture, SteadyStateFramesAllocateNothing) {
         rb.setVelocity({i % 2 ? 3.0f : -3.0f, 0, 0});
     }
     run(3.0);  // warm: every pair that will meet has met once, buffers have grown
-    const long before = allocations.load();
+    const auto before = testsupport::allocationCount();
     for (int i = 0; i < 120; ++i) {
         if (i % 40 == 0) motor.jump();
         if (i % 40 == 10) motor.stopJump();
         engine.frame();
     }
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(testsupport::allocationCount() - before, 0u);  // Box2D's malloc pools are not counted
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "bench/core/counting_allocator.h"
+#include "tests/support/allocation_counter.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -23,11 +23,11 @@ void* allocateAligned(std::size_t size, std::align_val_t align) {
 }
 }  // namespace
 
-namespace benchsupport {
+namespace testsupport {
 std::uint64_t allocationCount() {
     return gAllocations.load(std::memory_order_relaxed);
 }
-}  // namespace benchsupport
+}  // namespace testsupport
 
 void* operator new(std::size_t size) {
     return allocate(size);
