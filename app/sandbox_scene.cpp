@@ -8,6 +8,7 @@
 
 #include "app/sandbox_visuals.h"
 #include "app/sandbox_ui_demo.h"
+#include "app/playground_hero.h"
 #include "app/scene_builders.h"
 #include "toolkit/audio/audio_manager.h"
 #include "platform/character/character_motor.h"
@@ -24,29 +25,6 @@
 namespace app {
 
 namespace {
-
-/// Steers the kit character from the engine's input actions (keyboard, gamepad, runner keys).
-class SandboxHeroInput : public engine::Component {
-public:
-    void onCreate() override { motor_ = object().getComponent<engine::CharacterMotor>(); }
-    void onUpdate(float) override {
-        auto* in = engine().service<engine::Input>();
-        engine::CharacterMotor* motor = motor_.get();
-        if (!in || !motor) return;
-        float x = (in->action(engine::Action::Right) ? 1.0f : 0.0f) - (in->action(engine::Action::Left) ? 1.0f : 0.0f);
-        motor->setMovementInput(glm::vec2(x, 0.0f));
-        if (in->actionPressed(engine::Action::Jump)) {
-            int before = motor->jumpCount();
-            motor->jump();
-            if (motor->jumpCount() != before)
-                if (auto* audio = toolkit::AudioManager::Instance()) audio->Shot("jump");
-        }
-        if (in->actionReleased(engine::Action::Jump)) motor->stopJump();
-    }
-
-private:
-    engine::WeakRef<engine::CharacterMotor> motor_;
-};
 
 /// The Sandbox's music, so that a developer hears the mixer and the tracks.
 class SandboxMusic : public engine::Component {
@@ -93,7 +71,7 @@ void buildSandboxScene(engine::Scene& scene) {
     hero.setTag("Player");
     hero.setLayer(engine::Layers::Player);
     hero.addComponent<engine::CharacterMotor>();
-    hero.addComponent<SandboxHeroInput>();
+    hero.addComponent<PlaygroundHeroInput>();
 
     addSandboxVisuals(scene);
     buildSandboxUiDemo(scene);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/sandbox_visuals.h"
 
+#include "app/playground_hero.h"
+
 #include <glm/gtc/epsilon.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <cmath>
@@ -111,26 +113,6 @@ void dressSlope(Scene& scene, Object& o, WorldTheme::Id theme) {
     (void)under;
 }
 
-/// Drives the hero's animator from the kit character: speed, falling, jumps.
-class SandboxHeroAnimation : public engine::Component {
-public:
-    engine::WeakRef<engine::Animator> animator;
-    void onCreate() override { motor_ = object().getComponent<engine::CharacterMotor>(); }
-    void onUpdate(float) override {
-        engine::CharacterMotor* m = motor_.get();
-        engine::Animator* a = animator.get();
-        if (!m || !a) return;
-        glm::vec3 v = m->velocity();
-        a->setFloat("speed", m->isGrounded() ? std::abs(v.x) : 0.0f);
-        a->setBool("isFalling", !m->isGrounded() && v.y < -0.5f);
-        a->setBool("jump", !m->isGrounded() && m->jumpCount() >= 1);
-        a->setBool("doubleJump", m->jumpCount() >= 2);
-    }
-
-private:
-    engine::WeakRef<engine::CharacterMotor> motor_;
-};
-
 glm::vec3 drawnSize(const Object& o, const Piece& p, bool made) {
     if (made) return p.size;
     // A physics object is drawn at its collider's size (the depth is the stand-in's).
@@ -200,7 +182,7 @@ void addSandboxVisuals(Scene& scene) {
         engine::HeroModel::build(scene, hero, 0, madeHero ? -0.5f : 0.0f);
         auto& animator = hero.addComponent<engine::Animator>();
         animator.setController(gameplay::heroAnimator());
-        if (!madeHero) hero.addComponent<SandboxHeroAnimation>().animator = &animator;
+        if (!madeHero) hero.addComponent<PlaygroundHeroAnimation>().animator = &animator;
     }
 
     // The sun and its sky.

@@ -107,6 +107,7 @@ void buildTerrain(engine::Scene& scene, const TileMap& map) {
     for (const Run& r : mergeCells(solid, w, h)) {
         auto& box = root.addComponent<engine::BoxCollider>(glm::vec3(r.x1 - r.x0, r.y1 - r.y0, 1.0f));
         box.setCenter({(r.x0 + r.x1) * 0.5f, (r.y0 + r.y1) * 0.5f, 0.0f});
+        terrain.solids.push_back({{r.x0, r.y0}, {r.x1 - r.x0, r.y1 - r.y0}});
         ++terrain.colliderCount;
     }
     // One-way strips: the top 0.3 of the tile, so the hero stands on the plank's surface.
@@ -115,6 +116,7 @@ void buildTerrain(engine::Scene& scene, const TileMap& map) {
             auto& box = root.addComponent<engine::BoxCollider>(glm::vec3(r.x1 - r.x0, 0.3f, 1.0f));
             box.setCenter({(r.x0 + r.x1) * 0.5f, y + 0.85f, 0.0f});
             box.setOneWay(true);
+            terrain.oneWays.push_back({{r.x0, static_cast<float>(y)}, {r.x1 - r.x0, 1.0f}});
             ++terrain.colliderCount;
         }
     }

@@ -20,8 +20,14 @@ public:
         int tile;         ///< local tile id in its tileset (which picture)
     };
 
+    /// A merged run of tiles, in world units: lower-left corner and size.
+    struct Box {
+        glm::vec2 min, size;
+    };
+
     std::string theme = "meadow";  ///< meadow (1–20), canyon (21–40), crystal (41–60)
     std::vector<Block> blocks;
+    std::vector<Box> solids, oneWays;  ///< the merged rectangles the colliders were built from
     glm::ivec2 size{0};            ///< map size in tiles
     int colliderCount = 0;         ///< merged colliders built for the blocks
 };
