@@ -3,6 +3,7 @@
 // Sandbox playground, so that a player who starts the game has something to play.
 #include <string>
 
+#include "app/placeholder_scenes.h"
 #include "app/scene_builders.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
@@ -13,8 +14,6 @@
 #include "services/boot/load_scene_manager.h"
 
 namespace app {
-
-namespace {
 
 void buildNotice(engine::Scene& scene, const char* rootName, const std::string& title) {
     engine::Object& root = scene.createObject(rootName);
@@ -56,10 +55,7 @@ void buildNotice(engine::Scene& scene, const char* rootName, const std::string& 
     l.bold = true;
 }
 
-}  // namespace
-
 void buildHomeScene(engine::Scene& scene) { buildNotice(scene, "HomeRoot", "Spirit Quest"); }
-void buildLevelScene(engine::Scene& scene, int level) { buildNotice(scene, "LevelRoot", "Level " + std::to_string(level)); }
 void buildGetNewSkinScene(engine::Scene& scene) { buildNotice(scene, "GetNewSkinRoot", "A new skin!"); }
 
 }  // namespace app

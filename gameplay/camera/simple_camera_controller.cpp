@@ -9,7 +9,9 @@ namespace gameplay {
 glm::vec3 SimpleCameraController::goal() const {
     const engine::Object* t = target.get();
     glm::vec3 aim = t ? t->transform().position() : transform().position();
-    return aim - transform().forward() * distance_;
+    // Cameras look down their -z axis: the rig's viewing direction is its -forward.
+    const glm::vec3 viewing = -transform().forward();
+    return aim - viewing * distance_;
 }
 
 void SimpleCameraController::onStart() {

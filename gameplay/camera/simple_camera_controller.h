@@ -9,7 +9,7 @@
 namespace gameplay {
 
 /// The level camera rig: follows its target from distanceToTarget back along its own viewing
-/// direction, smoothed. With no target (the hero died) it holds still. The camera itself is a
+/// direction (its -z axis, where cameras look), smoothed. With no target (the hero died) it holds still. The camera itself is a
 /// child of the rig, so that shakes add to the follow.
 class SimpleCameraController : public toolkit::SingletonComponent<SimpleCameraController> {
 public:

@@ -31,7 +31,7 @@ struct Camera : testing::Test {
 TEST_F(Camera, RigStartsAtItsGoalAndFollowsWithoutOvershoot) {
     e.frame();
     EXPECT_NEAR(rig->transform().position().x, 3.0f, 1e-4);
-    EXPECT_NEAR(rig->transform().position().z, -10.0f, 1e-4);  // 10 back along its forward (+z)
+    EXPECT_NEAR(rig->transform().position().z, 10.0f, 1e-4);  // 10 back from where it looks (-z)
     hero->transform().setPosition({13, 1, 0});
     float last = rig->transform().position().x;
     for (int i = 0; i < 120; ++i) {

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: MIT
+// A level scene built from its Tiled map (assets/levels/Level_n.tmj) when there is one: the
+// terrain in its theme, the playground hero at the map's start point, the camera rig and the sky.
+// Levels without a map yet say so and offer the Sandbox.
+#include <filesystem>
+#include <string>
+
+#include "app/placeholder_scenes.h"
+#include "app/playground_hero.h"
+#include "app/scene_builders.h"
+#include "gameplay/camera/camera_shake.h"
+#include "gameplay/camera/simple_camera_controller.h"
+#include "gameplay/level/level_loader.h"
+#include "gameplay/level/level_terrain.h"
+#include "gameplay/level/level_terrain_view.h"
+#include "gameplay/level/start_point.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/models/world_theme.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/tiled/component_classes.h"
+#include "services/boot/data_manager.h"
+#include "toolkit/audio/audio_manager.h"
+
+namespace app {
+
+namespace {
+
+/// Plays the level's music when the level starts.
+class LevelMusic : public engine::Component {
+public:
+    void onStart() override {
+        if (auto* audio = toolkit::AudioManager::Instance()) audio->PlayMusic("BG1");
+    }
+};
+
+engine::WorldTheme::Id themeOf(const std::string& name) {
+    if (name == "canyon") return engine::WorldTheme::Id::Canyon;
+    if (name == "crystal") return engine::WorldTheme::Id::Crystal;
+    return engine::WorldTheme::Id::Meadow;
+}
+
+}  // namespace
+
+void buildLevelScene(engine::Scene& scene, int level) {
+    const std::filesystem::path folder = services::DataManager::CatalogueFolder().parent_path() / "levels";
+    const std::string name = "Level_" + std::to_string(level);
+    std::error_code ec;
+    if (!std::filesystem::exists(folder / (name + ".tmj"), ec)) {
+        buildNotice(scene, "LevelRoot", "Level " + std::to_string(level));
+        return;
+    }
+    auto& classes = engine::ComponentClasses::instance();
+    gameplay::registerLevelClasses(classes);
+    std::string error;
+    if (!gameplay::LevelLoader::buildFile(scene, folder.string(), name, classes, error)) {
+        engine::Log::error(error);
+        buildNotice(scene, "LevelRoot", "Level " + std::to_string(level));
+        return;
+    }
+    scene.createObject("LevelRoot").addComponent<LevelMusic>();
+    engine::Object* terrainObj = scene.find("Terrain");
+    std::string themeName = "meadow";
+    if (terrainObj) {
+        terrainObj->addComponent<gameplay::LevelTerrainView>();
+        if (auto* t = terrainObj->getComponent<gameplay::LevelTerrain>()) themeName = t->theme;
+    }
+    const auto theme = themeOf(themeName);
+    const auto& look = engine::WorldTheme::look(theme);
+
+    glm::vec3 start(2.0f, 6.0f, 0.0f);
+    if (auto* sp = scene.engine().findFirst<gameplay::StartPoint>()) start = sp->transform().position();
+    engine::Object& hero = buildPlaygroundHero(scene, start);
+
+    engine::Object& sun = scene.createObject("Sun");
+    sun.transform().setEulerAngles(look.sunEuler);
+    auto& light = sun.addComponent<engine::Light>();
+    light.color = look.sun, light.intensity = look.sunIntensity;
+    light.ambientSky = look.ambientSky, light.ambientGround = look.ambientGround;
+
+    // The rig follows a point a little above the hero's feet; the camera inside it shakes.
+    engine::Object& rig = scene.createObject("CameraRig");
+    rig.transform().setEulerAngles({-8.0f, 0.0f, 0.0f});  // looking slightly down
+    auto& follow = rig.addComponent<gameplay::SimpleCameraController>();
+    follow.setDistanceToTarget(12.0f);
+    engine::Object& aim = scene.createObject("CameraTarget", &hero);
+    aim.transform().setLocalPosition({2.0f, 1.6f, 0.0f});
+    follow.target = &aim;
+    engine::Object& camObj = scene.createObject("MainCamera", &rig);
+    auto& cam = camObj.addComponent<engine::Camera>();
+    cam.skyTop = look.skyTop, cam.skyHorizon = look.skyHorizon, cam.skyBottom = look.skyBottom;
+    cam.fieldOfView = 40.0f;
+    camObj.addComponent<gameplay::CameraShake>();
+}
+
+}  // namespace app

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Scene;
+}
+
+namespace app {
+
+/// A screen that names a scene still to come and offers the Sandbox playground.
+void buildNotice(engine::Scene& scene, const char* rootName, const std::string& title);
+
+}  // namespace app

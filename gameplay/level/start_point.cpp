@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: MIT
+#include "gameplay/level/start_point.h"
+
+#include "platform/tiled/component_classes.h"
+
+namespace gameplay {
+
+void registerLevelClasses(engine::ComponentClasses& classes) {
+    if (classes.find("StartPoint")) return;
+    classes.add<StartPoint>("StartPoint", "where the hero's feet are when the level starts", engine::FieldTable());
+}
+
+}  // namespace gameplay

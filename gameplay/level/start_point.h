@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/core/component.h"
+
+namespace engine {
+class ComponentClasses;
+}
+
+namespace gameplay {
+
+/// Where the hero stands when the level starts (its feet); placed as a point in the level map.
+class StartPoint : public engine::Component {};
+
+/// Registers the level-map classes of the level's own skeleton (start point …) once.
+void registerLevelClasses(engine::ComponentClasses& classes);
+
+}  // namespace gameplay
