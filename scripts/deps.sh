@@ -9,6 +9,7 @@ PKGS=(
   libcurl4-openssl-dev libcpp-httplib-dev libimgui-dev
   fonts-comfortaa fonts-quicksand fonts-material-design-icons-iconfont
   xvfb xauth
+  libgl1-mesa-dri libegl-mesa0 libglx-mesa0
 )
 missing=()
 for p in "${PKGS[@]}"; do
