@@ -14,6 +14,10 @@
 #include "gameplay/level/level_terrain.h"
 #include "gameplay/level/level_terrain_view.h"
 #include "gameplay/level/start_point.h"
+#include "effects/image/bloom_effect.h"
+#include "effects/image/deferred_fog_effect.h"
+#include "platform/models/model_parts.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/models/world_theme.h"
@@ -34,6 +38,36 @@ public:
         if (auto* audio = toolkit::AudioManager::Instance()) audio->PlayMusic("BG1");
     }
 };
+
+/// Hills and clouds far behind, trees along the back of the path: the level's backdrop.
+void addBackdrop(engine::Scene& scene, engine::WorldTheme::Id theme, float width, float groundTop) {
+    engine::Object& root = scene.createObject("Backdrop");
+    auto place = [&](const char* name, std::shared_ptr<engine::Mesh> mesh, glm::vec3 pos, float yaw = 0.0f) {
+        engine::Object& o = engine::ModelParts::part(scene, root, name, pos, std::move(mesh));
+        o.transform().setLocalEulerAngles({0, yaw, 0});
+        return &o;
+    };
+    for (int i = 0; i * 12.0f < width + 24.0f; ++i) {
+        auto* hill = place("Hill", engine::WorldTheme::hill(theme, 22.0f + 4.0f * (i % 3), 6.0f + 2.0f * (i % 2)),
+                           {-10.0f + i * 12.0f, groundTop - 5.0f, -38.0f - 6.0f * (i % 2)});
+        hill->getComponent<engine::MeshRenderer>()->castShadows = false;
+    }
+    for (int i = 0; i * 9.0f < width + 18.0f; ++i) {
+        auto* cloud = place("Cloud", engine::WorldTheme::cloud(4.0f + (i % 3)), {-6.0f + i * 9.0f, groundTop + 9.0f + 1.5f * (i % 3), -30.0f});
+        cloud->getComponent<engine::MeshRenderer>()->castShadows = false;
+        cloud->getComponent<engine::MeshRenderer>()->receiveShadows = false;
+    }
+    // Trees stand on the back of the path (the terrain is 3 deep), where there is ground under them.
+    auto* terrain = scene.engine().findFirst<gameplay::LevelTerrain>();
+    int n = 0;
+    if (terrain)
+        for (const auto& b : terrain->solids) {
+            if (b.size.x < 3.0f) continue;
+            for (float x = b.min.x + 1.5f; x < b.min.x + b.size.x - 1.0f; x += 5.3f, ++n)
+                place("Tree", engine::WorldTheme::prop(theme, 2.4f + 0.6f * (n % 3), n % 2),
+                      {x, b.min.y + b.size.y, -1.1f}, 25.0f * n);
+        }
+}
 
 engine::WorldTheme::Id themeOf(const std::string& name) {
     if (name == "canyon") return engine::WorldTheme::Id::Canyon;
@@ -92,6 +126,15 @@ void buildLevelScene(engine::Scene& scene, int level) {
     cam.skyTop = look.skyTop, cam.skyHorizon = look.skyHorizon, cam.skyBottom = look.skyBottom;
     cam.fieldOfView = 40.0f;
     camObj.addComponent<gameplay::CameraShake>();
+    auto& fog = camObj.addComponent<effects::DeferredFogEffect>();
+    fog.fogColor = glm::vec4(glm::vec3(look.fog), 1.0f);
+    fog.fogDensity = look.fog.a;
+    auto& bloom = camObj.addComponent<effects::BloomEffect>();
+    bloom.threshold = 1.1f, bloom.softThreshold = 0.5f, bloom.intensity = 0.45f, bloom.iterations = 6;
+
+    float width = 0.0f, groundTop = start.y;
+    if (auto* t = terrainObj ? terrainObj->getComponent<gameplay::LevelTerrain>() : nullptr) width = static_cast<float>(t->size.x);
+    addBackdrop(scene, theme, width, groundTop);
 }
 
 }  // namespace app
