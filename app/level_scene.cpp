@@ -14,6 +14,8 @@
 #include "gameplay/level/level_terrain.h"
 #include "gameplay/level/level_terrain_view.h"
 #include "gameplay/level/start_point.h"
+#include "gameplay/level_flow/game_manager.h"
+#include "gameplay/level_flow/level_manager.h"
 #include "effects/image/bloom_effect.h"
 #include "effects/image/deferred_fog_effect.h"
 #include "platform/models/model_parts.h"
@@ -93,7 +95,10 @@ void buildLevelScene(engine::Scene& scene, int level) {
         buildNotice(scene, "LevelRoot", "Level " + std::to_string(level));
         return;
     }
-    scene.createObject("LevelRoot").addComponent<LevelMusic>();
+    engine::Object& levelRoot = scene.createObject("LevelRoot");
+    levelRoot.addComponent<LevelMusic>();
+    levelRoot.addComponent<gameplay::LevelManager>();
+    levelRoot.addComponent<gameplay::GameManager>();
     engine::Object* terrainObj = scene.find("Terrain");
     std::string themeName = "meadow";
     if (terrainObj) {

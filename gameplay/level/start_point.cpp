@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "gameplay/level/start_point.h"
 
+#include "gameplay/level_flow/level_manager.h"
 #include "platform/tiled/component_classes.h"
 
 namespace gameplay {
+
+void StartPoint::onStart() {
+    if (LevelManager* lm = LevelManager::Instance()) lm->checkPoint = &object();
+}
 
 void registerLevelClasses(engine::ComponentClasses& classes) {
     if (classes.find("StartPoint")) return;
