@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/level_classes.h"
 #include "app/placeholder_scenes.h"
 #include "app/playground_hero.h"
 #include "app/scene_builders.h"
@@ -88,7 +89,7 @@ void buildLevelScene(engine::Scene& scene, int level) {
         return;
     }
     auto& classes = engine::ComponentClasses::instance();
-    gameplay::registerLevelClasses(classes);
+    registerAllLevelClasses(classes);
     std::string error;
     if (!gameplay::LevelLoader::buildFile(scene, folder.string(), name, classes, error)) {
         engine::Log::error(error);

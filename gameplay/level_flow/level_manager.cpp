@@ -23,3 +23,11 @@ void LevelManager::onStart() {
 }
 
 }  // namespace gameplay
+
+namespace gameplay {
+
+void LevelManager::Win() {}
+void LevelManager::Revivel() {}
+void LevelManager::TrySkinInGame() {}
+
+}  // namespace gameplay

@@ -1,24 +1,47 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <string>
+
 #include "platform/core/weak_ref.h"
 #include "toolkit/singletons/singleton_component.h"
 
+namespace engine {
+class CharacterMotor;
+}
+
 namespace gameplay {
 
+class Player;
+
 /// The level controller of a level scene. Its first frame starts the level: 60 frames per
-/// second, the HUD, the run's counters and the level-start report; it keeps the return point
-/// (the start point, then the last checkpoint reached).
+/// second, the HUD, the run's counters and the level-start report. It keeps the return point
+/// (the start point, then the last checkpoint reached), creates the hero anew for a revive or a
+/// skin change, and ends the level with a win. Gameplay components find the current hero and
+/// his movement controller here.
 class LevelManager : public toolkit::SingletonComponent<LevelManager> {
 public:
     static constexpr const char* kTypeName = "LevelManager";
     static constexpr const char* kHud = "GamePlayPanel";
 
-    engine::WeakRef<engine::Object> checkPoint;  ///< where the hero comes back
-    bool isCheckPoint = false;                   ///< a checkpoint was reached in this run
+    std::string playerTemplate = "Characters/Hero";  ///< the hero's template, for every re-creation
+    engine::WeakRef<engine::Object> checkPoint;        ///< where the hero comes back
+    bool isCheckPoint = false;                         ///< a checkpoint was reached in this run
+    engine::WeakRef<engine::Object> player;            ///< the current hero's centre
+    bool pullBox = false;                              ///< the hand button is held
+    engine::WeakRef<engine::CharacterMotor> myCharacter;  ///< the current hero's movement controller
+    engine::WeakRef<Player> playerScrip;               ///< the current hero
+    bool isLevelRescue = false;
 
     /// The level being played, from the scene's build index (level n is at index n + 1).
     int Level() const;
+
+    /// Ends the level as won.
+    void Win();
+    /// Brings the hero back at the return point (one life spent while lives last).
+    void Revivel();
+    /// Re-creates the hero where he stands, in the trial skin.
+    void TrySkinInGame();
 
     void onStart() override;
 };

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+#include "app/level_classes.h"
+
+#include "gameplay/level/start_point.h"
+#include "platform/tiled/component_classes.h"
+
+namespace app {
+
+void registerAllLevelClasses(engine::ComponentClasses& classes) {
+    // One line per module that owns map classes.
+    gameplay::registerLevelClasses(classes);
+}
+
+}  // namespace app
