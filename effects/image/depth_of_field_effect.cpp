@@ -23,8 +23,11 @@ void DepthOfFieldEffect::onRenderImage(engine::Graphics& g, RenderTexture& sourc
 
     RenderTexture* coc = g.getTemporary(source.width(), source.height(), 0, RenderTextureFormat::RHalf);
     const int w = source.width() / 2, h = source.height() / 2;
-    RenderTexture* a = g.getTemporary(w, h, 0, source.format());
-    RenderTexture* b = g.getTemporary(w, h, 0, source.format());
+    // The blur keeps each sample's circle of confusion in alpha: these two need it.
+    const RenderTextureFormat withAlpha =
+        source.format() == RenderTextureFormat::RGBA8 ? RenderTextureFormat::RGBA8 : RenderTextureFormat::DefaultHdr;
+    RenderTexture* a = g.getTemporary(w, h, 0, withAlpha);
+    RenderTexture* b = g.getTemporary(w, h, 0, withAlpha);
     dofMaterial->setTexture("_CoCTex", coc);
     dofMaterial->setTexture("_DoFTex", a);
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/audio/audio_clip.h"
 
+#include <algorithm>
+
+#include "platform/audio/mapped_file.h"
 #include "platform/core/log.h"
 
 namespace engine {
@@ -42,7 +45,32 @@ std::shared_ptr<const AudioClip> AudioClip::fromInt16(std::string name, std::vec
     auto c = std::make_shared<AudioClip>(std::move(name), Format::Int16, channels, sampleRate);
     c->frames_ = static_cast<std::int64_t>(interleaved.size() / static_cast<std::size_t>(channels));
     c->i16_ = std::move(interleaved);
+    c->i16ptr_ = c->i16_.data();
     return c;
+}
+
+std::shared_ptr<const AudioClip> AudioClip::fromMapped(std::string name, std::shared_ptr<const MappedFile> file,
+                                                       const std::int16_t* data, std::size_t samples, int channels,
+                                                       int sampleRate) {
+    if (!file || !validLayout(name, samples, channels, sampleRate)) return nullptr;
+    auto c = std::make_shared<AudioClip>(std::move(name), Format::Int16, channels, sampleRate);
+    c->frames_ = static_cast<std::int64_t>(samples / static_cast<std::size_t>(channels));
+    c->i16ptr_ = data;
+    c->file_ = std::move(file);
+    return c;
+}
+
+void AudioClip::keepResident(std::int64_t from, std::int64_t to) const {
+    if (!file_) return;
+    const auto frameBytes = static_cast<std::int64_t>(channels_) * 2;
+    const auto base = reinterpret_cast<const std::uint8_t*>(i16ptr_) - file_->data();
+    from = std::clamp<std::int64_t>(from, 0, frames_);
+    to = std::clamp<std::int64_t>(to, from, frames_);
+    const auto lo = static_cast<std::size_t>(base + from * frameBytes);
+    const auto hi = static_cast<std::size_t>(base + to * frameBytes);
+    file_->drop(0, lo);
+    file_->drop(hi, file_->size() - hi);
+    file_->prefetch(hi, static_cast<std::size_t>(sampleRate_) * static_cast<std::size_t>(frameBytes) * 2);
 }
 
 float AudioClip::sample(std::int64_t frame, int channel) const {
@@ -50,7 +78,7 @@ float AudioClip::sample(std::int64_t frame, int channel) const {
     if (channel >= channels_) channel = channels_ - 1;
     const std::size_t i = static_cast<std::size_t>(frame) * static_cast<std::size_t>(channels_) +
                           static_cast<std::size_t>(channel);
-    return format_ == Format::Float32 ? f32_[i] : static_cast<float>(i16_[i]) * (1.0f / 32768.0f);
+    return format_ == Format::Float32 ? f32_[i] : static_cast<float>(i16ptr_[i]) * (1.0f / 32768.0f);
 }
 
 }  // namespace engine

@@ -8,8 +8,11 @@
 
 namespace engine {
 
-/// Sampled sound in memory: interleaved frames of one or two channels, held either as 32-bit
-/// floats (-1..1) or as 16-bit integers (half the memory, used for the long music tracks).
+class MappedFile;
+
+/// Sampled sound: interleaved frames of one or two channels, held either as 32-bit floats
+/// (-1..1) or as 16-bit integers. 16-bit clips read from files play straight from the file's
+/// mapping (see MappedFile): a long track then keeps only the pages near its play position.
 /// Clips are immutable once made and shared (ClipPtr) between the library, the sources and the
 /// mixer's voices, so a clip stays alive while any voice still reads it.
 class AudioClip {
@@ -22,6 +25,10 @@ public:
                                                       int sampleRate);
     static std::shared_ptr<const AudioClip> fromInt16(std::string name, std::vector<std::int16_t> interleaved,
                                                       int channels, int sampleRate);
+    /// 16-bit samples inside a mapped file (`samples` values at `data`, which lies in `file`).
+    static std::shared_ptr<const AudioClip> fromMapped(std::string name, std::shared_ptr<const MappedFile> file,
+                                                       const std::int16_t* data, std::size_t samples, int channels,
+                                                       int sampleRate);
 
     const std::string& name() const { return name_; }
     Format format() const { return format_; }
@@ -33,7 +40,11 @@ public:
 
     /// Raw interleaved data of the clip's format (the other one is nullptr).
     const float* floatData() const { return format_ == Format::Float32 ? f32_.data() : nullptr; }
-    const std::int16_t* int16Data() const { return format_ == Format::Int16 ? i16_.data() : nullptr; }
+    const std::int16_t* int16Data() const { return format_ == Format::Int16 ? i16ptr_ : nullptr; }
+    bool mapped() const { return file_ != nullptr; }
+    /// Main thread: keeps resident only the frames [from, to) of a mapped clip and reads ahead
+    /// from `to` on; nothing for clips in memory.
+    void keepResident(std::int64_t from, std::int64_t to) const;
     /// One sample as a float, for analysis and tests (not for the mixing loop).
     float sample(std::int64_t frame, int channel) const;
 
@@ -47,6 +58,8 @@ private:
     std::int64_t frames_ = 0;
     std::vector<float> f32_;
     std::vector<std::int16_t> i16_;
+    const std::int16_t* i16ptr_ = nullptr;
+    std::shared_ptr<const MappedFile> file_;
 };
 
 using ClipPtr = std::shared_ptr<const AudioClip>;

@@ -51,7 +51,7 @@ std::vector<ClipLibrary::Found> ClipLibrary::scan(const std::string& folder) {
 void ClipLibrary::load(const std::string& name, Entry& e) {
     for (const auto& path : e.pending) {
         std::string why;
-        ClipPtr c = WavCodec::load(path, name, &why);
+        ClipPtr c = WavCodec::map(path, name, &why);
         if (c) e.clips.push_back(std::move(c));
         else Log::warning("audio: skipped " + path + ": " + why);
     }

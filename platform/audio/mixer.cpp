@@ -128,6 +128,7 @@ VoiceId Mixer::play(ClipPtr clip, int group, float gain, bool loop, double start
     o.group = group;
     o.generation = gen;
     o.clip = std::move(clip);
+    o.trimmedAt = -1.0;
     published_[slot].seconds.store(startFrame / o.clip->sampleRate(), std::memory_order_relaxed);
     return {slot, gen};
 }
@@ -179,6 +180,16 @@ int Mixer::voicesInUse() const {
     return static_cast<int>(std::count_if(owners_.begin(), owners_.end(), [](const Owner& o) { return o.busy; }));
 }
 
+void Mixer::trim(Owner& o, double seconds) {
+    if (!o.clip || !o.clip->mapped() || o.clip->length() <= kStreamedSeconds) return;
+    // Every half second of play (and at once after a seek or a loop back): 1 s behind and 3 s
+    // ahead stay resident; the audio thread reads at most one block beyond between two trims.
+    if (o.trimmedAt >= 0.0 && seconds >= o.trimmedAt && seconds < o.trimmedAt + 0.5) return;
+    o.trimmedAt = seconds;
+    const double rate = o.clip->sampleRate();
+    o.clip->keepResident(static_cast<std::int64_t>((seconds - 1.0) * rate), static_cast<std::int64_t>((seconds + 3.0) * rate));
+}
+
 void Mixer::collect() {
     for (int i = 0; i < kMaxVoices; ++i) {
         Owner& o = owners_[i];
@@ -186,9 +197,11 @@ void Mixer::collect() {
         if (published_[i].ended.load(std::memory_order_acquire) == o.generation) {
             o.busy = false;
             o.stopPending = false;
+            if (o.clip && o.clip->mapped() && o.clip->length() > kStreamedSeconds) o.clip->keepResident(0, 0);
             o.clip.reset();  // the callback has let go of it
             continue;
         }
+        trim(o, published_[i].seconds.load(std::memory_order_relaxed));
         if (o.stopPending) {
             o.stopPending = false;
             stop({i, o.generation});

@@ -74,8 +74,9 @@ public:
     void setMasterVolume(float v);
     float masterVolume() const { return master_.load(std::memory_order_relaxed); }
 
-    /// Main thread, once a frame: frees the voices the callback reported finished and resends
-    /// stop commands that found the queue full.
+    /// Main thread, once a frame: frees the voices the callback reported finished, resends
+    /// stop commands that found the queue full, and keeps long mapped clips resident only
+    /// around their play positions (a finished one gives all its pages back).
     void collect();
 
     /// Audio thread: mixes `frames` stereo frames into `out` (overwritten). A soft knee above
@@ -115,6 +116,7 @@ private:
         int group = -1;
         std::uint32_t generation = 0;
         ClipPtr clip;
+        double trimmedAt = -1.0;  // play position (s) of the last residency trim
     };
     struct Group {
         std::atomic<float> volume{1.0f};
@@ -126,6 +128,8 @@ private:
         std::atomic<double> seconds{0.0};
     };
 
+    static constexpr double kStreamedSeconds = 10.0;  ///< mapped clips longer than this are trimmed
+    void trim(Owner& o, double seconds);
     bool owns(VoiceId v) const;
     bool send(const Command& c);
     void apply(const Command& c);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/audio/wav_codec.h"
 
+#include "platform/audio/mapped_file.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -35,12 +37,22 @@ void put16(std::vector<std::uint8_t>& b, std::uint16_t v) {
 
 constexpr std::uint16_t kPcm = 1, kFloat = 3, kExtensible = 0xFFFE;
 
-}  // namespace
+struct Layout {
+    std::uint16_t format = 0, channels = 0, bits = 0, blockAlign = 0;
+    std::uint32_t rate = 0;
+    const std::uint8_t* pcm = nullptr;
+    std::size_t frames = 0;
+};
 
-ClipPtr WavCodec::decode(const std::uint8_t* data, std::size_t size, std::string name, std::string* error) {
-    if (data == nullptr || size < 12) return fail(error, "too short for a RIFF header");
+/// Walks the chunks and checks the format; every size and offset is tested against `size`.
+bool readLayout(const std::uint8_t* data, std::size_t size, Layout& out, std::string* error) {
+    auto no = [&](const char* why) {
+        if (error) *error = why;
+        return false;
+    };
+    if (data == nullptr || size < 12) return no("too short for a RIFF header");
     if (std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0)
-        return fail(error, "not a RIFF/WAVE file");
+        return no("not a RIFF/WAVE file");
     bool haveFmt = false;
     std::uint16_t format = 0, channels = 0, bits = 0, blockAlign = 0;
     std::uint32_t rate = 0;
@@ -52,14 +64,14 @@ ClipPtr WavCodec::decode(const std::uint8_t* data, std::size_t size, std::string
         const std::size_t len = u32(h + 4);
         const std::size_t avail = size - pos - 8;
         if (std::memcmp(h, "fmt ", 4) == 0) {
-            if (len < 16 || len > avail) return fail(error, "bad fmt chunk");
+            if (len < 16 || len > avail) return no("bad fmt chunk");
             format = u16(h + 8);
             channels = u16(h + 10);
             rate = u32(h + 12);
             blockAlign = u16(h + 20);
             bits = u16(h + 22);
             if (format == kExtensible) {
-                if (len < 40) return fail(error, "short extensible fmt chunk");
+                if (len < 40) return no("short extensible fmt chunk");
                 format = u16(h + 8 + 24);  // first two bytes of the sub-format GUID
             }
             haveFmt = true;
@@ -71,20 +83,33 @@ ClipPtr WavCodec::decode(const std::uint8_t* data, std::size_t size, std::string
         if (len > avail) break;
         pos += 8 + len + (len & 1);
     }
-    if (!haveFmt) return fail(error, "no fmt chunk");
-    if (pcm == nullptr) return fail(error, "no data chunk");
-    if (channels != 1 && channels != 2) return fail(error, "only mono and stereo are supported");
-    if (rate < 1000 || rate > 384000) return fail(error, "sample rate out of range");
+    if (!haveFmt) return no("no fmt chunk");
+    if (pcm == nullptr) return no("no data chunk");
+    if (channels != 1 && channels != 2) return no("only mono and stereo are supported");
+    if (rate < 1000 || rate > 384000) return no("sample rate out of range");
     const bool isFloat = format == kFloat && bits == 32;
     const bool isInt = format == kPcm && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
-    if (!isFloat && !isInt) return fail(error, "unsupported sample format");
+    if (!isFloat && !isInt) return no("unsupported sample format");
     const std::size_t bytesPerSample = bits / 8;
-    if (blockAlign != bytesPerSample * channels) return fail(error, "block alignment does not match the format");
-    const std::size_t frames = pcmBytes / blockAlign;
-    const std::size_t n = frames * channels;
-    const int ch = channels, sr = static_cast<int>(rate);
+    if (blockAlign != bytesPerSample * channels) return no("block alignment does not match the format");
 
-    if (isInt && bits == 16) {
+    out = {format, channels, bits, blockAlign, rate, pcm, pcmBytes / blockAlign};
+    return true;
+}
+
+}  // namespace
+
+ClipPtr WavCodec::decode(const std::uint8_t* data, std::size_t size, std::string name, std::string* error) {
+    Layout l;
+    if (!readLayout(data, size, l, error)) return nullptr;
+    const bool isFloat = l.format == kFloat;
+    const std::uint16_t bits = l.bits;
+    const std::size_t bytesPerSample = bits / 8;
+    const std::uint8_t* pcm = l.pcm;
+    const std::size_t n = l.frames * l.channels;
+    const int ch = l.channels, sr = static_cast<int>(l.rate);
+
+    if (!isFloat && bits == 16) {
         std::vector<std::int16_t> s(n);
         if constexpr (std::endian::native == std::endian::little) std::memcpy(s.data(), pcm, n * 2);
         else
@@ -110,6 +135,18 @@ ClipPtr WavCodec::decode(const std::uint8_t* data, std::size_t size, std::string
         }
     }
     return AudioClip::fromFloat(std::move(name), std::move(s), ch, sr);
+}
+
+ClipPtr WavCodec::map(const std::string& path, std::string name, std::string* error) {
+    auto file = MappedFile::open(path, error);
+    if (!file) return nullptr;
+    Layout l;
+    if (!readLayout(file->data(), file->size(), l, error)) return nullptr;
+    const bool aligned = reinterpret_cast<std::uintptr_t>(l.pcm) % alignof(std::int16_t) == 0;
+    if (l.format == kPcm && l.bits == 16 && aligned && std::endian::native == std::endian::little)
+        return AudioClip::fromMapped(std::move(name), file, reinterpret_cast<const std::int16_t*>(l.pcm),
+                                     l.frames * l.channels, l.channels, static_cast<int>(l.rate));
+    return decode(file->data(), file->size(), std::move(name), error);  // converted; the mapping goes
 }
 
 ClipPtr WavCodec::load(const std::string& path, std::string name, std::string* error) {

@@ -19,6 +19,8 @@ class WavCodec {
 public:
     static ClipPtr decode(const std::uint8_t* data, std::size_t size, std::string name, std::string* error = nullptr);
     static ClipPtr load(const std::string& path, std::string name, std::string* error = nullptr);
+    /// Like load, but 16-bit files play from the file's mapping instead of a copy in memory.
+    static ClipPtr map(const std::string& path, std::string name, std::string* error = nullptr);
 
     /// 16-bit PCM of interleaved float samples (clamped to -1..1, rounded to nearest).
     static std::vector<std::uint8_t> encodeInt16(const float* interleaved, std::size_t frames, int channels,

@@ -6,7 +6,9 @@
 namespace engine {
 
 /// Pixel formats of render targets. Default is the frame's own (HDR where the device can).
-enum class RenderTextureFormat { Default, DefaultHdr, RGBA8, RHalf };
+/// HdrPacked is HDR colour without alpha in 32 bits a pixel (half of DefaultHdr): the frame's
+/// scene and image-effect chain use it when nothing needs the alpha channel.
+enum class RenderTextureFormat { Default, DefaultHdr, RGBA8, RHalf, HdrPacked };
 
 /// A texture that cameras and image effects draw into. The object only describes the target;
 /// the graphics backend makes and owns the GPU side and keeps its handle here.

@@ -19,7 +19,7 @@ TEST(DepthOfFieldEffect, PassesTexturesAndRelease) {
     effects::DepthOfFieldEffect dof;
     dof.focusDistance = 7, dof.focusRange = 2, dof.bokehRadius = 5;
     RecordingGraphics g;
-    RenderTexture src(801, 451), dst(801, 451);
+    RenderTexture src(801, 451, RenderTextureFormat::HdrPacked), dst(801, 451, RenderTextureFormat::HdrPacked);
     dof.onRenderImage(g, src, &dst);
 
     ASSERT_EQ(g.made.size(), 3u);
@@ -30,7 +30,8 @@ TEST(DepthOfFieldEffect, PassesTexturesAndRelease) {
     EXPECT_EQ(a->width(), 400);
     EXPECT_EQ(a->height(), 225);
     EXPECT_EQ(b->width(), 400);
-    EXPECT_EQ(a->format(), src.format());
+    EXPECT_EQ(a->format(), RenderTextureFormat::DefaultHdr) << "the blur keeps the circle of confusion in alpha";
+    EXPECT_EQ(b->format(), RenderTextureFormat::DefaultHdr);
 
     ASSERT_EQ(g.blits.size(), 5u);
     const RecordingGraphics::Blit expected[] = {

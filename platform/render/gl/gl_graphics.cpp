@@ -37,6 +37,7 @@ GlGraphics::Target& GlGraphics::target(RenderTexture& rt) {
     GLenum format = GL_RGBA, type = GL_HALF_FLOAT;
     if (rt.format() == RenderTextureFormat::RGBA8) internal = GL_RGBA8, type = GL_UNSIGNED_BYTE;
     if (rt.format() == RenderTextureFormat::RHalf) internal = GL_R16F, format = GL_RED;
+    if (rt.format() == RenderTextureFormat::HdrPacked) internal = GL_R11F_G11F_B10F, format = GL_RGB;
     glTexImage2D(GL_TEXTURE_2D, 0, internal, t.width, t.height, 0, format, type, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

@@ -211,8 +211,11 @@ void GlRenderer::renderCamera(RenderWorld& world, Camera& cam, glm::ivec2 size, 
 
     Light* light = world.mainLight();
 
-    // Without HDR the frame clips at 1 (cheaper, but nothing blooms).
-    const RenderTextureFormat format = cam.allowHdr ? RenderTextureFormat::DefaultHdr : RenderTextureFormat::RGBA8;
+    // Without HDR the frame clips at 1 (cheaper, but nothing blooms). A camera that draws over
+    // others (depth-only clear) needs alpha to blend; the others keep half the memory.
+    const RenderTextureFormat format = !cam.allowHdr ? RenderTextureFormat::RGBA8
+                                       : cam.clear == Camera::Clear::DepthOnly ? RenderTextureFormat::DefaultHdr
+                                                                               : RenderTextureFormat::HdrPacked;
     RenderTexture* scene = graphics_->getTemporary(size.x, size.y, 24, format);
     GlGraphics::Target& st = graphics_->target(*scene);
     glBindFramebuffer(GL_FRAMEBUFFER, st.fbo);
