@@ -20,6 +20,7 @@
 #include "platform/core/main_thread_dispatcher.h"
 #include "platform/input/input.h"
 #include "platform/ui/ui_event_system.h"
+#include "platform/window/window_events.h"
 #include "app/ui_commands.h"
 #include "platform/physics/physics_world.h"
 #include "app/service_commands.h"
@@ -87,6 +88,11 @@ void GameApp::frame() { engine_->frame(engine::Time::kDeterministicFrame); }
 int GameApp::runScript() {
     Runner runner(*engine_, [this] { frame(); });
     addCommands(runner);
+    // With a window (or --offscreen) SDL turns SIGINT/SIGTERM into a quit request.
+    runner.setStopCheck([this] {
+        auto* events = engine_->service<engine::WindowEvents>();
+        return events && events->quitRequested();
+    });
     if (options_.script == "-") return runner.run(std::cin, std::cout, std::cout);
     std::ifstream file(options_.script);
     if (!file) {

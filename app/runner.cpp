@@ -47,7 +47,7 @@ std::string Runner::quote(std::string_view s) { return nlohmann::json(std::strin
 
 void Runner::advance(double seconds) {
     long frames = std::lround(seconds / engine::Time::kDeterministicFrame);
-    for (long i = 0; i < frames; ++i) frame_();
+    for (long i = 0; i < frames && !stopped(); ++i) frame_();
 }
 
 std::string Runner::execute(std::string_view line, std::ostream& out) {
@@ -86,6 +86,10 @@ int Runner::run(std::istream& script, std::ostream& out, std::ostream& err) {
         if (!error.empty()) {
             err << "error: line " << number << ": " << error << std::endl;
             return 1;
+        }
+        if (stopped()) {
+            err << "error: line " << number << ": stopped: the run was asked to quit" << std::endl;
+            return 130;
         }
     }
     return 0;

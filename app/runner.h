@@ -34,8 +34,11 @@ public:
     /// Runs one line; returns an empty string or the error message.
     std::string execute(std::string_view line, std::ostream& out);
 
-    /// Runs frames covering `seconds` of real time.
+    /// Runs frames covering `seconds` of real time (fewer when a stop is asked for meanwhile).
     void advance(double seconds);
+    /// Asked once per frame: true ends the script (the window was closed, or the process was
+    /// told to terminate) with exit code 130 after the current frame.
+    void setStopCheck(std::function<bool()> check) { stopCheck_ = std::move(check); }
     engine::Engine& engine() { return engine_; }
 
     static Args split(std::string_view line);
@@ -46,6 +49,8 @@ private:
     void addBuiltins();
     engine::Engine& engine_;
     std::function<void()> frame_;
+    std::function<bool()> stopCheck_;
+    bool stopped() const { return stopCheck_ && stopCheck_(); }
     std::map<std::string, Command> commands_;
 };
 
