@@ -36,8 +36,9 @@ int PausePopup::PlayedLevel() const { return object().scene().buildIndex() - 1; 
 void PausePopup::SetTimeScale(float s) { engine().time().setTimeScale(s); }
 
 void PausePopup::onEnable() {
-    if (engine::Object* box = popup.get())
-        if (auto* tweens = engine::TweenManager::current()) {
+    auto* tweens = engine::TweenManager::current();
+    engine::Object* box = popup.get();
+    if (box && tweens) {
             box->transform().setLocalScale(glm::vec3(0.0f));
             engine::WeakRef<PausePopup> self(this);
             // Real time, so that the opening never depends on the game's own clock.
@@ -48,7 +49,9 @@ void PausePopup::onEnable() {
                                PausePopup* p = self.get();
                                if (p && p->isActiveAndEnabled()) p->SetTimeScale(0.0f);
                            });
-        }
+    } else {
+        SetTimeScale(0.0f);  // nothing to grow: the game freezes at once
+    }
     data::Gamedata* gd = data::Gamedata::I();
     if (gd) {
         if (engine::Toggle* t = musicToggle.get()) t->setIsOnWithoutNotify(gd->Music());
