@@ -6,7 +6,9 @@
 
 #include "app/runner.h"
 #include "gameplay/level_flow/game_manager.h"
+#include "platform/core/template_registry.h"
 #include "services/boot/load_scene_manager.h"
+#include "toolkit/ui/canvas_manager.h"
 
 namespace app {
 
@@ -28,6 +30,14 @@ void addScreenCommands(Runner& runner) {
         gameplay::GameManager::levelPlay = level;
         gameplay::GameManager::coinCollect = coins;
         services::LoadSceneManager::isWin = true;
+        return std::string();
+    });
+    runner.add("open-menu", [](const Runner::Args& a, std::ostream&) {
+        if (a.size() != 1) return std::string("usage: open-menu IDENTIFIER");
+        if (!toolkit::CanvasManager::UICanvas()) return std::string("open-menu: this scene has no menu canvas");
+        if (!engine::TemplateRegistry::instance().has(toolkit::CanvasManager::DefaultDataPath() + a[0]))
+            return "open-menu: no menu " + a[0];
+        toolkit::CanvasManager::Push(a[0]);
         return std::string();
     });
 }
