@@ -8,6 +8,7 @@
 #include "data/progress/gamedata.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
+#include "platform/input/input.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -51,6 +52,17 @@ void GamePlayPanel::PauseClick() {
         sdk->ShowInter(open, services::RewardID::PauseClick);
     else
         open(false);
+}
+
+void GamePlayPanel::onUpdate(float) {
+    auto* input = engine().service<engine::Input>();
+    if (input && input->actionPressed(engine::Action::Pause) && !toolkit::CanvasManager::IsPopupShown()) PauseClick();
+}
+
+void GamePlayPanel::HandleSafeChoice() {
+    // Only a fresh press: a held key must not open and then close the popup.
+    auto* input = engine().service<engine::Input>();
+    if (input && input->actionPressed(engine::Action::Back) && !toolkit::CanvasManager::IsPopupShown()) PauseClick();
 }
 
 void GamePlayPanel::OnUpdateData(engine::Component*, const toolkit::EventParam&) { SetLife(); }

@@ -51,9 +51,14 @@ class GamePlayPanel : public toolkit::BaseUIMenu {
     /// The level being played: the scene's build index − 1.
     int PlayedLevel() const;
 
+    /// Escape opens the pause popup, like the pause key.
+    void HandleSafeChoice() override;
+
     void onEnable() override;
     void onDisable() override;
     void onStart() override;
+    /// The pause key (P, the pad's start) opens the pause popup while no popup is open.
+    void onUpdate(float dt) override;
 
   private:
     void OnUpdateData(engine::Component* sender, const toolkit::EventParam& param);

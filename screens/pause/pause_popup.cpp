@@ -7,6 +7,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
+#include "platform/input/input.h"
 #include "platform/tween/tween_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/toggle.h"
@@ -85,6 +86,17 @@ void PausePopup::onStart() {
     if (engine::Button* b = homeButton.get()) b->addClick(click(&PausePopup::HomeClick));
     if (engine::Button* b = resetButton.get()) b->addClick(click(&PausePopup::ResetClick));
     if (engine::Button* b = skipLevelButton.get()) b->addClick(click(&PausePopup::SkipLevelClick));
+}
+
+void PausePopup::onUpdate(float) {
+    auto* input = engine().service<engine::Input>();
+    if (input && input->actionPressed(engine::Action::Pause)) CloseClick();
+}
+
+void PausePopup::HandleSafeChoice() {
+    // Only a fresh press: the key that opened the popup may still be held.
+    auto* input = engine().service<engine::Input>();
+    if (input && input->actionPressed(engine::Action::Back)) CloseClick();
 }
 
 void PausePopup::CloseClick() {

@@ -46,9 +46,14 @@ class PausePopup : public toolkit::BaseUIMenu {
     /// The level being played: the scene's build index − 1.
     int PlayedLevel() const;
 
+    /// Escape resumes, like the resume button.
+    void HandleSafeChoice() override;
+
     void onEnable() override;
     void onDisable() override;
     void onStart() override;
+    /// The pause key resumes too.
+    void onUpdate(float dt) override;
 
   private:
     void SetTimeScale(float s);

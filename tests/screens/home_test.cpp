@@ -31,6 +31,8 @@ TEST_F(Home, AWinBanksTheCoinsAndTheCounterWaitsForTheTrail) {
     EXPECT_FALSE(shown("playButton"));
     EXPECT_FALSE(shown("playLevelButton"));
     EXPECT_EQ(text("coinText"), "50");
+    EXPECT_TRUE(gd().IsInitNubis()) << "push messaging starts with the first win";
+    EXPECT_TRUE(shown("initNubisMesseger"));
     // 0.8 s, then 8 icons 0.15 s apart, then 1 s.
     seconds(2.9);
     EXPECT_EQ(text("coinText"), "50");
@@ -51,6 +53,22 @@ TEST_F(Home, TheDoubleCoinOfferPaysOnlyForAWatchedVideo) {
         EXPECT_EQ(gd().Coin(), earned ? 240 : 120) << earned;
         EXPECT_EQ(shown("doubleCoinButton"), !earned) << earned;
     }
+}
+
+TEST_F(Home, TheLifeOfferAddsLivesAndTheCounterFollowsTheSlowerTrail) {
+    gd().SetLife(1);
+    open("Home");
+    EXPECT_EQ(text("lifeRewardText"), "+2");
+    click("lifeAdsButton");
+    endVideo(true);
+    EXPECT_EQ(gd().Life(), 3);
+    EXPECT_TRUE(shown("lifeCollect"));
+    EXPECT_EQ(text("lifeGetText"), "+2");
+    // 0.8 s, then 8 icons 0.2 s apart, then 1 s, from the answer on.
+    seconds(3.3);
+    EXPECT_EQ(text("lifeText"), "1");
+    seconds(0.2);
+    EXPECT_EQ(text("lifeText"), "3");
 }
 
 TEST_F(Home, WithoutAWinPlayAndTheLevelMapShowAtOnce) {

@@ -109,3 +109,24 @@ TEST_F(Paused, TheSwitchesShowAndStoreTheSettings) {
     EXPECT_TRUE(gd().Sound());
     EXPECT_FALSE(gd().Vibrate());
 }
+
+TEST_F(Paused, ThePauseKeyOpensAndResumesAndAHeldEscapeDoesNotFlicker) {
+    open("Level_3");
+    auto tap = [&](const char* key, int held = 1) {
+        input->keyDown(key);
+        frames(held);
+        input->keyUp(key);
+        frames(1);
+    };
+    tap("P");
+    EXPECT_TRUE(shown("PausePopup"));
+    seconds(0.4);
+    tap("P");
+    EXPECT_FALSE(shown("PausePopup"));
+    EXPECT_EQ(timeScale(), 1.0f);
+    tap("Escape", 30);  // half a second held: the back key repeats, the popup stays
+    EXPECT_TRUE(shown("PausePopup"));
+    seconds(0.4);
+    tap("Escape");
+    EXPECT_FALSE(shown("PausePopup"));
+}
