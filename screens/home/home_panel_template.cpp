@@ -15,6 +15,7 @@
 #include "screens/home/home_panel_slide.h"
 #include "screens/style/ui_builder.h"
 #include "services/tracking/nubis_messeger_init.h"
+#include "toolkit/ui_anim/anim_ui_mgr.h"
 #include "toolkit/ui_anim/star_ui_fly.h"
 
 namespace screens {
@@ -148,6 +149,17 @@ Object& buildPanel(engine::Scene& scene, Object* parent) {
 
     flyIcons(scene, root, "coinFx", UiBuilder::kIconCoin, UiBuilder::kGold, panel.coinFx);
     flyIcons(scene, root, "lifeFx", UiBuilder::kIconHeart, UiBuilder::kHeart, panel.lifeFx);
+
+    // The opening: counters, then the side buttons one after another, then play.
+    auto& opening = root.addComponent<toolkit::AnimUiMgr>();
+    opening.animTypeOpen = toolkit::AnimUiMgr::AnimType::sequence;
+    opening.timeDelayOpen = 0.05f;
+    for (Object* o : {top.transform().find("coinBar") ? &top.transform().find("coinBar")->object() : nullptr,
+                      top.transform().find("lifeBar") ? &top.transform().find("lifeBar")->object() : nullptr,
+                      &panel.settingButton->object(), &panel.daillyRewardButton->object(), &panel.spinButton->object(),
+                      &panel.cardButton->object(), &panel.skinButton->object(), &panel.sellectLevelButton->object(),
+                      &panel.playButton->object(), &ribbon})
+        if (o) opening.animObj.push_back({o, engine::Ease::OutBack, 0.0f, 0.25f, 0.0f, {}});
 
     auto& slide = root.addComponent<HomePanelSlide>();
     slide.groups = {{&left, {-420, 0}}, {&right, {420, 0}}, {&top, {0, 260}}, {&bottom, {0, -420}}, {&win, {0, 600}}};
