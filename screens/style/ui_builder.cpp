@@ -37,8 +37,8 @@ Object& UiBuilder::root(const char* name, Object* parent, float dim) {
 
 Object& UiBuilder::panel(Object& parent, const char* name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size,
                          glm::vec4 colour, float radius) {
-    // The shadow is a sibling drawn first, so that scaling the panel leaves it behind: it is a
-    // child instead, offset down, and the panel's face is a second child above it.
+    // Shadow and face are both children (shadow first, so it draws below), so that a popup
+    // growing in scales them together.
     Object& o = scene_.createObject(name, &parent);
     rect(o).place(anchor, at, size);
     Object& shadow = scene_.createObject("shadow", &o);
