@@ -26,6 +26,11 @@ using engine::Object;
 
 constexpr int kFlyIcons = 8;
 
+Object* child(Object& parent, const char* name) {
+    engine::Transform* t = parent.transform().find(name);
+    return t ? &t->object() : nullptr;
+}
+
 /// A round button with a caption under it, in a side column.
 engine::Button& sideButton(UiBuilder& ui, Object& column, const char* name, const char* caption, float y,
                            glm::vec4 colour, char32_t glyph) {
@@ -34,24 +39,27 @@ engine::Button& sideButton(UiBuilder& ui, Object& column, const char* name, cons
     return b;
 }
 
+/// The objects of one counter pill, named after the panel's fields ("coin" gives coinBar,
+/// coinTarget, coinText, coinAdsButton and coinRewardText).
+struct CounterRefs {
+    engine::WeakRef<engine::Text>& total;
+    engine::WeakRef<Object>& target;
+    engine::WeakRef<engine::Button>& offer;
+    engine::WeakRef<engine::Text>& offerText;
+};
+
 /// A counter pill: icon, total, and a video offer on its right end.
-Object& counter(UiBuilder& ui, Object& parent, const char* name, glm::vec2 at, char32_t glyph, glm::vec4 colour,
-                engine::WeakRef<engine::Text>& total, engine::WeakRef<Object>& target,
-                engine::WeakRef<engine::Button>& offer, const char* offerName, engine::WeakRef<engine::Text>& offerText,
-                const char* offerTextName) {
-    Object& pill = ui.panel(parent, name, {0.0f, 1.0f}, at, {330, 96}, UiBuilder::kPanel, 48);
-    engine::Image& icon = ui.icon(pill, name == std::string("coinBar") ? "coinTarget" : "lifeTarget", glyph,
-                                  {0.0f, 0.5f}, {52, 0}, 84, colour);
-    target = &icon.object();
-    engine::Text& t = ui.label(pill, name == std::string("coinBar") ? "coinText" : "lifeText", "0", 46,
-                               {0.0f, 0.5f}, {150, 2}, {140, 80});
-    total = &t;
-    engine::Button& b = ui.button(pill, offerName, {1.0f, 0.5f}, {-10, 0}, {124, 78}, UiBuilder::kGreen,
-                                  UiBuilder::kIconVideo, "", 0);
+Object& counter(UiBuilder& ui, Object& parent, const std::string& kind, glm::vec2 at, char32_t glyph, glm::vec4 colour,
+                const CounterRefs& refs) {
+    Object& pill = ui.panel(parent, (kind + "Bar").c_str(), {0.0f, 1.0f}, at, {330, 96}, UiBuilder::kPanel, 48);
+    refs.target = &ui.icon(pill, (kind + "Target").c_str(), glyph, {0.0f, 0.5f}, {52, 0}, 84, colour).object();
+    refs.total = &ui.label(pill, (kind + "Text").c_str(), "0", 46, {0.0f, 0.5f}, {150, 2}, {140, 80});
+    engine::Button& b = ui.button(pill, (kind + "AdsButton").c_str(), {1.0f, 0.5f}, {-10, 0}, {124, 78},
+                                  UiBuilder::kGreen, UiBuilder::kIconVideo, "", 0);
     UiBuilder::rect(b.object()).pivot = {1.0f, 0.5f};
-    engine::Text& ot = ui.label(b.object(), offerTextName, "+0", 28, {0.5f, 0.0f}, {0, -2}, {124, 34}, UiBuilder::kGold);
-    offerText = &ot;
-    offer = &b;
+    refs.offerText =
+        &ui.label(b.object(), (kind + "RewardText").c_str(), "+0", 28, {0.5f, 0.0f}, {0, -2}, {124, 34}, UiBuilder::kGold);
+    refs.offer = &b;
     return pill;
 }
 
@@ -87,10 +95,10 @@ Object& buildPanel(engine::Scene& scene, Object* parent) {
 
     // Top: counters and settings.
     Object& top = ui.root("topBar", &root);
-    counter(ui, top, "coinBar", {200, -70}, UiBuilder::kIconCoin, UiBuilder::kGold, panel.coinText, panel.coinTarget,
-            panel.coinAdsButton, "coinAdsButton", panel.coinRewardText, "coinRewardText");
-    counter(ui, top, "lifeBar", {560, -70}, UiBuilder::kIconHeart, UiBuilder::kHeart, panel.lifeText,
-            panel.lifeTarget, panel.lifeAdsButton, "lifeAdsButton", panel.lifeRewardText, "lifeRewardText");
+    counter(ui, top, "coin", {200, -70}, UiBuilder::kIconCoin, UiBuilder::kGold,
+            {panel.coinText, panel.coinTarget, panel.coinAdsButton, panel.coinRewardText});
+    counter(ui, top, "life", {560, -70}, UiBuilder::kIconHeart, UiBuilder::kHeart,
+            {panel.lifeText, panel.lifeTarget, panel.lifeAdsButton, panel.lifeRewardText});
     panel.settingButton =
         &ui.roundButton(top, "settingButton", {1.0f, 1.0f}, {-90, -78}, 110, UiBuilder::kBlue, UiBuilder::kIconSettings);
 
@@ -119,8 +127,7 @@ Object& buildPanel(engine::Scene& scene, Object* parent) {
     engine::Button& play = ui.button(bottom, "playLevelButton", {0.5f, 0.0f}, {0, 110}, {420, 120}, UiBuilder::kGreen,
                                      UiBuilder::kIconPlay, "Level 1", 52);
     panel.playLevelButton = &play;
-    if (Object* l = play.object().transform().find("label") ? &play.object().transform().find("label")->object() : nullptr)
-        panel.levelButtonText = l->getComponent<engine::Text>();
+    if (Object* l = child(play.object(), "label")) panel.levelButtonText = l->getComponent<engine::Text>();
     engine::Button& dbl = ui.button(bottom, "doubleCoinButton", {0.5f, 0.0f}, {0, 270}, {460, 130}, UiBuilder::kOrange,
                                     0, "", 0);
     ui.icon(dbl.object(), "video", UiBuilder::kIconVideo, {0.0f, 0.5f}, {62, 0}, 70, UiBuilder::kWhite);
@@ -154,9 +161,7 @@ Object& buildPanel(engine::Scene& scene, Object* parent) {
     auto& opening = root.addComponent<toolkit::AnimUiMgr>();
     opening.animTypeOpen = toolkit::AnimUiMgr::AnimType::sequence;
     opening.timeDelayOpen = 0.05f;
-    for (Object* o : {top.transform().find("coinBar") ? &top.transform().find("coinBar")->object() : nullptr,
-                      top.transform().find("lifeBar") ? &top.transform().find("lifeBar")->object() : nullptr,
-                      &panel.settingButton->object(), &panel.daillyRewardButton->object(), &panel.spinButton->object(),
+    for (Object* o : {child(top, "coinBar"), child(top, "lifeBar"), &panel.settingButton->object(), &panel.daillyRewardButton->object(), &panel.spinButton->object(),
                       &panel.cardButton->object(), &panel.skinButton->object(), &panel.sellectLevelButton->object(),
                       &panel.playButton->object(), &ribbon})
         if (o) opening.animObj.push_back({o, engine::Ease::OutBack, 0.0f, 0.25f, 0.0f, {}});
