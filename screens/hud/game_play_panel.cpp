@@ -10,6 +10,7 @@
 #include "platform/core/object.h"
 #include "platform/input/input.h"
 #include "platform/core/scene.h"
+#include "platform/tween/tween_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
@@ -41,8 +42,20 @@ void GamePlayPanel::SetLife() {
 }
 
 void GamePlayPanel::SetHeartBar(int heartValue) {
+    int before = 0;
+    engine::Object* bar = nullptr;
     for (std::size_t i = 0; i < heartImg.size(); ++i)
-        if (engine::Object* h = heartImg[i].get()) h->setActive(static_cast<int>(i) < heartValue);
+        if (engine::Object* h = heartImg[i].get()) {
+            before += h->activeSelf() ? 1 : 0;
+            h->setActive(static_cast<int>(i) < heartValue);
+            bar = h->transform().parent() ? &h->transform().parent()->object() : nullptr;
+        }
+    // A lost heart makes the bar jolt, so that the hit is noticed at a glance.
+    if (bar && heartValue < before)
+        if (auto* tweens = engine::TweenManager::current()) {
+            tweens->killAll(*bar);
+            tweens->scale(*bar, glm::vec3(1.0f), 0.35f).from(glm::vec3(1.18f)).ease(engine::Ease::OutBack);
+        }
 }
 
 void GamePlayPanel::PauseClick() {

@@ -51,7 +51,12 @@ void RevivePopup::onStart() {
 
 engine::Routine RevivePopup::Countdown() {
     for (int n = kCountFrom; n >= 0; --n) {
-        if (engine::Text* t = timeText.get()) t->text = std::to_string(n);
+        if (engine::Text* t = timeText.get()) {
+            t->text = std::to_string(n);
+            // Each number lands with a little thump.
+            if (auto* tweens = engine::TweenManager::current())
+                tweens->scale(t->object(), glm::vec3(1.0f), 0.3f).from(glm::vec3(1.4f)).ease(engine::Ease::OutBack);
+        }
         co_await engine::wait(1.0);
     }
     if (engine::Button* b = replayButton.get()) b->interactable = true;
