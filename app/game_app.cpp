@@ -25,6 +25,7 @@
 #include "platform/physics/physics_world.h"
 #include "app/service_commands.h"
 #include "app/service_setup.h"
+#include "app/screen_commands.h"
 #include "app/shell_commands.h"
 
 namespace app {
@@ -81,6 +82,7 @@ void GameApp::addCommands(Runner& runner) {
     addProgressCommands(runner);
     addPresentationCommands(runner, *engine_);
     addShellCommands(runner);
+    addScreenCommands(runner);
 }
 
 void GameApp::frame() { engine_->frame(engine::Time::kDeterministicFrame); }

@@ -28,6 +28,7 @@
 #include "platform/render/light.h"
 #include "platform/tiled/component_classes.h"
 #include "services/boot/data_manager.h"
+#include "screens/hud/level_canvas.h"
 #include "toolkit/audio/audio_manager.h"
 
 namespace app {
@@ -96,6 +97,7 @@ void buildLevelScene(engine::Scene& scene, int level) {
         buildNotice(scene, "LevelRoot", "Level " + std::to_string(level));
         return;
     }
+    screens::buildLevelCanvas(scene);
     engine::Object& levelRoot = scene.createObject("LevelRoot");
     levelRoot.addComponent<LevelMusic>();
     levelRoot.addComponent<gameplay::LevelManager>();

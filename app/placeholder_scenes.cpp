@@ -55,7 +55,6 @@ void buildNotice(engine::Scene& scene, const char* rootName, const std::string& 
     l.bold = true;
 }
 
-void buildHomeScene(engine::Scene& scene) { buildNotice(scene, "HomeRoot", "Spirit Quest"); }
 void buildGetNewSkinScene(engine::Scene& scene) { buildNotice(scene, "GetNewSkinRoot", "A new skin!"); }
 
 }  // namespace app

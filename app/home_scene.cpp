@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: MIT
+// The home scene: the hero in his worn skin on a little island of the current world, the worn
+// spirit bobbing beside him, confetti after a win, and the home panel on the menu canvas.
+#include <array>
+#include <string>
+
+#include "app/scene_builders.h"
+#include "data/progress/gamedata.h"
+#include "effects/image/bloom_effect.h"
+#include "gameplay/hero_anim/home_idle_animator.h"
+#include "platform/animation/animator.h"
+#include "platform/core/engine.h"
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
+#include "platform/core/template_registry.h"
+#include "platform/models/character_models.h"
+#include "platform/models/hero_model.h"
+#include "platform/models/model_parts.h"
+#include "platform/models/world_theme.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/tween/tween_manager.h"
+#include "platform/ui/canvas.h"
+#include "screens/home/home_character.h"
+#include "screens/home/home_controller.h"
+#include "screens/home/home_panel.h"
+#include "services/boot/data_manager.h"
+#include "toolkit/audio/audio_manager.h"
+#include "toolkit/ui/canvas_manager.h"
+
+namespace app {
+
+namespace {
+
+using engine::Object;
+using engine::WorldTheme;
+
+/// Plays the home music and keeps the spirit bobbing.
+class HomeAmbience : public engine::Component {
+  public:
+    engine::WeakRef<Object> spiritHolder;
+    void onStart() override {
+        if (auto* audio = toolkit::AudioManager::Instance()) audio->PlayMusic("BG0");
+        if (Object* s = spiritHolder.get())
+            if (auto* tweens = engine::TweenManager::current())
+                tweens->moveAxis(*s, engine::AxisY, s->transform().localPosition().y + 0.18f, 1.4f, engine::Space::Local)
+                    .ease(engine::Ease::InOutSine)
+                    .loops(-1, engine::LoopType::Yoyo);
+    }
+};
+
+/// Glow colours of the spirits, by id (their models are tinted wisps until they have their own).
+constexpr std::array<glm::vec3, 7> kSpiritGlow{{{0.55f, 1.5f, 2.2f},
+                                                {2.4f, 0.9f, 0.3f},
+                                                {0.7f, 1.6f, 2.6f},
+                                                {0.6f, 2.2f, 0.6f},
+                                                {2.4f, 2.0f, 0.5f},
+                                                {1.2f, 0.4f, 2.2f},
+                                                {2.0f, 1.0f, 2.0f}}};
+
+Object& backdrop(engine::Scene& scene, WorldTheme::Id theme, const char* name) {
+    Object& root = scene.createObject(name);
+    auto place = [&](const char* n, std::shared_ptr<engine::Mesh> mesh, glm::vec3 pos, float yaw, bool shadows) {
+        Object& o = engine::ModelParts::part(scene, root, n, pos, std::move(mesh));
+        o.transform().setLocalEulerAngles({0, yaw, 0});
+        if (!shadows) o.getComponent<engine::MeshRenderer>()->castShadows = false;
+        return &o;
+    };
+    // The island the hero stands on, and a smaller one behind.
+    place("Ground", WorldTheme::block(theme, {9.0f, 2.0f, 4.0f}), {0, -1.0f, -0.6f}, 0, true);
+    place("Ground2", WorldTheme::block(theme, {6.0f, 3.0f, 3.0f}), {-5.5f, -1.2f, -6.0f}, 0, true);
+    place("Ground3", WorldTheme::block(theme, {5.0f, 2.4f, 3.0f}), {6.0f, -1.6f, -7.0f}, 0, true);
+    for (int i = 0; i < 6; ++i)
+        place("Hill", WorldTheme::hill(theme, 16.0f + 3.0f * (i % 3), 5.0f + 2.0f * (i % 2)),
+              {-24.0f + i * 10.0f, -4.0f, -26.0f - 4.0f * (i % 2)}, 0, false);
+    for (int i = 0; i < 5; ++i) {
+        auto* c = place("Cloud", WorldTheme::cloud(3.0f + (i % 3)), {-12.0f + i * 6.5f, 4.5f + 1.2f * (i % 3), -18.0f}, 0, false);
+        c->getComponent<engine::MeshRenderer>()->receiveShadows = false;
+    }
+    // Props stand back, framing the hero without covering the side buttons.
+    const std::array<glm::vec4, 6> props{{{-3.0f, 0, -2.4f, 1.5f}, {3.1f, 0, -2.3f, 1.7f}, {-1.9f, 0, -2.5f, 0.9f},
+                                           {2.0f, 0, -2.5f, 0.8f}, {-5.0f, 1.8f, -6.0f, 2.2f}, {6.5f, 1.2f, -7.0f, 2.4f}}};
+    for (std::size_t i = 0; i < props.size(); ++i)
+        place("Prop", WorldTheme::prop(theme, props[i].w, static_cast<int>(i % 2)), glm::vec3(props[i]), 30.0f * i, true);
+    return root;
+}
+
+Object& confetti(engine::Scene& scene) {
+    Object& root = scene.createObject("confeti");
+    root.transform().setPosition({0, 3.0f, -0.5f});
+    const std::array<std::pair<glm::vec4, glm::vec4>, 3> colours{{{{1.0f, 0.35f, 0.45f, 1}, {1.0f, 0.85f, 0.2f, 1}},
+                                                                  {{0.3f, 0.8f, 1.0f, 1}, {0.5f, 1.0f, 0.4f, 1}},
+                                                                  {{0.8f, 0.5f, 1.0f, 1}, {1.0f, 1.0f, 1.0f, 1}}}};
+    for (const auto& [a, b] : colours) {
+        Object& o = scene.createObject("burst", &root);
+        auto& p = o.addComponent<engine::ParticleSystem>();
+        p.maxParticles = 160;
+        p.shape = engine::ParticleSystem::Shape::Box;
+        p.boxSize = {6.0f, 0.2f, 1.5f};
+        p.rateOverTime = 28.0f;
+        p.duration = 4.0f;
+        p.looping = false;
+        p.startLifetime = {2.2f, 3.2f};
+        p.startSpeed = {0.3f, 1.2f};
+        p.startSize = {0.1f, 0.16f};
+        p.startColor = a;
+        p.startColor2 = b;
+        p.endColor = {1, 1, 1, 0.2f};
+        p.endSize = 0.9f;
+        p.gravity = {0, -1.4f, 0};
+        p.drag = 0.4f;
+        p.additive = false;
+    }
+    root.setActive(false);
+    return root;
+}
+
+/// The hero models: the base model (skins 0–7) and one per skin with a model of its own.
+void heroes(engine::Scene& scene, screens::HomeController& home, Object& character) {
+    auto idler = [&](const std::string& name, int palette) -> Object& {
+        Object& o = scene.createObject(name, &character);
+        auto& anim = o.addComponent<engine::Animator>();
+        anim.setController(gameplay::homeIdleAnimator());
+        engine::HeroModel::build(scene, o, palette, 0.0f);
+        anim.rebind();
+        o.addComponent<screens::HomeCharacter>().anim = &anim;
+        return o;
+    };
+    home.skins.push_back(&idler("HeroBase", 0));
+    const auto* data = scene.engine().findFirst<services::DataManager>();
+    if (!data) return;
+    const auto& templates = engine::TemplateRegistry::instance();
+    for (const auto& s : data->skinsData.skinInform) {
+        if (s.id < screens::HomeController::kBaseSkins) continue;
+        Object* model = templates.has(s.playerObj) ? templates.instantiate(s.playerObj, {}, {1, 0, 0, 0}, &character) : nullptr;
+        // A skin whose own model is not built yet wears the base model in a colour of its own.
+        Object& o = model ? *model : idler("Skin_" + std::to_string(s.id), s.id);
+        o.setActive(false);
+        home.skins.push_back(&o);
+    }
+}
+
+void spirits(engine::Scene& scene, screens::HomeController& home, Object& holder) {
+    const auto* data = scene.engine().findFirst<services::DataManager>();
+    const int count = data ? static_cast<int>(data->spiritData.spiritInform.size()) : 1;
+    const auto& templates = engine::TemplateRegistry::instance();
+    for (int i = 0; i < count; ++i) {
+        const std::string path = data ? data->spiritData.spiritInform[static_cast<std::size_t>(i)].spiritObj : "";
+        Object* o = !path.empty() && templates.has(path) ? templates.instantiate(path, {}, {1, 0, 0, 0}, &holder) : nullptr;
+        if (!o) {
+            o = &scene.createObject("Spirit_" + std::to_string(i), &holder);
+            engine::SpiritModel::build(scene, *o, kSpiritGlow[static_cast<std::size_t>(i) % kSpiritGlow.size()]);
+        }
+        o->setActive(i == 0);
+        home.spirit.push_back(o);
+    }
+}
+
+}  // namespace
+
+void buildHomeScene(engine::Scene& scene) {
+    screens::HomePanel::RegisterTemplate();
+    data::Gamedata* gd = data::Gamedata::I();
+    const int level = gd ? gd->CurrentLevel() : 1;
+    const auto theme = WorldTheme::forLevel(level);
+    const auto& look = WorldTheme::look(theme);
+
+    Object& sun = scene.createObject("Sun");
+    sun.transform().setEulerAngles(look.sunEuler);
+    auto& light = sun.addComponent<engine::Light>();
+    light.color = look.sun, light.intensity = look.sunIntensity;
+    light.ambientSky = look.ambientSky, light.ambientGround = look.ambientGround;
+
+    Object& rig = scene.createObject("HomeCameraRig");
+    rig.transform().setPosition({0.0f, 1.35f, 5.2f});
+    rig.transform().setEulerAngles({-7.0f, 0.0f, 0.0f});
+    Object& camObj = scene.createObject("camera", &rig);
+    auto& cam = camObj.addComponent<engine::Camera>();
+    cam.skyTop = look.skyTop, cam.skyHorizon = look.skyHorizon, cam.skyBottom = look.skyBottom;
+    cam.fieldOfView = 38.0f;
+    auto& bloom = camObj.addComponent<effects::BloomEffect>();
+    bloom.threshold = 1.1f, bloom.softThreshold = 0.5f, bloom.intensity = 0.5f, bloom.iterations = 6;
+
+    Object& homeObj = scene.createObject("HomeController");
+    Object& character = scene.createObject("character");
+    character.transform().setEulerAngles({0.0f, -20.0f, 0.0f});
+    Object& spiritHolder = scene.createObject("spiritHolder", &character);
+    spiritHolder.transform().setLocalPosition({0.8f, 1.1f, 0.2f});
+    spiritHolder.transform().setLocalScale(glm::vec3(0.6f));
+
+    auto& home = homeObj.addComponent<screens::HomeController>();
+    home.character = &character;
+    home.camera = &camObj;
+    home.mapObj = {&backdrop(scene, WorldTheme::Id::Meadow, "MapMeadow"), &backdrop(scene, WorldTheme::Id::Canyon, "MapCanyon"),
+                   &backdrop(scene, WorldTheme::Id::Crystal, "MapCrystal")};
+    home.confeti = &confetti(scene);
+    heroes(scene, home, character);
+    spirits(scene, home, spiritHolder);
+    homeObj.addComponent<HomeAmbience>().spiritHolder = &spiritHolder;
+
+    Object& canvas = scene.createObject("HomeCanvas");
+    canvas.addComponent<engine::Canvas>().sortOrder = 10;
+    canvas.addComponent<toolkit::CanvasManager>();
+}
+
+}  // namespace app

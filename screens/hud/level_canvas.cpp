@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#include "screens/hud/level_canvas.h"
+
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
+#include "platform/ui/canvas.h"
+#include "screens/hud/game_play_panel.h"
+#include "screens/pause/pause_popup.h"
+#include "screens/revive/revive_popup.h"
+#include "toolkit/ui/canvas_manager.h"
+
+namespace screens {
+
+namespace {
+constexpr int kMenuSortOrder = 10;  ///< above the on-screen controls
+}
+
+void registerLevelMenus() {
+    GamePlayPanel::RegisterTemplate();
+    PausePopup::RegisterTemplate();
+    RevivePopup::RegisterTemplate();
+}
+
+void buildLevelCanvas(engine::Scene& scene) {
+    registerLevelMenus();
+    engine::Object& o = scene.createObject("MenuCanvas");
+    o.addComponent<engine::Canvas>().sortOrder = kMenuSortOrder;
+    o.addComponent<toolkit::CanvasManager>();
+    // The level controller opens the HUD only when the stack's slot holds this canvas.
+    toolkit::CanvasManager::instance();
+}
+
+}  // namespace screens

@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: MIT
+#include "screens/pause/pause_popup.h"
+
+#include <string>
+
+#include "data/progress/gamedata.h"
+#include "platform/core/engine.h"
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
+#include "platform/input/input.h"
+#include "platform/tween/tween_manager.h"
+#include "platform/ui/button.h"
+#include "platform/ui/toggle.h"
+#include "services/boot/load_scene_manager.h"
+#include "services/sdk/sdk.h"
+#include "services/tracking/tracking_manager.h"
+#include "toolkit/audio/audio_manager.h"
+
+namespace screens {
+
+using services::RewardID;
+
+namespace {
+
+/// An interstitial request (none is ever shown: the action follows at once).
+void afterInter(RewardID placement, std::function<void(bool)> action) {
+    if (services::SDK* sdk = services::SDK::Instance())
+        sdk->ShowInter(action, placement);
+    else
+        action(false);
+}
+
+}  // namespace
+
+int PausePopup::PlayedLevel() const { return object().scene().buildIndex() - 1; }
+
+void PausePopup::SetTimeScale(float s) { engine().time().setTimeScale(s); }
+
+void PausePopup::onEnable() {
+    auto* tweens = engine::TweenManager::current();
+    engine::Object* box = popup.get();
+    if (box && tweens) {
+            box->transform().setLocalScale(glm::vec3(0.0f));
+            engine::WeakRef<PausePopup> self(this);
+            // Real time, so that the opening never depends on the game's own clock.
+            opening_ = tweens->scale(*box, glm::vec3(1.0f), kOpenSeconds)
+                           .ease(engine::Ease::OutBack)
+                           .unscaled()
+                           .onComplete([self] {
+                               PausePopup* p = self.get();
+                               if (p && p->isActiveAndEnabled()) p->SetTimeScale(0.0f);
+                           });
+    } else {
+        SetTimeScale(0.0f);  // nothing to grow: the game freezes at once
+    }
+    data::Gamedata* gd = data::Gamedata::I();
+    if (gd) {
+        if (engine::Toggle* t = musicToggle.get()) t->setIsOnWithoutNotify(gd->Music());
+        if (engine::Toggle* t = soundToggle.get()) t->setIsOnWithoutNotify(gd->Sound());
+        if (engine::Toggle* t = vibrationToggle.get()) t->setIsOnWithoutNotify(gd->Vibrate());
+    }
+    if (engine::Button* b = skipLevelButton.get()) b->interactable = PlayedLevel() < data::Gamedata::kLastLevel;
+}
+
+void PausePopup::onDisable() {
+    // A popup closed before its opening ended must not freeze the game afterwards.
+    opening_.kill(false);
+}
+
+void PausePopup::onStart() {
+    engine::WeakRef<PausePopup> self(this);
+    auto click = [self](void (PausePopup::*fn)()) {
+        return [self, fn] {
+            if (PausePopup* p = self.get()) (p->*fn)();
+        };
+    };
+    auto change = [self](void (PausePopup::*fn)(bool)) {
+        return [self, fn](bool on) {
+            if (PausePopup* p = self.get()) (p->*fn)(on);
+        };
+    };
+    if (engine::Button* b = closeButton.get()) b->addClick(click(&PausePopup::CloseClick));
+    if (engine::Toggle* t = musicToggle.get()) t->onValueChanged = change(&PausePopup::MusicClick);
+    if (engine::Toggle* t = soundToggle.get()) t->onValueChanged = change(&PausePopup::SoundClick);
+    if (engine::Toggle* t = vibrationToggle.get()) t->onValueChanged = change(&PausePopup::VibrationClick);
+    if (engine::Button* b = homeButton.get()) b->addClick(click(&PausePopup::HomeClick));
+    if (engine::Button* b = resetButton.get()) b->addClick(click(&PausePopup::ResetClick));
+    if (engine::Button* b = skipLevelButton.get()) b->addClick(click(&PausePopup::SkipLevelClick));
+}
+
+void PausePopup::onUpdate(float) {
+    auto* input = engine().service<engine::Input>();
+    if (input && input->actionPressed(engine::Action::Pause)) CloseClick();
+}
+
+void PausePopup::HandleSafeChoice() {
+    // Only a fresh press: the key that opened the popup may still be held.
+    auto* input = engine().service<engine::Input>();
+    if (input && input->actionPressed(engine::Action::Back)) CloseClick();
+}
+
+void PausePopup::CloseClick() {
+    engine::WeakRef<PausePopup> self(this);
+    afterInter(RewardID::ClosePausePopup, [self](bool) {
+        if (PausePopup* p = self.get()) {
+            p->SetTimeScale(1.0f);
+            p->Pop();
+        }
+    });
+}
+
+void PausePopup::HomeClick() {
+    SetTimeScale(1.0f);
+    afterInter(RewardID::GoHomeButton, [](bool) {
+        services::LoadSceneManager::isWin = false;
+        if (auto* loader = services::LoadSceneManager::Instance()) loader->LoadHome();
+    });
+}
+
+void PausePopup::ResetClick() {
+    SetTimeScale(1.0f);
+    const std::string level = services::LoadSceneManager::LevelSceneName(PlayedLevel());
+    afterInter(RewardID::ResetButton, [level](bool) {
+        if (auto* loader = services::LoadSceneManager::Instance()) loader->LoadScene(level);
+    });
+}
+
+void PausePopup::SkipLevelClick() {
+    services::SDK* sdk = services::SDK::Instance();
+    if (!sdk) return;
+    engine::WeakRef<PausePopup> self(this);
+    sdk->ShowReward(
+        *this,
+        [self](bool earned) {
+            if (PausePopup* p = self.get()) p->OnSkipAnswer(earned);
+        },
+        RewardID::SkipLevel);
+}
+
+void PausePopup::OnSkipAnswer(bool earned) {
+    if (!earned) return;  // the popup stays and the game stays frozen
+    SetTimeScale(1.0f);
+    const int played = PlayedLevel();
+    if (auto* tracking = services::TrackingManager::Instance())
+        tracking->LevelTracking(services::LevelType::Passed, played);
+    // A replayed level is skipped to the next one without moving the frontier.
+    if (data::Gamedata* gd = data::Gamedata::I(); gd && gd->CurrentLevel() == played) gd->SetCurrentLevel(played + 1);
+    if (auto* loader = services::LoadSceneManager::Instance())
+        loader->LoadScene(services::LoadSceneManager::LevelSceneName(played + 1));
+}
+
+void PausePopup::MusicClick(bool isOn) {
+    if (data::Gamedata* gd = data::Gamedata::I()) gd->SetMusic(isOn);
+    if (auto* audio = toolkit::AudioManager::Instance()) audio->MusicOn();
+}
+
+void PausePopup::SoundClick(bool isOn) {
+    if (data::Gamedata* gd = data::Gamedata::I()) gd->SetSound(isOn);
+    if (auto* audio = toolkit::AudioManager::Instance()) audio->EffectOn();
+}
+
+void PausePopup::VibrationClick(bool isOn) {
+    if (data::Gamedata* gd = data::Gamedata::I()) gd->SetVibrate(isOn);
+}
+
+}  // namespace screens

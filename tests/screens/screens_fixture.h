@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+
+#include "gameplay/level_flow/game_manager.h"
+#include "gameplay/level_flow/level_manager.h"
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
+#include "platform/tween/tween_manager.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "screens/hud/level_canvas.h"
+#include "tests/shell/shell_fixture.h"
+#include "toolkit/events/event_dispatcher.h"
+#include "toolkit/ui/canvas_manager.h"
+
+namespace screenstest {
+
+/// The game's loading scene and services with test doubles, the real home scene, and level
+/// scenes that hold only the level controller and the menu canvas (the HUD opens on their
+/// first frame). A rewarded video is loaded and ready.
+struct ScreensFixture : shelltest::ShellFixture {
+    void SetUp() override {
+        ShellFixture::SetUp();
+        toolkit::CanvasManager::ResetForTests();
+        bootScreens();
+    }
+    void TearDown() override {
+        ShellFixture::TearDown();
+        toolkit::EventDispatcher::ClearAllListener();
+        toolkit::CanvasManager::ResetForTests();
+        gameplay::GameManager::coinCollect = 0;
+        gameplay::GameManager::levelPlay = 0;
+    }
+
+    void bootScreens() {
+        boot();
+        e->addService<engine::TweenManager>();
+        std::vector<engine::SceneManager::Entry> list{{"Loading", app::buildLoadingScene}, {"Home", app::buildHomeScene}};
+        for (int n = 1; n <= 60; ++n)
+            list.push_back({"Level_" + std::to_string(n), [](engine::Scene& s) {
+                                screens::buildLevelCanvas(s);
+                                s.createObject("LevelRoot").addComponent<gameplay::LevelManager>();
+                            }});
+        list.push_back({"GetNewSkin", emptyScene("GetNewSkinRoot")});
+        e->scenes().setBuildList(std::move(list));
+        ASSERT_TRUE(runUntil([&] { return sdk().recordsParsed(); }));
+        ads->completeLoad(true);
+    }
+
+    /// Loads a scene directly and runs its first frames.
+    void open(const std::string& name) {
+        e->scenes().load(name);
+        frames(2);
+    }
+    /// Runs until the active scene is `name` (scene changes go through the fade).
+    bool reach(const std::string& name) {
+        for (int i = 0; i < 600 && scene() != name; ++i) e->frame();
+        return scene() == name;
+    }
+
+    /// Marks the active scene; `reloaded()` turns true once a new copy of it (or another scene) is up.
+    void mark() { e->scenes().active().createObject("testMarker"); }
+    bool reloaded() {
+        for (int i = 0; i < 600 && find("testMarker"); ++i) e->frame();
+        frames(2);
+        return !find("testMarker");
+    }
+
+    /// The first object of the active scene with this name, shown or hidden.
+    engine::Object* find(const std::string& name) const {
+        for (const auto& o : e->scenes().active().objects())
+            if (!o->destroyed() && o->name() == name) return o.get();
+        return nullptr;
+    }
+    /// All objects of the active scene with this name.
+    std::vector<engine::Object*> all(const std::string& name) const {
+        std::vector<engine::Object*> out;
+        for (const auto& o : e->scenes().active().objects())
+            if (!o->destroyed() && o->name() == name) out.push_back(o.get());
+        return out;
+    }
+    template <class T>
+    T& get(const std::string& name) const {
+        engine::Object* o = find(name);
+        EXPECT_NE(o, nullptr) << name;
+        T* c = o ? o->getComponent<T>() : nullptr;
+        EXPECT_NE(c, nullptr) << name;
+        return *c;
+    }
+    bool shown(const std::string& name) const {
+        engine::Object* o = find(name);
+        return o && o->activeInHierarchy();
+    }
+    std::string text(const std::string& name) const { return get<engine::Text>(name).text; }
+    void click(const std::string& name) {
+        auto& b = get<engine::Selectable>(name);
+        b.pointerDown();
+        b.pointerUp(true);
+    }
+    float timeScale() const { return e->time().timeScale(); }
+
+    /// Asks for nothing: ends the video that a click asked for, after its loading overlay.
+    void endVideo(bool earned) {
+        seconds(2.2);
+        ads->finishVideo(earned);
+        frames(1);
+        ads->completeLoad(true);  // the next one is ready
+    }
+    using ShellFixture::text;
+};
+
+}  // namespace screenstest

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+// Screens that are simply on show cost no heap allocations per frame.
+#include "tests/support/allocation_counter.h"
+#include "screens_fixture.h"
+
+using screenstest::ScreensFixture;
+
+namespace {
+
+std::uint64_t allocationsOver(ScreensFixture& f, int frames) {
+    const std::uint64_t before = testsupport::allocationCount();
+    f.frames(frames);
+    return testsupport::allocationCount() - before;
+}
+
+}  // namespace
+
+TEST_F(ScreensFixture, AShownScreenAllocatesNothingPerFrame) {
+    open("Home");
+    seconds(1.0);  // the opening animation is over
+    EXPECT_EQ(allocationsOver(*this, 120), 0u) << "home";
+    open("Level_2");
+    click("pauseButton");
+    seconds(1.0);
+    EXPECT_EQ(allocationsOver(*this, 120), 0u) << "paused level";
+}
