@@ -35,25 +35,23 @@ struct Pictures {
     engine::Image* companion;
 };
 
-/// A round button: the hit area on `name`, the disc (the icon that pulses) and the glyph on it.
+/// A round button: the control on `name`, the disc (the icon that pulses) and the glyph on it.
 Pictures roundButton(engine::Scene& s, engine::Object& parent, const char* name, const char* iconName,
                      glm::vec2 anchor, glm::vec2 at, float size, char32_t glyph) {
     engine::Object& b = s.createObject(name, &parent);
-    b.addComponent<engine::RectTransform>().place(anchor, at, glm::vec2(size * 1.15f));  // a forgiving hit area
-    auto& hit = b.addComponent<engine::Image>();
-    hit.setColor({1, 1, 1, 0});
-    hit.cornerRadius = size;
+    b.addComponent<engine::RectTransform>().place(anchor, at, glm::vec2(size));
     auto& button = b.addComponent<engine::Button>();
-    button.targetGraphic = &hit;
+    button.pressedTint = button.normalTint;  // the controller paints the pressed look itself
 
+    // The disc takes the pointer (a picture is never fully transparent) and pulses.
     engine::Object& disc = s.createObject(iconName, &b);
-    disc.addComponent<engine::RectTransform>().place({0.5f, 0.5f}, {0, 0}, glm::vec2(size));
+    disc.addComponent<engine::RectTransform>().stretch();
     auto& discImg = disc.addComponent<engine::Image>();
     discImg.cornerRadius = size * 0.5f;
-    discImg.raycastTarget = false;
     auto& discPic = disc.addComponent<ButtonPicture>();
     discPic.shape = kDisc;
     discPic.glyph = glm::vec4(0.0f);
+    button.targetGraphic = &discImg;
 
     engine::Object& mark = s.createObject(std::string(iconName) + "1", &disc);
     mark.addComponent<engine::RectTransform>().place({0.5f, 0.5f}, {0, 0}, glm::vec2(size * 0.62f));
