@@ -9,8 +9,6 @@
 
 namespace gameplay {
 
-void ChangerTargetCamera::onCreate() { distanceTarget = {distanceTargetX, distanceTargetY, 0.0f}; }
-
 void ChangerTargetCamera::onTriggerEnter(engine::Collider& other) {
     if (!other.object().compareTag("Player")) return;
     if (inside_++ > 0) return;
@@ -24,6 +22,7 @@ void ChangerTargetCamera::onTriggerEnter(engine::Collider& other) {
     engine::Object* point = hero ? hero->targetCamera.get() : nullptr;
     if (!point) return;
     point_ = point;
+    distanceTarget = {distanceTargetX, distanceTargetY, 0.0f};
     currenTarget = point->transform().localPosition();
     point->transform().setLocalPosition(currenTarget + distanceTarget);
 }

@@ -14,10 +14,9 @@ class ChangerTargetCamera : public engine::Component {
 public:
     float distanceTargetX = 0.0f;  ///< the offset along x, units (the map's field)
     float distanceTargetY = 0.0f;  ///< the offset along y, units
-    glm::vec3 distanceTarget{0.0f};  ///< the offset added to the point (from the two fields)
+    glm::vec3 distanceTarget{0.0f};  ///< the offset added to the point (from the two fields, at entry)
     glm::vec3 currenTarget{0.0f};    ///< the point's local position saved on entry
 
-    void onCreate() override;
     void onTriggerEnter(engine::Collider& other) override;
     void onTriggerExit(engine::Collider& other) override;
 
