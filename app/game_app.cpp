@@ -10,6 +10,7 @@
 #include "app/audio_setup.h"
 #include "app/haptics_setup.h"
 #include "app/progress_commands.h"
+#include "app/spirit_commands.h"
 #include "app/presentation.h"
 #include "app/runner.h"
 #include "app/scene_builders.h"
@@ -80,6 +81,7 @@ void GameApp::addCommands(Runner& runner) {
     addProgressCommands(runner);
     addPresentationCommands(runner, *engine_);
     addShellCommands(runner);
+    addSpiritCommands(runner);
 }
 
 void GameApp::frame() { engine_->frame(engine::Time::kDeterministicFrame); }

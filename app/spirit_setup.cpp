@@ -13,9 +13,10 @@ void addSpiritAndControls(engine::Scene& scene, engine::Object* hero) {
     if (hero) {
         engine::Transform* t = hero->transform().find("targetSpirits");
         if (!t) {
-            engine::Object& made = scene.createObject("targetSpirits", hero);
-            made.transform().setLocalPosition({0.3f, 0.7f, 0.0f});
-            t = &made.transform();
+            // The anchor wanders in a small box above its holder: hold it at the hero's shoulders.
+            engine::Object& holder = scene.createObject("SpiritPoint", hero);
+            holder.transform().setLocalPosition({0.0f, 0.9f, 0.0f});
+            t = &scene.createObject("targetSpirits", &holder).transform();
         }
         anchor = &t->object();
     }

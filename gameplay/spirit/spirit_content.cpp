@@ -8,6 +8,7 @@
 #include "gameplay/spirit/bullet_player.h"
 #include "gameplay/spirit/hit_burst.h"
 #include "gameplay/spirit/spirits.h"
+#include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/core/template_registry.h"
 #include "platform/models/character_models.h"
@@ -18,6 +19,7 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "toolkit/content/content_mgr.h"
 
 namespace gameplay {
 
@@ -132,6 +134,8 @@ void registerSpiritContent() {
 
 engine::Object& buildSpirit(engine::Scene& scene, engine::Object* anchor) {
     registerSpiritContent();
+    // The pools the shots come from live in the level when no kept service brought them.
+    if (!scene.engine().findFirst<toolkit::ContentMgr>()) scene.createObject("ContentMgr").addComponent<toolkit::ContentMgr>();
     engine::Object& o = scene.createObject("Spirit");
     o.setTag("Spirits");
     o.setLayer(engine::Layers::Spirit);
