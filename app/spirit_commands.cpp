@@ -2,6 +2,7 @@
 #include "app/spirit_commands.h"
 
 #include <ostream>
+#include <cstdint>
 #include <string>
 
 #include "app/object_describers.h"
@@ -10,6 +11,7 @@
 #include "gameplay/spirit/practice_target.h"
 #include "gameplay/spirit/spirits.h"
 #include "platform/core/engine.h"
+#include "toolkit/events/event_dispatcher.h"
 
 namespace app {
 
@@ -34,6 +36,12 @@ void addSpiritCommands(Runner& runner) {
         engine::Engine* e = engine::Engine::current();
         if (!e) return std::string("no engine");
         gameplay::PracticeTarget::build(e->scenes().active(), {x, y, 0.0f});
+        return std::string();
+    });
+    runner.add("tutorial", [](const Runner::Args& a, std::ostream&) {
+        float id = 0;
+        if (a.size() != 1 || !parseFloat(a[0], id)) return std::string("usage: tutorial ID");
+        toolkit::EventDispatcher::PostEvent(toolkit::EventID::Tutorial, nullptr, static_cast<std::int32_t>(id));
         return std::string();
     });
     ObjectDescribers::instance().add("spirit", [](const engine::Object& o, nlohmann::ordered_json& out) {

@@ -47,7 +47,7 @@ Pictures roundButton(engine::Scene& s, engine::Object& parent, const char* name,
     engine::Object& disc = s.createObject(iconName, &b);
     disc.addComponent<engine::RectTransform>().stretch();
     auto& discImg = disc.addComponent<engine::Image>();
-    discImg.cornerRadius = size * 0.5f;
+    discImg.cornerRadius = size;  // kept round while it pulses larger
     auto& discPic = disc.addComponent<ButtonPicture>();
     discPic.shape = kDisc;
     discPic.glyph = glm::vec4(0.0f);
@@ -120,9 +120,9 @@ engine::Object& buildControls(engine::Scene& scene) {
     wire(*shoot.button, c, &ButtonController::ShootButtonDown, &ButtonController::ShootButtonUp);
     wire(*hand.button, c, &ButtonController::HandButtonDown, &ButtonController::HandButtonUp);
 
-    // The pointer sits below the shoot button, tapping up at it.
+    // The pointer sits at the shoot button's lower left, its finger on the button's edge.
     engine::Object& pointer = scene.createObject("handtutorial", shoot.button);
-    pointer.addComponent<engine::RectTransform>().place({0.5f, 0.0f}, {30, -40}, {120, 120}, {0.5f, 1.0f});
+    pointer.addComponent<engine::RectTransform>().place({0.0f, 0.5f}, {35, -45}, {130, 130}, {1.0f, 0.5f});
     auto& pointerImg = pointer.addComponent<engine::Image>();
     pointerImg.setColor({1, 1, 1, 0});
     pointerImg.icon = kGlyphPointer;
