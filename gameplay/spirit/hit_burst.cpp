@@ -7,15 +7,24 @@
 
 namespace gameplay {
 
-void HitBurst::onUpdate(float) {
+void HitBurst::onEnable() {
+    pending_ = true;
+    left_ = lifetime;
+}
+
+void HitBurst::onUpdate(float dt) {
     // The pool places an item after enabling it: burst at the first frame, where it now is.
-    if (!pending_) return;
-    pending_ = false;
-    if (auto* ps = object().getComponentInChildren<engine::ParticleSystem>()) {
-        ps->clear();
-        ps->emit(count);
+    if (pending_) {
+        pending_ = false;
+        if (auto* ps = object().getComponentInChildren<engine::ParticleSystem>()) {
+            ps->clear();
+            ps->emit(count);
+        }
     }
-    if (auto* content = toolkit::ContentMgr::Instance()) content->Despaw(&object(), lifetime);
+    left_ -= dt;
+    if (left_ > 0.0f) return;
+    if (auto* content = toolkit::ContentMgr::Instance()) content->Despaw(&object());
+    else object().setActive(false);
 }
 
 }  // namespace gameplay

@@ -12,11 +12,12 @@ public:
     int count = 14;          ///< particles per burst
     float lifetime = 0.7f;   ///< s until it goes back to the pool
 
-    void onEnable() override { pending_ = true; }
+    void onEnable() override;
     void onUpdate(float dt) override;
 
 private:
     bool pending_ = false;
+    float left_ = 0.0f;  ///< s until it goes back
 };
 
 }  // namespace gameplay
