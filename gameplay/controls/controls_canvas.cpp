@@ -12,7 +12,6 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/ui/ui_event_system.h"
 
 namespace gameplay {
 
@@ -93,7 +92,6 @@ public:
 }  // namespace
 
 engine::Object& buildControls(engine::Scene& scene) {
-    if (auto* ui = scene.engine().service<engine::UiEventSystem>()) ui->navigation = false;
     engine::Object& root = scene.createObject("ControlsCanvas");
     root.addComponent<engine::Canvas>().sortOrder = -10;  // under the HUD and its popups
     root.addComponent<engine::RectTransform>().stretch();

@@ -12,8 +12,8 @@ namespace gameplay {
 /// ButtonController, its keyboard and gamepad mapping and the gamepad auto-hide; left and right
 /// at the bottom left, jump, shoot and hand at the bottom right, as big round translucent
 /// buttons with icon glyphs. Buttons are named leftButton, rightButton, jumpButton, shootButton,
-/// handButton (the runner presses them by name). Turns the UI's keyboard focus navigation off:
-/// in a level the arrows steer the hero.
+/// handButton (the runner presses them by name). While they are up the arrows steer the hero,
+/// not the UI's focus (see ControlKeys).
 engine::Object& buildControls(engine::Scene& scene);
 
 }  // namespace gameplay

@@ -7,7 +7,11 @@
 #include "gameplay/controls/controls_canvas.h"
 #include "gameplay/level_flow/level_manager.h"
 #include "platform/character/character_motor.h"
+#include "platform/core/template_registry.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "toolkit/ui/base_ui_menu.h"
+#include "toolkit/ui/canvas_manager.h"
 #include "tests/gameplay/spirit_fixture.h"
 
 using namespace gameplay;
@@ -174,6 +178,31 @@ TEST_F(Controls, HideWhileAGamepadIsUsedReleasingWhatThePointerHeld) {
     in->noteDevice(engine::Input::Device::Touch);
     e.frame();
     EXPECT_TRUE(obj("ButtonsPanel").activeSelf());
+}
+
+TEST_F(Controls, ArrowsSteerTheHeroExceptInPopupsAndTheFocusComesBackAfterTheLevel) {
+    toolkit::CanvasManager::ResetForTests();
+    engine::TemplateRegistry::instance().add("UI/Popup/TestPopup", [](engine::Scene& s, engine::Object* parent) -> engine::Object& {
+        engine::Object& o = s.createObject("TestPopup", parent);
+        o.addComponent<engine::RectTransform>().stretch();
+        o.addComponent<toolkit::BaseUIMenu>()._UILayer = toolkit::eUILayer::Popup;
+        return o;
+    });
+    build(3);
+    scene().createObject("Canvas").addComponent<toolkit::CanvasManager>();
+    e.frame();
+    EXPECT_FALSE(ui->navigation);
+    ASSERT_NE(toolkit::CanvasManager::Init("UI/", "Popup/TestPopup"), nullptr);
+    auto* in = e.service<engine::Input>();
+    in->keyDown("Right");
+    e.frame();
+    EXPECT_TRUE(ui->navigation) << "the popup takes the arrows";
+    EXPECT_EQ(motor->movementInput(), glm::vec2(0, 0));
+    in->keyUp("Right");
+    e.frame();
+    e.scenes().loadNow(0);  // leaving the level
+    EXPECT_TRUE(ui->navigation);
+    toolkit::CanvasManager::ResetForTests();
 }
 
 }  // namespace
