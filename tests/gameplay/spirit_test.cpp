@@ -115,9 +115,11 @@ TEST_F(SpiritTest, FiresEveryFifthOfASecondWhileHeldAndOnlyAtVisibleTargets) {
     EXPECT_LE(content->pool().madeCount("Content/bullet"), 3) << "bullets are reused";
 }
 
-TEST_F(SpiritTest, BulletsPassTheHeroAndZonesAndEndOnTerrain) {
+TEST_F(SpiritTest, BulletsPassTheHeroDeadEnemiesAndZonesAndEndOnTerrain) {
+    // They start inside the spirit's own detection volume, which they never meet either.
     engine::Object& t = shootable("T", {6, 0, 0});
-    wall({2, 0, 0}, {0.6f, 3}, engine::Layers::Player);  // the hero in the way
+    wall({2, 0, 0}, {0.6f, 3}, engine::Layers::Player);     // the hero in the way
+    wall({4.8f, 0, 0}, {0.4f, 3}, engine::Layers::DeadEnemy);  // a dead enemy falling through
     engine::Object& zone = scene().createObject("Zone");  // a trigger zone on the default layer
     zone.transform().setPosition({3.5f, 0, 0});
     zone.addComponent<engine::BoxCollider>(glm::vec3(2, 6, 1)).setTrigger(true);
