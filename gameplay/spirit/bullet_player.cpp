@@ -7,6 +7,8 @@
 #include "gameplay/spirit/facing.h"
 #include "platform/core/engine.h"
 #include "platform/physics/layers.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
 #include "platform/tween/tween_manager.h"
 #include "toolkit/audio/audio_manager.h"
 #include "toolkit/content/content_mgr.h"
@@ -24,6 +26,14 @@ void BulletPlayer::StartMove() {
         start + glm::vec3(r.floatInclusive(-0.5f, 0.5f), r.floatInclusive(-0.5f, 0.5f), r.floatInclusive(-0.3f, 0.3f)), end};
     const float duration = std::clamp(glm::distance(start, end) / 10.0f, 0.1f, 0.5f);
     tweens->path(object(), points, duration, engine::Space::World, 10).ease(engine::Ease::Linear);
+}
+
+void BulletPlayer::SetGlow(const glm::vec3& glow) {
+    if (auto* body = object().getComponentInChildren<engine::MeshRenderer>()) body->properties().emission = glm::vec4(glow, 1.0f);
+    if (auto* trail = object().getComponentInChildren<engine::ParticleSystem>()) {
+        trail->clear();  // the last flight's sparks stayed where it ended
+        trail->startColor = glm::vec4(glow * 0.7f, 0.9f);
+    }
 }
 
 void BulletPlayer::onUpdate(float dt) {

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "platform/core/component.h"
 #include "platform/core/weak_ref.h"
 #include "platform/physics/collider.h"
@@ -24,6 +26,8 @@ public:
 
     /// Starts the curve towards the target's current position.
     void StartMove();
+    /// Colours the bullet and its trail (linear HDR glow).
+    void SetGlow(const glm::vec3& glow);
 
     void onUpdate(float dt) override;
     void onDisable() override;

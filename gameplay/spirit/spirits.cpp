@@ -7,6 +7,7 @@
 #include "data/progress/gamedata.h"
 #include "gameplay/spirit/bullet_player.h"
 #include "gameplay/spirit/facing.h"
+#include "gameplay/spirit/spirit_content.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/template_registry.h"
@@ -29,17 +30,19 @@ void Spirits::RemoveTargetShoot(TargetShoot* value) {
 void Spirits::SetSpiritSkin() {
     if (engine::Object* old = skin_.get()) old->destroy();
     skin_.reset();
-    std::string path;
+    const data::SpiritInform* shown = nullptr;
     int selected = 0;
     if (data::Gamedata* gd = data::Gamedata::I()) selected = gd->SpiritSellect();
     if (auto* dm = services::DataManager::Instance()) {
         const auto& list = dm->spiritData.spiritInform;
-        if (selected >= 0 && selected < static_cast<int>(list.size())) path = list[static_cast<std::size_t>(selected)].spiritObj;
+        if (selected >= 0 && selected < static_cast<int>(list.size())) shown = &list[static_cast<std::size_t>(selected)];
         else if (!list.empty()) {
             engine::Log::warning("Spirits: no spirit " + std::to_string(selected) + " in the catalogue; showing the first");
-            path = list.front().spiritObj;
+            shown = &list.front();
         }
     }
+    const std::string path = shown ? shown->spiritObj : std::string();
+    if (shown) shotGlow = spiritGlow(shown->name.c_str()) * 1.3f;
     if (path.empty()) {
         engine::Log::error("Spirits: the spirit catalogue is empty; no model");
         return;
@@ -111,6 +114,7 @@ void Spirits::Shoot(float dt) {
     if (!bullet) return;
     faceTowards(bullet->transform(), aim->transform().position());
     if (auto* move = bullet->getComponent<BulletPlayer>()) {
+        move->SetGlow(shotGlow);
         move->target = CheckCanShoot();
         move->StartMove();
     }

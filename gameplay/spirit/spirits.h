@@ -41,6 +41,7 @@ public:
     float timeDelayShoot = 0.0f;             ///< s to the next shot
     bool cantInsSpirit = false;              ///< no model on the first frame (given later by a trigger)
     std::string bulletKey = "bullet";        ///< pooled item fired
+    glm::vec3 shotGlow{1.2f, 2.2f, 3.0f};    ///< the bullets' glow: the shown spirit's colour
 
     bool IsShoot() const { return isShoot_; }
     void SetIsShoot(bool on) { isShoot_ = on; }
