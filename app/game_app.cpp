@@ -10,6 +10,7 @@
 #include "app/audio_setup.h"
 #include "app/haptics_setup.h"
 #include "app/progress_commands.h"
+#include "app/spirit_commands.h"
 #include "app/presentation.h"
 #include "app/runner.h"
 #include "app/scene_builders.h"
@@ -83,6 +84,7 @@ void GameApp::addCommands(Runner& runner) {
     addPresentationCommands(runner, *engine_);
     addShellCommands(runner);
     addScreenCommands(runner);
+    addSpiritCommands(runner);
 }
 
 void GameApp::frame() { engine_->frame(engine::Time::kDeterministicFrame); }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/level_classes.h"
 
+#include "gameplay/camera_zones/camera_zone_classes.h"
 #include "gameplay/level/start_point.h"
 #include "platform/tiled/component_classes.h"
 
@@ -9,6 +10,7 @@ namespace app {
 void registerAllLevelClasses(engine::ComponentClasses& classes) {
     // One line per module that owns map classes.
     gameplay::registerLevelClasses(classes);
+    gameplay::registerCameraZoneClasses(classes);
 }
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include "app/placeholder_scenes.h"
 #include "app/playground_hero.h"
 #include "app/scene_builders.h"
+#include "app/spirit_setup.h"
 #include "gameplay/camera/camera_shake.h"
 #include "gameplay/camera/simple_camera_controller.h"
 #include "gameplay/level/level_loader.h"
@@ -114,6 +115,7 @@ void buildLevelScene(engine::Scene& scene, int level) {
     glm::vec3 start(2.0f, 6.0f, 0.0f);
     if (auto* sp = scene.engine().findFirst<gameplay::StartPoint>()) start = sp->transform().position();
     engine::Object& hero = buildPlaygroundHero(scene, start);
+    addSpiritAndControls(scene, &hero);
 
     engine::Object& sun = scene.createObject("Sun");
     sun.transform().setEulerAngles(look.sunEuler);

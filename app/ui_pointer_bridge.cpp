@@ -18,13 +18,13 @@ void UiPointerBridge::step(Phase phase, engine::Engine& engine) {
         if (!ui) continue;
         switch (e.type) {
             case engine::PointerEvents::Event::Type::Down:
-                if (e.button == 1) ui->pointerDown(e.position);
+                if (e.button == 1) ui->pointerDown(e.position, e.pointer);
                 break;
             case engine::PointerEvents::Event::Type::Up:
-                if (e.button == 1) ui->pointerUp(e.position);
+                if (e.button == 1) ui->pointerUp(e.position, e.pointer);
                 break;
-            case engine::PointerEvents::Event::Type::Move: ui->pointerMove(e.position); break;
-            case engine::PointerEvents::Event::Type::Cancel: ui->pointerUp({-1e6f, -1e6f}); break;
+            case engine::PointerEvents::Event::Type::Move: ui->pointerMove(e.position, e.pointer); break;
+            case engine::PointerEvents::Event::Type::Cancel: ui->pointerUp({-1e6f, -1e6f}, e.pointer); break;
             case engine::PointerEvents::Event::Type::Wheel: break;
         }
     }

@@ -19,6 +19,10 @@ Engine::Engine() {
 
 Engine::~Engine() {
     // Scenes go first (their components may still reach services while they are destroyed).
+    // Their objects go while the scene manager is still reachable: hooks that run meanwhile
+    // (onDisable, onDestroy) may look other objects up.
+    scenes_->active().destroyAll();
+    scenes_->persistent().destroyAll();
     scenes_.reset();
     // Newest first: a service may use the ones added before it (a worker that posts to the
     // main-thread dispatcher) until it is gone.

@@ -176,7 +176,9 @@ void Collider::build() {
     };
     const bool mirrored = self.scale.x * self.scale.y < 0.0f;
 
-    std::vector<Piece> ps;
+    // Scratch kept between builds: pooled objects (bullets) rebuild their shapes at every reuse.
+    static thread_local std::vector<Piece> ps;
+    ps.clear();
     pieces(ps);
     b2FixtureDef fd;
     fd.density = 1.0f;
@@ -184,7 +186,7 @@ void Collider::build() {
     fd.restitution = bounciness_;
     fd.isSensor = trigger_;
     fd.userData.pointer = reinterpret_cast<uintptr_t>(this);
-    std::vector<b2Vec2> v;
+    static thread_local std::vector<b2Vec2> v;
     for (const Piece& piece : ps) {
         if (piece.kind == Piece::Kind::Circle) {
             float s = piece.radiusAxis == 0   ? std::fabs(self.scale.x)

@@ -59,20 +59,37 @@ Selectable* UiEventSystem::controlAt(glm::vec2 p) const {
     return g ? g->object().getComponentInParent<Selectable>() : nullptr;
 }
 
-void UiEventSystem::pointerDown(glm::vec2 px) {
+UiEventSystem::Press* UiEventSystem::slot(int pointer, bool make) {
+    Press* free = nullptr;
+    for (Press& p : pressed_) {
+        if (p.pointer == pointer) return &p;
+        if (!free && (p.pointer < 0 || !p.control)) free = &p;
+    }
+    if (!make) return nullptr;
+    if (!free) free = &pressed_[0];  // more fingers than slots: the first slot is taken over
+    free->pointer = pointer;
+    return free;
+}
+
+void UiEventSystem::pointerDown(glm::vec2 px, int pointer) {
     glm::vec2 p = Canvas::screenToCanvas(px);
     Selectable* s = controlAt(p);
-    pressed_ = s;
+    Press* slotFor = slot(pointer, true);
+    if (Selectable* before = slotFor->control.get(); before && before != s) before->pointerUp(false);
+    slotFor->control = s;
     if (s) s->pointerDown(), s->pointerDrag(p);
 }
 
-void UiEventSystem::pointerMove(glm::vec2 px) {
-    if (Selectable* s = pressed_.get()) s->pointerDrag(Canvas::screenToCanvas(px));
+void UiEventSystem::pointerMove(glm::vec2 px, int pointer) {
+    if (Press* p = slot(pointer, false))
+        if (Selectable* s = p->control.get()) s->pointerDrag(Canvas::screenToCanvas(px));
 }
 
-void UiEventSystem::pointerUp(glm::vec2 px) {
-    Selectable* s = pressed_.get();
-    pressed_.reset();
+void UiEventSystem::pointerUp(glm::vec2 px, int pointer) {
+    Press* p = slot(pointer, false);
+    if (!p) return;
+    Selectable* s = p->control.get();
+    *p = Press{};
     if (!s) return;
     s->pointerUp(controlAt(Canvas::screenToCanvas(px)) == s);
 }
@@ -90,10 +107,17 @@ std::string UiEventSystem::press(Object& object, bool down, bool up) {
                (g ? "\"" + g->object().path() + "\" is over it" : std::string("nothing takes pointers there"));
     }
     glm::vec2 px = Canvas::canvasToScreen(centre);
-    if (down) pointerDown(px);
+    // Each control pressed this way is held by a finger of its own, so several can be held.
+    int finger = -1;
+    if (!down)
+        for (const Press& p : pressed_)
+            if (p.pointer >= kScriptedPointer && p.control == target) finger = p.pointer;  // the one holding it
+    if (finger < 0)
+        for (finger = kScriptedPointer; slot(finger, false);) ++finger;
+    if (down) pointerDown(px, finger);
     if (up) {
-        if (!down) pressed_ = target;
-        pointerUp(px);
+        if (!down) slot(finger, true)->control = target;
+        pointerUp(px, finger);
     }
     return {};
 }

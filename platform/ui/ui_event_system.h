@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>
@@ -25,16 +26,19 @@ class Selectable;
 class UiEventSystem : public EngineService {
 public:
     // ---- pointer input, in screen pixels (origin top-left) ----
-    void pointerDown(glm::vec2 px);
-    void pointerMove(glm::vec2 px);
-    void pointerUp(glm::vec2 px);
+    // `pointer` tells fingers apart (0 is the mouse): each finger holds its own control, so a
+    // player can hold one on-screen button and tap another.
+    void pointerDown(glm::vec2 px, int pointer = 0);
+    void pointerMove(glm::vec2 px, int pointer = 0);
+    void pointerUp(glm::vec2 px, int pointer = 0);
 
     /// The top-most raycast target at a canvas point, or nullptr.
     Graphic* hitTest(glm::vec2 canvasPoint) const;
     /// The control that a pointer at a canvas point would reach, or nullptr.
     Selectable* controlAt(glm::vec2 canvasPoint) const;
     /// Presses and releases the control on `object` through the pointer path (at the centre of
-    /// its rectangle). Returns an empty string, or why it could not be pressed.
+    /// its rectangle), as a finger of its own: a control pressed down stays held while others are
+    /// pressed, until it is released. Returns an empty string, or why it could not be pressed.
     std::string press(Object& object, bool down = true, bool up = true);
 
     /// Keyboard / gamepad navigation on or off (levels turn it off: arrows steer the hero).
@@ -52,7 +56,15 @@ public:
 
 private:
     std::vector<Canvas*> canvases() const;
-    WeakRef<Selectable> pressed_;
+    struct Press {
+        int pointer = -1;
+        WeakRef<Selectable> control;
+    };
+    static constexpr int kMaxPointers = 10;
+    static constexpr int kScriptedPointer = 1000;  ///< first finger id of press()
+    /// The pointer's slot; with `make`, a free one taken for it when it has none.
+    Press* slot(int pointer, bool make);
+    std::array<Press, kMaxPointers> pressed_{};
     WeakRef<Selectable> focused_;
     WeakRef<Object> scope_;
     bool scopeSet_ = false;

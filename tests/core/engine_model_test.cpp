@@ -228,3 +228,27 @@ TEST(EngineServices, AreDestroyedNewestFirst) {
     }
     EXPECT_EQ(order, (std::vector<std::string>{"second", "first"}));
 }
+
+namespace {
+/// Looks the scene up while it is torn down, as services reached through a singleton do.
+struct LooksUpOnDisable : engine::Component {
+    int* seen = nullptr;
+    void onDisable() override {
+        engine::Engine* e = engine::Engine::current();
+        if (e && e->findFirst<LooksUpOnDisable>() != nullptr) ++*seen;
+        if (e) e->scenes().active().createObject("MadeDuringTeardown");
+    }
+};
+}  // namespace
+
+TEST(EngineTeardown, HooksMayStillReachTheScenesWhileTheEngineGoes) {
+    int seen = 0;
+    {
+        engine::Engine e;
+        e.scenes().setBuildList({{"Test", nullptr}});
+        e.scenes().loadNow(0);
+        for (int i = 0; i < 2; ++i) e.scenes().active().createObject("A").addComponent<LooksUpOnDisable>().seen = &seen;
+        e.frame();
+    }
+    EXPECT_GE(seen, 1);  // the first to go still finds the second
+}

@@ -89,6 +89,32 @@ TEST_F(UiFixture, PressByNameReportsWhatCoversTheControl) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(UiFixture, EachFingerHoldsItsOwnControl) {
+    int unused = 0;
+    Button& run = button("run", {-400, 0}, unused);
+    Button& jump = button("jump", {400, 0}, unused);
+    std::vector<std::string> seen;
+    for (Button* b : {&run, &jump}) {
+        b->addPress([&seen, b] { seen.push_back(b->object().name() + " down"); });
+        b->addRelease([&seen, b] { seen.push_back(b->object().name() + " up"); });
+    }
+    const glm::vec2 atRun = Canvas::canvasToScreen({960 - 400, 540}), atJump = Canvas::canvasToScreen({960 + 400, 540});
+    ui->pointerDown(atRun, 1);   // one finger holds run
+    ui->pointerDown(atJump, 2);  // a second taps jump
+    ui->pointerUp(atJump, 2);
+    EXPECT_TRUE(run.pressed());
+    ui->pointerUp(atRun, 1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"run down", "jump down", "jump up", "run up"}));
+    // Scripted presses hold each control on a finger of its own too.
+    seen.clear();
+    EXPECT_EQ(ui->press(run.object(), true, false), "");
+    EXPECT_EQ(ui->press(jump.object(), true, false), "");
+    EXPECT_EQ(ui->press(run.object(), false, true), "");
+    EXPECT_TRUE(jump.pressed());
+    EXPECT_EQ(ui->press(jump.object(), false, true), "");
+    EXPECT_EQ(seen, (std::vector<std::string>{"run down", "jump down", "run up", "jump up"}));
+}
+
 TEST_F(UiFixture, ToggleNotifiesOnlyWhenTheShownStateChanges) {
     Object& o = box("switch", {0, 0}, {100, 50});
     auto& t = o.addComponent<Toggle>();

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+#include "gameplay/controls/control_keys.h"
+
+#include "gameplay/controls/button_controller.h"
+#include "platform/core/engine.h"
+#include "platform/input/input.h"
+#include "platform/ui/ui_event_system.h"
+#include "toolkit/ui/canvas_manager.h"
+
+namespace gameplay {
+
+void ControlKeys::onCreate() {
+    if (!controller) controller = object().getComponent<ButtonController>();
+}
+
+void ControlKeys::onDisable() {
+    if (auto* ui = engine().service<engine::UiEventSystem>()) ui->navigation = true;
+}
+
+void ControlKeys::onUpdate(float) {
+    auto* in = engine().service<engine::Input>();
+    ButtonController* bc = controller.get();
+    if (!in || !bc) return;
+    using engine::Action;
+    // The keys steer the hero; while a popup is open they move the focus in it instead.
+    const bool popup = toolkit::CanvasManager::IsPopupShown();
+    if (auto* ui = engine().service<engine::UiEventSystem>()) ui->navigation = popup;
+    const bool running = engine().time().timeScale() > 0.0f && !popup;
+    auto drive = [&](Action a, bool available, void (ButtonController::*down)(), void (ButtonController::*up)()) {
+        if (in->actionReleased(a)) (bc->*up)();
+        if (available && running && in->actionPressed(a)) (bc->*down)();
+    };
+    auto shown = [](const engine::WeakRef<engine::Object>& b) { return b && b->activeInHierarchy(); };
+    drive(Action::Left, true, &ButtonController::LeftButtonDown, &ButtonController::LeftButtonUp);
+    drive(Action::Right, true, &ButtonController::RightButtonDown, &ButtonController::RightButtonUp);
+    drive(Action::Jump, true, &ButtonController::JumpButtonDown, &ButtonController::JumpButtonUp);
+    drive(Action::Shoot, shown(bc->shootButton), &ButtonController::ShootButtonDown, &ButtonController::ShootButtonUp);
+    drive(Action::Hand, shown(bc->handButton), &ButtonController::HandButtonDown, &ButtonController::HandButtonUp);
+}
+
+}  // namespace gameplay

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/weak_ref.h"
+
+namespace gameplay {
+
+class ButtonController;
+
+/// Keyboard and gamepad for the on-screen controls: the input actions Left, Right, Jump, Shoot
+/// and Hand press and release the same handlers as the buttons. Shoot and hand answer only while
+/// their button is shown. While the game is paused or a popup is open presses are ignored (the
+/// keys move the popup's focus then); releases still count, so nothing stays held. The UI's focus
+/// navigation is off otherwise, and back on when the controls go.
+class ControlKeys : public engine::Component {
+public:
+    engine::WeakRef<ButtonController> controller;  ///< the controller on this object when not set
+
+    void onCreate() override;
+    void onUpdate(float dt) override;
+    void onDisable() override;
+};
+
+}  // namespace gameplay

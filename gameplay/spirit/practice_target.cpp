@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#include "gameplay/spirit/practice_target.h"
+
+#include "gameplay/spirit/spirits.h"
+#include "gameplay/spirit/target_shoot.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene.h"
+#include "platform/models/character_models.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/layers.h"
+#include "platform/physics/rigid_body.h"
+
+namespace gameplay {
+
+void PracticeTarget::onTriggerEnter(engine::Collider& other) {
+    if (other.object().compareTag("Bullet")) ++hits;
+    if (!other.object().compareTag("Spirits")) return;
+    if (auto* s = other.object().getComponent<Spirits>()) s->AddTargetShoot(object().getComponent<TargetShoot>());
+}
+
+void PracticeTarget::onTriggerExit(engine::Collider& other) {
+    if (!other.object().compareTag("Spirits")) return;
+    if (auto* s = other.object().getComponent<Spirits>()) s->RemoveTargetShoot(object().getComponent<TargetShoot>());
+}
+
+void PracticeTarget::onDisable() {
+    if (auto* s = engine().findFirst<Spirits>()) s->RemoveTargetShoot(object().getComponent<TargetShoot>());
+}
+
+engine::Object& PracticeTarget::build(engine::Scene& scene, const glm::vec3& at) {
+    engine::Object& o = scene.createObject("PracticeTarget");
+    o.transform().setPosition(at);
+    o.setLayer(engine::Layers::Shootable);
+    engine::RigidBody::Settings body;
+    body.useGravity = false;
+    body.kinematic = true;
+    o.addComponent<engine::RigidBody>(body);
+    o.addComponent<engine::BoxCollider>(glm::vec3(0.8f, 0.8f, 1.0f)).setTrigger(true);
+    o.addComponent<TargetShoot>();
+    o.addComponent<PracticeTarget>();
+    engine::EnemyModel::build(scene, o);
+    return o;
+}
+
+}  // namespace gameplay
