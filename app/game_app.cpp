@@ -9,6 +9,7 @@
 #include "app/object_commands.h"
 #include "app/audio_setup.h"
 #include "app/haptics_setup.h"
+#include "app/hero_commands.h"
 #include "app/progress_commands.h"
 #include "app/presentation.h"
 #include "app/runner.h"
@@ -80,6 +81,7 @@ void GameApp::addCommands(Runner& runner) {
     addProgressCommands(runner);
     addPresentationCommands(runner, *engine_);
     addShellCommands(runner);
+    addHeroCommands(runner);
 }
 
 void GameApp::frame() { engine_->frame(engine::Time::kDeterministicFrame); }

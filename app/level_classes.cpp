@@ -2,6 +2,7 @@
 #include "app/level_classes.h"
 
 #include "gameplay/level/start_point.h"
+#include "gameplay/level_flow/checkpoint.h"
 #include "platform/tiled/component_classes.h"
 
 namespace app {
@@ -9,6 +10,7 @@ namespace app {
 void registerAllLevelClasses(engine::ComponentClasses& classes) {
     // One line per module that owns map classes.
     gameplay::registerLevelClasses(classes);
+    gameplay::registerCheckpointClass(classes);
 }
 
 }  // namespace app

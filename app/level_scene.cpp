@@ -7,7 +7,7 @@
 
 #include "app/level_classes.h"
 #include "app/placeholder_scenes.h"
-#include "app/playground_hero.h"
+#include "app/hero_input_bridge.h"
 #include "app/scene_builders.h"
 #include "gameplay/camera/camera_shake.h"
 #include "gameplay/camera/simple_camera_controller.h"
@@ -17,6 +17,9 @@
 #include "gameplay/level/start_point.h"
 #include "gameplay/level_flow/game_manager.h"
 #include "gameplay/level_flow/level_manager.h"
+#include "gameplay/player/hero_templates.h"
+#include "gameplay/player/player.h"
+#include "platform/core/template_registry.h"
 #include "effects/image/bloom_effect.h"
 #include "effects/image/deferred_fog_effect.h"
 #include "platform/models/model_parts.h"
@@ -111,7 +114,12 @@ void buildLevelScene(engine::Scene& scene, int level) {
 
     glm::vec3 start(2.0f, 6.0f, 0.0f);
     if (auto* sp = scene.engine().findFirst<gameplay::StartPoint>()) start = sp->transform().position();
-    engine::Object& hero = buildPlaygroundHero(scene, start);
+    // The first hero is the template's instance at the start point; revives make the next ones.
+    gameplay::registerHeroTemplates();
+    auto& manager = *levelRoot.getComponent<gameplay::LevelManager>();
+    engine::Object* hero = engine::TemplateRegistry::instance().instantiate(manager.playerTemplate, start);
+    if (auto* p = hero ? hero->getComponent<gameplay::Player>() : nullptr) manager.playerScrip = p;
+    levelRoot.addComponent<HeroInputBridge>();  // temporary, until the on-screen controls exist
 
     engine::Object& sun = scene.createObject("Sun");
     sun.transform().setEulerAngles(look.sunEuler);
@@ -124,9 +132,7 @@ void buildLevelScene(engine::Scene& scene, int level) {
     rig.transform().setEulerAngles({-8.0f, 0.0f, 0.0f});  // looking slightly down
     auto& follow = rig.addComponent<gameplay::SimpleCameraController>();
     follow.setDistanceToTarget(12.0f);
-    engine::Object& aim = scene.createObject("CameraTarget", &hero);
-    aim.transform().setLocalPosition({2.0f, 1.6f, 0.0f});
-    follow.target = &aim;
+    if (auto* p = manager.playerScrip.get()) follow.target = p->targetCamera;
     engine::Object& camObj = scene.createObject("MainCamera", &rig);
     auto& cam = camObj.addComponent<engine::Camera>();
     cam.skyTop = look.skyTop, cam.skyHorizon = look.skyHorizon, cam.skyBottom = look.skyBottom;

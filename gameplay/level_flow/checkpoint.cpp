@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: MIT
+#include "gameplay/level_flow/checkpoint.h"
+
+#include <memory>
+
+#include "gameplay/level/map_shape.h"
+#include "gameplay/level_flow/level_manager.h"
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
+#include "platform/models/mesh_builder.h"
+#include "platform/models/model_parts.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/collider.h"
+#include "platform/render/color.h"
+#include "platform/render/particle_system.h"
+#include "platform/tiled/component_classes.h"
+#include "toolkit/audio/audio_manager.h"
+
+namespace gameplay {
+
+namespace {
+
+std::shared_ptr<engine::Mesh> flagMesh() {
+    static std::shared_ptr<engine::Mesh> mesh = [] {
+        engine::MeshBuilder b;
+        b.color(engine::rgb(0x7a5234)).cylinder({0, 1.1f, 0}, 0.05f, 2.2f, 10);
+        b.color(engine::rgb(0xd9b44a)).sphere({0, 2.24f, 0}, 0.08f, 6, 10);
+        // The banner, waving a little towards the camera.
+        b.color(engine::rgb(0x4a7fd9)).pushTRS({0.36f, 1.85f, 0.0f}, {0, -12, 0}).roundedBox({0, 0, 0}, {0.62f, 0.42f, 0.04f}, 0.02f, 1).pop();
+        b.color(engine::rgb(0xffffff)).pushTRS({0.36f, 1.85f, 0.03f}, {0, -12, 0}).sphere({0, 0, 0}, 0.09f, 5, 8).pop();
+        // The stone brazier at the foot of the pole.
+        b.color(engine::rgb(0x8d8f99)).cylinder({0, 0.12f, 0}, 0.3f, 0.24f, 14, 0.24f);
+        b.color(engine::rgb(0x6b6d75)).cylinder({0, 0.28f, 0}, 0.34f, 0.1f, 14);
+        b.color(engine::rgb(0x3a2a20)).cylinder({0, 0.33f, 0}, 0.26f, 0.03f, 12);
+        return b.build();
+    }();
+    return mesh;
+}
+
+std::shared_ptr<engine::Mesh> flameMesh() {
+    static std::shared_ptr<engine::Mesh> mesh = [] {
+        engine::MeshBuilder b;
+        b.outline(false).color(engine::rgb(0xff7a1a)).cone({0, 0, 0}, 0.2f, 0.5f, 10);
+        b.color(engine::rgb(0xffd23f)).cone({0.02f, 0, 0.05f}, 0.12f, 0.34f, 8);
+        return b.build();
+    }();
+    return mesh;
+}
+
+}  // namespace
+
+void Checkpoint::onCreate() {
+    if (fire) return;
+    engine::Scene& s = object().scene();
+    glm::vec2 size(0.0f);
+    if (auto* shape = object().getComponent<MapShape>()) size = shape->size;
+    if (size.x <= 0.0f || size.y <= 0.0f) size = {1.0f, 2.5f};
+    // A point stands on the ground where it is; a rectangle stands on its bottom edge.
+    const float ground = object().getComponent<MapShape>() && object().getComponent<MapShape>()->size.y > 0.0f ? -size.y * 0.5f : 0.0f;
+    engine::Object& flag = engine::ModelParts::part(s, object(), "flag", {0, ground, -0.6f}, flagMesh(), engine::ModelParts::character());
+    engine::Object& flame = s.createObject("fire", &flag);
+    flame.transform().setLocalPosition({0, 0.33f, 0});
+    engine::ModelParts::part(s, flame, "flame", {0, 0, 0}, flameMesh(), engine::ModelParts::glowing({2.4f, 1.2f, 0.3f}));
+    auto& sparks = flame.addComponent<engine::ParticleSystem>();
+    sparks.rateOverTime = 14.0f;
+    sparks.startSpeed = {0.6f, 1.4f};
+    sparks.startSize = {0.05f, 0.1f};
+    sparks.startLifetime = {0.5f, 0.9f};
+    sparks.startColor = engine::rgb(0xffd23f);
+    sparks.startColor2 = engine::rgb(0xff6b1a);
+    sparks.coneAngle = 15.0f;
+    sparks.endSize = 0.2f;
+    flame.setActive(false);
+    fire = &flame;
+    if (!object().getComponent<engine::Collider>()) {
+        auto& zone = object().addComponent<engine::BoxCollider>(glm::vec3(size, 1.0f));
+        zone.setTrigger(true);
+        if (ground == 0.0f) zone.setCenter({0, size.y * 0.5f, 0});
+    }
+}
+
+void Checkpoint::onTriggerEnter(engine::Collider& other) {
+    if (isCheck || !other.object().compareTag("Player")) return;
+    if (auto* audio = toolkit::AudioManager::Instance()) audio->Shot("checkPoint");
+    isCheck = true;
+    if (LevelManager* lm = LevelManager::Live()) {
+        lm->checkPoint = &object();
+        lm->isCheckPoint = true;
+    }
+    if (engine::Object* f = fire.get()) f->setActive(true);
+}
+
+void registerCheckpointClass(engine::ComponentClasses& classes) {
+    if (classes.find("Checkpoint")) return;
+    classes.add<Checkpoint>("Checkpoint", "a flag that becomes the return point when the hero touches it and lights its flame",
+                            engine::FieldTable());
+}
+
+}  // namespace gameplay
