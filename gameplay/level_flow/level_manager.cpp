@@ -23,7 +23,7 @@ int LevelManager::Level() const { return object().scene().buildIndex() - 1; }
 void LevelManager::onStart() {
     engine().time().setTargetFrameRate(60);
     // The HUD opens when the scene has a menu canvas and the HUD's template exists.
-    if (toolkit::CanvasManager::IsInstanceValid() && engine::TemplateRegistry::instance().has(std::string("UI/") + kHud))
+    if (engine().findFirst<toolkit::CanvasManager>() && engine::TemplateRegistry::instance().has(std::string("UI/") + kHud))
         toolkit::CanvasManager::Init("UI/", kHud);
     GameManager::coinCollect = 0;
     const int level = Level();

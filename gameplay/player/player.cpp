@@ -104,10 +104,13 @@ void Player::onStart() {
 }
 
 void Player::DoRagdoll(bool isRagdoll) {
+    // While alive the limbs' bodies are also switched off: the model's parts then simply follow
+    // the animation and the hero, and the physics carries no idle bodies.
     for (auto& ref : rigChill)
         if (engine::RigidBody* b = ref.get()) {
             b->setUseGravity(isRagdoll);
             b->setConstraints(isRagdoll ? engine::ConstraintNone : engine::FreezeAll);
+            b->setEnabled(isRagdoll);
         }
     for (auto& ref : allCollider)
         if (engine::Collider* c = ref.get()) {

@@ -295,6 +295,7 @@ engine::Object& SkinModel::build(engine::Scene& scene, engine::Object& parent, i
     };
     engine::RigidBody::Settings limb = frozen;
     limb.mass = 0.4f;
+    limb.linearDrag = 0.8f;  // the flight stays in view a little longer
     for (auto [name, x] : {std::pair{"LegL", -0.085f}, std::pair{"LegR", 0.085f}}) {
         engine::Object& leg = part(name, {x, 0.25f, 0}, m.leg);
         leg.addComponent<engine::RigidBody>(limb);
@@ -319,10 +320,13 @@ engine::Object& SkinModel::build(engine::Scene& scene, engine::Object& parent, i
         c.setCenter({0, -0.12f, 0});
         makeLimb(arm, c);
     }
-    // Colliders start off: the hero's first frame decides through DoRagdoll.
+    // Bodies and colliders start off: the hero's first frame decides through DoRagdoll.
     std::vector<engine::Collider*> colliders;
     model.getComponentsInChildren(colliders, true);
     for (engine::Collider* c : colliders) c->setEnabled(false);
+    std::vector<engine::RigidBody*> bodies;
+    model.getComponentsInChildren(bodies, true);
+    for (engine::RigidBody* b : bodies) b->setEnabled(false);
 
     auto& rig = root.addComponent<SkinRig>();
     rig.anim = &animator;
