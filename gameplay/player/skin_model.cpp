@@ -283,6 +283,8 @@ engine::Object& SkinModel::build(engine::Scene& scene, engine::Object& parent, i
     frozen.useGravity = false;
     frozen.constraints = engine::FreezeAll;
     frozen.mass = 2.0f;
+    // Air drag keeps the thrown ragdoll's flight a short, floaty arc that stays on screen.
+    frozen.linearDrag = 2.2f;
     model.addComponent<engine::RigidBody>(frozen);
 
     const auto& ink = engine::ModelParts::character();
@@ -295,7 +297,6 @@ engine::Object& SkinModel::build(engine::Scene& scene, engine::Object& parent, i
     };
     engine::RigidBody::Settings limb = frozen;
     limb.mass = 0.4f;
-    limb.linearDrag = 0.8f;  // the flight stays in view a little longer
     for (auto [name, x] : {std::pair{"LegL", -0.085f}, std::pair{"LegR", 0.085f}}) {
         engine::Object& leg = part(name, {x, 0.25f, 0}, m.leg);
         leg.addComponent<engine::RigidBody>(limb);
