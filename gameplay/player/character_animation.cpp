@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "gameplay/player/character_animation.h"
 
+#include <cmath>
+
 #include "gameplay/level_flow/level_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/character/character_motor.h"
@@ -33,7 +35,18 @@ void CharacterAnimation::letGoOfBox() {
         if (box->transform().isChildOf(transform())) box->transform().setParent(nullptr, true);
 }
 
+void CharacterAnimation::turnToCamera() {
+    engine::Object* model = modelCharacter.get();
+    if (!model) return;
+    // The kit turns the hero to face along x (yaw ±90); the model turns part of the way back
+    // so that, running either way, the player sees his face, and goes on turning with him.
+    const glm::vec3 f = transform().forward();
+    const float yaw = glm::degrees(std::atan2(f.x, f.z));
+    model->transform().setLocalEulerAngles({0.0f, -yaw * kTurnToCamera, 0.0f});
+}
+
 void CharacterAnimation::onUpdate(float) {
+    turnToCamera();
     Motor* m = myCharacter.get();
     engine::Animator* a = anim.get();
     if (!m || !a) return;

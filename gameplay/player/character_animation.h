@@ -17,6 +17,8 @@ class CharacterAnimation : public engine::Component {
 public:
     /// Walk speed while holding a box, units/s.
     static constexpr float kPullSpeed = 0.3f;
+    /// The share of the hero's turn away from the camera that the model turns back.
+    static constexpr float kTurnToCamera = 42.0f / 90.0f;
 
     engine::WeakRef<engine::Animator> anim;
     engine::WeakRef<engine::CharacterMotor> myCharacter;
@@ -42,6 +44,7 @@ public:
 
 private:
     void letGoOfBox();
+    void turnToCamera();
     void setModelY(float y);
     void dust();
     engine::Object& boxOf(engine::Collider& c) const;

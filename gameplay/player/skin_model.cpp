@@ -278,7 +278,6 @@ engine::Object& SkinModel::build(engine::Scene& scene, engine::Object& parent, i
     // ragdoll's root, and the torso's collider below rides with its body.
     engine::Object& model = scene.createObject("Model", &root);
     model.setLayer(engine::Layers::Ragdoll);
-    model.transform().setLocalEulerAngles({0, 42, 0});
     engine::RigidBody::Settings frozen;
     frozen.useGravity = false;
     frozen.constraints = engine::FreezeAll;
