@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "tests/hero/hero_fixture.h"
 
+#include <algorithm>
+
 #include "enemies/base/enemy_base.h"
 #include "gameplay/camera/simple_camera_controller.h"
 #include "gameplay/player/character_animation.h"
@@ -154,6 +156,32 @@ TEST_F(PlayerTest, HoldingABoxSlowsTheHeroAndAJumpLetsGo) {
     EXPECT_FLOAT_EQ(p->myCharacter->walkSpeed(), anim->speedPlayer);
     EXPECT_FALSE(body.isKinematic());
     EXPECT_FALSE(box.transform().isChildOf(p->transform()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerTest, AttackCollidersOfTheModelAreOnOnlyWhileHeLives) {
+    play(1);
+    Player* p = hero();
+    engine::Scene& s = e.scenes().active();
+    std::vector<engine::Collider*> marked;
+    for (const char* tag : {"Weapon", "CheckAttack"}) {
+        engine::Object& o = s.createObject(tag, p->ragdollPlayer.get());
+        o.setTag(tag);
+        auto& c = o.addComponent<engine::BoxCollider>(glm::vec3(0.3f));
+        c.setTrigger(true);
+        p->allCollider.emplace_back(&c);
+        marked.push_back(&c);
+    }
+    for (bool ragdoll : {false, true, false}) {
+        p->DoRagdoll(ragdoll);
+        for (auto& ref : p->allCollider) {
+            const bool isMarked = std::find(marked.begin(), marked.end(), ref.get()) != marked.end();
+            EXPECT_EQ(ref->enabled(), isMarked ? !ragdoll : ragdoll) << ref->object().name() << (ragdoll ? " as a ragdoll" : " alive");
+        }
+    }
 }
 
 }  // namespace
