@@ -20,6 +20,7 @@ public:
 
     /// Builds the flag, the flame and the trigger when the object has none yet.
     void onCreate() override;
+    void onUpdate(float dt) override;
     void onTriggerEnter(engine::Collider& other) override;
 };
 
