@@ -123,14 +123,12 @@ void registerHeroTemplates() {
     auto& reg = engine::TemplateRegistry::instance();
     reg.add("Characters/Hero", buildHero);
     reg.add("Skins/Hero", [](engine::Scene& s, engine::Object* parent) -> engine::Object& {
-        engine::Object& holder = parent ? *parent : s.createObject("SkinHolder");
-        return SkinModel::build(s, holder, skinForTemplate("Skins/Hero"));
+        return SkinModel::build(s, parent, skinForTemplate("Skins/Hero"));
     });
     for (const char* name : kShaped) {
         const std::string path = std::string("Skins/") + name;
         reg.add(path, [path](engine::Scene& s, engine::Object* parent) -> engine::Object& {
-            engine::Object& holder = parent ? *parent : s.createObject("SkinHolder");
-            return SkinModel::build(s, holder, skinForTemplate(path));
+            return SkinModel::build(s, parent, skinForTemplate(path));
         });
     }
 

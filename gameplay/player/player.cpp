@@ -52,7 +52,7 @@ void Player::onCreate() {
         engine::Object* model = nullptr;
         if (engine::TemplateRegistry::instance().has(path))
             model = engine::TemplateRegistry::instance().instantiate(path, transform().position(), glm::quat(1, 0, 0, 0), &object());
-        if (!model) model = &SkinModel::build(object().scene(), object(), skin);
+        if (!model) model = &SkinModel::build(object().scene(), &object(), skin);
         model->transform().setLocalEulerAngles({0, 0, 0});
         model->transform().setLocalPosition({0, 0, 0});
         if (auto* skinRig = model->getComponent<SkinRig>()) {

@@ -266,11 +266,11 @@ const SkinModel::Meshes& SkinModel::meshes(int id, const Palette& p) {
     return it->second;
 }
 
-engine::Object& SkinModel::build(engine::Scene& scene, engine::Object& parent, int id) {
+engine::Object& SkinModel::build(engine::Scene& scene, engine::Object* parent, int id) {
     const data::SkinInform* e = entry(id);
     const Meshes& m = meshes(id, paletteOf(id, e ? e->material : std::nullopt));
 
-    engine::Object& root = scene.createObject("Skin", &parent);
+    engine::Object& root = scene.createObject("Skin", parent);
     auto& animator = root.addComponent<engine::Animator>();
     animator.setController(heroAnimator());
 

@@ -41,8 +41,9 @@ public:
     /// The part meshes of skin `id` dressed in `palette` (cached per id and palette).
     static const Meshes& meshes(int id, const Palette& palette);
 
-    /// Builds the model of skin `id` under `parent` (its feet at the parent's origin).
-    static engine::Object& build(engine::Scene& scene, engine::Object& parent, int id);
+    /// Builds the model of skin `id` under `parent` (its feet at the parent's origin), or as a
+    /// root object when there is no parent.
+    static engine::Object& build(engine::Scene& scene, engine::Object* parent, int id);
 
     /// The catalogue entry of skin `id`, when the catalogues are loaded and the id exists.
     static const data::SkinInform* entry(int id);
