@@ -77,7 +77,10 @@ TEST_F(PlayerTest, ThreeSpikeTouchesCountDownAndTheThirdKills) {
     play(1);
     Player* p = hero();
     Toucher spike(e.scenes().active(), "Spike");
-    for (int i = 0; i < 3; ++i) spike.touch(e, *p);
+    const float x0 = p->transform().position().x;
+    spike.touch(e, *p);  // the spike is on his right: he is thrown to the left
+    EXPECT_LT(p->transform().position().x, x0 - 0.2f);
+    for (int i = 0; i < 2; ++i) spike.touch(e, *p);
     EXPECT_EQ(hearts, (std::vector<int>{2, 1, 0}));
     EXPECT_TRUE(p->isDeath);
     // Dead: the model is a loose ragdoll that falls, the hero's body and controller stop.
