@@ -9,6 +9,7 @@
 #include "app/object_commands.h"
 #include "app/audio_setup.h"
 #include "app/haptics_setup.h"
+#include "app/hero_commands.h"
 #include "app/progress_commands.h"
 #include "app/spirit_commands.h"
 #include "app/presentation.h"
@@ -85,6 +86,7 @@ void GameApp::addCommands(Runner& runner) {
     addShellCommands(runner);
     addScreenCommands(runner);
     addSpiritCommands(runner);
+    addHeroCommands(runner);
 }
 
 void GameApp::frame() { engine_->frame(engine::Time::kDeterministicFrame); }

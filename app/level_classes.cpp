@@ -3,6 +3,7 @@
 
 #include "gameplay/camera_zones/camera_zone_classes.h"
 #include "gameplay/level/start_point.h"
+#include "gameplay/level_flow/checkpoint.h"
 #include "platform/tiled/component_classes.h"
 
 namespace app {
@@ -11,6 +12,7 @@ void registerAllLevelClasses(engine::ComponentClasses& classes) {
     // One line per module that owns map classes.
     gameplay::registerLevelClasses(classes);
     gameplay::registerCameraZoneClasses(classes);
+    gameplay::registerCheckpointClass(classes);
 }
 
 }  // namespace app

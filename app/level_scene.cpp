@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
 // A level scene built from its Tiled map (assets/levels/Level_n.tmj) when there is one: the
-// terrain in its theme, the playground hero at the map's start point, the camera rig and the sky.
+// terrain in its theme, the hero at the map's start point with the spirit and the controls, the camera rig and the sky.
 // Levels without a map yet say so and offer the Sandbox.
 #include <filesystem>
 #include <string>
 
 #include "app/level_classes.h"
 #include "app/placeholder_scenes.h"
-#include "app/playground_hero.h"
 #include "app/scene_builders.h"
 #include "app/spirit_setup.h"
 #include "gameplay/camera/camera_shake.h"
@@ -18,6 +17,9 @@
 #include "gameplay/level/start_point.h"
 #include "gameplay/level_flow/game_manager.h"
 #include "gameplay/level_flow/level_manager.h"
+#include "gameplay/player/hero_templates.h"
+#include "gameplay/player/player.h"
+#include "platform/core/template_registry.h"
 #include "effects/image/bloom_effect.h"
 #include "effects/image/deferred_fog_effect.h"
 #include "platform/models/model_parts.h"
@@ -114,8 +116,12 @@ void buildLevelScene(engine::Scene& scene, int level) {
 
     glm::vec3 start(2.0f, 6.0f, 0.0f);
     if (auto* sp = scene.engine().findFirst<gameplay::StartPoint>()) start = sp->transform().position();
-    engine::Object& hero = buildPlaygroundHero(scene, start);
-    addSpiritAndControls(scene, &hero);
+    // The first hero is the template's instance at the start point; revives make the next ones.
+    gameplay::registerHeroTemplates();
+    auto& manager = *levelRoot.getComponent<gameplay::LevelManager>();
+    engine::Object* hero = engine::TemplateRegistry::instance().instantiate(manager.playerTemplate, start);
+    if (auto* p = hero ? hero->getComponent<gameplay::Player>() : nullptr) manager.playerScrip = p;
+    addSpiritAndControls(scene, hero);
 
     engine::Object& sun = scene.createObject("Sun");
     sun.transform().setEulerAngles(look.sunEuler);
@@ -128,9 +134,7 @@ void buildLevelScene(engine::Scene& scene, int level) {
     rig.transform().setEulerAngles({-8.0f, 0.0f, 0.0f});  // looking slightly down
     auto& follow = rig.addComponent<gameplay::SimpleCameraController>();
     follow.setDistanceToTarget(12.0f);
-    engine::Object& aim = scene.createObject("CameraTarget", &hero);
-    aim.transform().setLocalPosition({2.0f, 1.6f, 0.0f});
-    follow.target = &aim;
+    if (auto* p = manager.playerScrip.get()) follow.target = p->targetCamera;
     engine::Object& camObj = scene.createObject("MainCamera", &rig);
     auto& cam = camObj.addComponent<engine::Camera>();
     cam.skyTop = look.skyTop, cam.skyHorizon = look.skyHorizon, cam.skyBottom = look.skyBottom;

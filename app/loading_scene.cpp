@@ -21,6 +21,7 @@
 #include "platform/audio/audio_source.h"
 #include "services/haptics/vibration_manager.h"
 #include "toolkit/audio/audio_manager.h"
+#include "toolkit/content/content_mgr.h"
 #include "toolkit/content/toast_mgr.h"
 
 namespace app {
@@ -113,6 +114,7 @@ void buildLongLivedServices(engine::Engine& engine) {
     services.addComponent<services::VibrationManager>();
     services.addComponent<services::DataManager>();
     services.addComponent<services::LoadSceneManager>();
+    services.addComponent<toolkit::ContentMgr>();  // the pools of short-lived effects and projectiles
     services.addComponent<services::ShowInterWaiforSecon>();
     services.addComponent<services::TrackingManager>();
     services.addComponent<services::NubisMessegerInit>();

@@ -1,10 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "gameplay/level_flow/level_manager.h"
 
+#include "data/progress/gamedata.h"
 #include "gameplay/level_flow/game_manager.h"
+#include "gameplay/player/player.h"
+#include "gameplay/spirit/spirits.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/core/template_registry.h"
+#include "services/ads/reward_id.h"
+#include "services/boot/data_manager.h"
+#include "services/boot/load_scene_manager.h"
+#include "services/sdk/sdk.h"
 #include "services/tracking/tracking_manager.h"
+#include "toolkit/events/event_dispatcher.h"
 #include "toolkit/ui/canvas_manager.h"
 
 namespace gameplay {
@@ -14,7 +23,7 @@ int LevelManager::Level() const { return object().scene().buildIndex() - 1; }
 void LevelManager::onStart() {
     engine().time().setTargetFrameRate(60);
     // The HUD opens when the scene has a menu canvas and the HUD's template exists.
-    if (toolkit::CanvasManager::IsInstanceValid() && engine::TemplateRegistry::instance().has(std::string("UI/") + kHud))
+    if (engine().findFirst<toolkit::CanvasManager>() && engine::TemplateRegistry::instance().has(std::string("UI/") + kHud))
         toolkit::CanvasManager::Init("UI/", kHud);
     GameManager::coinCollect = 0;
     const int level = Level();
@@ -22,12 +31,63 @@ void LevelManager::onStart() {
     GameManager::levelPlay = level;
 }
 
-}  // namespace gameplay
+Player* LevelManager::CreateHero(const glm::vec3& at) {
+    engine::Object* hero = engine::TemplateRegistry::instance().instantiate(playerTemplate, at);
+    Player* p = hero ? hero->getComponent<Player>() : nullptr;
+    if (!p) {
+        engine::Log::error("LevelManager: the hero template \"" + playerTemplate + "\" made no Player");
+        if (hero) hero->destroy();
+        return nullptr;
+    }
+    playerScrip = p;
+    // A level without the spirit yet is normal: none is made here.
+    if (auto* spirits = engine().findFirst<Spirits>()) spirits->target = p->targetSpirits;
+    toolkit::EventDispatcher::PostEvent(toolkit::EventID::Revivel, this);
+    return p;
+}
 
-namespace gameplay {
+void LevelManager::Revivel() {
+    if (data::Gamedata* gd = data::Gamedata::I(); gd && gd->Data().life >= 1) {
+        gd->Data().life -= 1;
+        gd->Save();
+        toolkit::EventDispatcher::PostEvent(toolkit::EventID::UpdateData, this);
+    }
+    glm::vec3 at = transform().position();
+    if (engine::Object* cp = checkPoint.get()) at = cp->transform().position();
+    else engine::Log::warning("LevelManager: no return point; the hero comes back at the level controller");
+    CreateHero(at);
+}
 
-void LevelManager::Win() {}
-void LevelManager::Revivel() {}
-void LevelManager::TrySkinInGame() {}
+void LevelManager::TrySkinInGame() {
+    glm::vec3 at = transform().position();
+    if (engine::Object* centre = player.get()) at = centre->transform().position();
+    // The centre sits above the feet; the new hero stands where the old one stood.
+    if (Player* old = playerScrip.get(); old && player.get() == old->targetCenter.get()) at = old->transform().position();
+    CreateHero(at);
+}
+
+void LevelManager::Win() {
+    services::LoadSceneManager::isWin = true;
+    data::Gamedata* gd = data::Gamedata::I();
+    const int frontier = gd ? gd->Data().currentLevel : 1;
+    const int level = Level();
+    if (auto* tracking = services::TrackingManager::Instance()) tracking->LevelTracking(services::LevelType::Passed, level);
+    if (gd && level >= frontier) {
+        gd->SetCurrentLevel(frontier + 1);
+        const int now = gd->Data().currentLevel;
+        const auto* dm = engine().findFirst<services::DataManager>();
+        const int index = now - 2;
+        if (dm && index >= 0 && index < static_cast<int>(dm->levelData.levelinform.size()) &&
+            dm->levelData.levelinform[static_cast<std::size_t>(index)].levelType == data::LevelTypeP::rescue) {
+            engine().scenes().load("GetNewSkin");
+            return;
+        }
+    }
+    auto goHome = [] {
+        if (auto* loader = services::LoadSceneManager::Instance()) loader->LoadHomeNoFade();
+    };
+    if (auto* sdk = engine().findFirst<services::SDK>()) sdk->ShowInter([goHome](bool) { goHome(); }, services::RewardID::WinLevel);
+    else goHome();
+}
 
 }  // namespace gameplay

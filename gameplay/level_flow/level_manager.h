@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "platform/core/weak_ref.h"
 #include "toolkit/singletons/singleton_component.h"
 
@@ -33,6 +35,10 @@ public:
     engine::WeakRef<Player> playerScrip;               ///< the current hero
     bool isLevelRescue = false;
 
+    /// The live controller of the loaded scenes, or none; unlike Instance() it never makes a
+    /// bare one (heroes in test scenes and in the sandbox have no level around them).
+    static LevelManager* Live() { return findLive(); }
+
     /// The level being played, from the scene's build index (level n is at index n + 1).
     int Level() const;
 
@@ -42,6 +48,9 @@ public:
     void Revivel();
     /// Re-creates the hero where he stands, in the trial skin.
     void TrySkinInGame();
+    /// The hero made from `playerTemplate` at `at`, made the current one (the spirit follows
+    /// him); posts EventID.Revivel. None when the template is missing.
+    Player* CreateHero(const glm::vec3& at);
 
     void onStart() override;
 };

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#include "app/hero_commands.h"
+
+#include <string>
+
+#include "app/runner.h"
+#include "gameplay/level_flow/level_manager.h"
+#include "gameplay/player/player.h"
+#include "platform/core/engine.h"
+
+namespace app {
+
+namespace {
+
+gameplay::Player* currentHero() {
+    engine::Engine* e = engine::Engine::current();
+    if (!e) return nullptr;
+    if (gameplay::LevelManager* lm = gameplay::LevelManager::Live())
+        if (gameplay::Player* p = lm->playerScrip.get(); p && !p->isDeath) return p;
+    return e->findFirst<gameplay::Player>();
+}
+
+}  // namespace
+
+void addHeroCommands(Runner& runner) {
+    runner.add("hero-death", [](const Runner::Args& a, std::ostream&) {
+        if (a.size() != 1) return std::string("usage: hero-death N");
+        int n = 0;
+        try {
+            n = std::stoi(a[0]);
+        } catch (const std::exception&) {
+            return "hero-death: not a number: " + a[0];
+        }
+        gameplay::Player* p = currentHero();
+        if (!p) return std::string("hero-death: no hero in the scene");
+        p->Death(n);
+        return std::string();
+    });
+    runner.add("hero-win", [](const Runner::Args& a, std::ostream&) {
+        if (!a.empty()) return std::string("usage: hero-win");
+        gameplay::LevelManager* lm = gameplay::LevelManager::Live();
+        if (!lm) return std::string("hero-win: no level controller in the scene");
+        lm->Win();
+        return std::string();
+    });
+}
+
+}  // namespace app
