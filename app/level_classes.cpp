@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "app/level_classes.h"
 
+#include "enemies/common/enemy_classes.h"
+#include "gameplay/collectibles/coin.h"
 #include "gameplay/level/start_point.h"
+#include "gameplay/story/trigger_tutorial.h"
+#include "hazards/mechanisms/trigger_spring.h"
 #include "platform/tiled/component_classes.h"
 
 namespace app {
@@ -9,6 +13,10 @@ namespace app {
 void registerAllLevelClasses(engine::ComponentClasses& classes) {
     // One line per module that owns map classes.
     gameplay::registerLevelClasses(classes);
+    enemies::registerEnemyClasses(classes);
+    gameplay::registerCollectibleClasses(classes);
+    gameplay::registerStoryClasses(classes);
+    hazards::registerMechanismClasses(classes);
 }
 
 }  // namespace app

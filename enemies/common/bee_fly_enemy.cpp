@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+#include "enemies/common/bee_fly_enemy.h"
+
+#include "enemies/base/dissolve_sphere.h"
+#include "enemies/base/heart_bar_view.h"
+#include "enemies/common/bee_model.h"
+#include "enemies/base/enemy_parts.h"
+#include "platform/animation/animator.h"
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
+#include "platform/physics/circle_collider.h"
+#include "platform/physics/layers.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/tween/tween_manager.h"
+
+namespace enemies {
+
+void BeeFlyEnemy::onCreate() {
+    engine::Scene& scene = object().scene();
+    object().setTag("Enemies");
+    object().setLayer(engine::Layers::Shootable);
+    engine::RigidBody::Settings s;
+    s.useGravity = false;
+    s.mass = 4.0f;  // heavy enough that the hero bumping into it barely moves it
+    s.constraints = engine::FreezeRotation | (moveX ? engine::FreezePositionY : engine::FreezePositionX);
+    object().addComponent<engine::RigidBody>(s);
+    object().addComponent<engine::CircleCollider>(0.3f);
+    engine::Object& model = BeeModel::build(scene, object());
+    auto& animator = object().addComponent<engine::Animator>();
+    animator.setController(BeeModel::animator());
+    anim = &animator;
+    EnemyParts::aimMarker(scene, *this, {0.0f, 0.0f, 0.0f});
+    HeartBarView::build(scene, object(), {0.0f, kBarHeight, 0.0f}, *this);
+    EnemyParts::dissolve(scene, *this, model, {0.0f, 0.0f, 0.0f});
+}
+
+void BeeFlyEnemy::onStart() {
+    EnemyBase::onStart();
+    if (moveX && directionMove == 1) transform().setLocalEulerAngles({0.0f, -180.0f, 0.0f});
+}
+
+void BeeFlyEnemy::onFixedUpdate(float) {
+    if (moveX)
+        MoveX();
+    else
+        MoveY();
+}
+
+void BeeFlyEnemy::onUpdate(float) {
+    engine::Object* bar = heartBarBG.get();
+    if (!bar) return;
+    const glm::vec3 body = transform().position();
+    glm::vec3 at = bar->transform().position();
+    if (moveX) {
+        distanHartBar = directionMove == 1 ? kBarOffsetFacingRight : kBarOffsetFacingLeft;
+        at.x = body.x + distanHartBar;
+    } else {
+        at.y = body.y + kBarHeight;
+    }
+    bar->transform().setPosition(at);
+}
+
+void BeeFlyEnemy::Death() {
+    if (engine::Animator* a = anim.get()) a->setEnabled(false);
+    if (!moveX)
+        if (engine::RigidBody* body = riggi.get()) body->setUseGravity(true);
+    EnemyBase::Death();
+}
+
+void BeeFlyEnemy::DeathAnim() {
+    const glm::vec3 e = transform().localEulerAngles();
+    if (auto* tweens = engine::TweenManager::current())
+        tweens->rotate(object(), {e.x, e.y, static_cast<float>(directionForceDeath) * 45.0f}, 0.3f, engine::Space::Local);
+    EnemyBase::DeathAnim();
+}
+
+}  // namespace enemies
