@@ -35,13 +35,12 @@ void EnemyBase::MoveX() {
     if (isDeath) return;
     auto* body = riggi.get();
     const float x = transform().position().x;
-    auto* tweens = engine::TweenManager::current();
     if (point1 && x <= point1->transform().position().x && directionMove != 1) {
         directionMove = 1;
-        if (tweens) tweens->rotate(object(), {0.0f, -180.0f, 0.0f}, 0.2f);
+        TurnTo(-180.0f, 0.2f);
     } else if (point2 && x >= point2->transform().position().x && directionMove != -1) {
         directionMove = -1;
-        if (tweens) tweens->rotate(object(), {0.0f, 0.0f, 0.0f}, 0.2f);
+        TurnTo(0.0f, 0.2f);
     }
     if (!body) return;
     glm::vec3 v = body->velocity();
@@ -155,6 +154,24 @@ void EnemyBase::ShootLine(const std::string&, engine::Object*, const glm::vec3&)
 void EnemyBase::Dame() {
     heart -= 1;
     TakeDame();
+}
+
+// The turn is tweened as a yaw of our own: read back from the rotation, Euler angles of a body
+// turned half round come out as (180, 0, 180), and a tween from there would tumble it.
+void EnemyBase::TurnTo(float yaw, float seconds) {
+    turnTween_.kill();
+    auto* tweens = engine::TweenManager::current();
+    engine::WeakRef<engine::Object> self(&object());
+    auto apply = [this, self](float y) {
+        if (!self) return;
+        facingYaw_ = y;
+        transform().setLocalRotation(glm::angleAxis(glm::radians(y), glm::vec3(0, 1, 0)));
+    };
+    if (!tweens || seconds <= 0.0f) {
+        apply(yaw);
+        return;
+    }
+    turnTween_ = tweens->value(facingYaw_, yaw, seconds, apply).linkTo(*this);
 }
 
 gameplay::TargetShoot* EnemyBase::TargetShoot() const { return targetShoot.get(); }

@@ -7,6 +7,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/weak_ref.h"
+#include "platform/tween/tween_handle.h"
 
 namespace engine {
 class Animator;
@@ -102,11 +103,15 @@ public:
     static glm::vec4 HeartBarColor(float fraction);
 
 protected:
+    /// Turns the body about y to `yaw` degrees (0 faces −x, −180 faces +x) over `seconds`.
+    void TurnTo(float yaw, float seconds);
     engine::Routine ShowEffectDeath();
     engine::Routine DeActiveHeartBar();
 
 private:
     engine::RoutineId heartBarRoutine_ = 0;
+    engine::TweenHandle turnTween_;
+    float facingYaw_ = 0.0f;
 };
 
 }  // namespace enemies

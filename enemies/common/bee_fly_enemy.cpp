@@ -36,7 +36,7 @@ void BeeFlyEnemy::onCreate() {
 
 void BeeFlyEnemy::onStart() {
     EnemyBase::onStart();
-    if (moveX && directionMove == 1) transform().setLocalEulerAngles({0.0f, -180.0f, 0.0f});
+    if (moveX && directionMove == 1) TurnTo(-180.0f, 0.0f);
 }
 
 void BeeFlyEnemy::onFixedUpdate(float) {
@@ -67,10 +67,19 @@ void BeeFlyEnemy::Death() {
     EnemyBase::Death();
 }
 
+// The tilt is applied on top of the body's facing, as a roll about its own z axis: reading the
+// facing back as Euler angles is ambiguous once it has turned half round.
 void BeeFlyEnemy::DeathAnim() {
-    const glm::vec3 e = transform().localEulerAngles();
+    const glm::quat facing = transform().localRotation();
+    const float roll = glm::radians(static_cast<float>(directionForceDeath) * 45.0f);
+    engine::WeakRef<engine::Object> self(&object());
     if (auto* tweens = engine::TweenManager::current())
-        tweens->rotate(object(), {e.x, e.y, static_cast<float>(directionForceDeath) * 45.0f}, 0.3f, engine::Space::Local);
+        tweens->value(0.0f, 1.0f, 0.3f,
+                      [self, facing, roll](float t) {
+                          if (engine::Object* o = self.get())
+                              o->transform().setLocalRotation(facing * glm::angleAxis(roll * t, glm::vec3(0, 0, 1)));
+                      })
+            .linkTo(object());
     EnemyBase::DeathAnim();
 }
 
