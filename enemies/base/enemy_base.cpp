@@ -161,9 +161,9 @@ void EnemyBase::Dame() {
 void EnemyBase::TurnTo(float yaw, float seconds) {
     turnTween_.kill();
     auto* tweens = engine::TweenManager::current();
-    engine::WeakRef<engine::Object> self(&object());
-    auto apply = [this, self](float y) {
-        if (!self) return;
+    // Linked to this component, the tween ends with it; a capture of `this` alone also keeps the
+    // callback inside std::function's own storage (no allocation per turn).
+    auto apply = [this](float y) {
         facingYaw_ = y;
         transform().setLocalRotation(glm::angleAxis(glm::radians(y), glm::vec3(0, 1, 0)));
     };

@@ -16,8 +16,8 @@ class EnemyBase;
 /// holding the fill ("heartBar", pivot at its left end so it shrinks towards the left).
 class HeartBarView {
 public:
-    static constexpr float kWidth = 0.6f;
-    static constexpr float kHeight = 0.09f;
+    static constexpr float kWidth = 0.8f;
+    static constexpr float kHeight = 0.11f;
 
     /// Builds the bar under `parent` at local `offset` and wires it into `enemy`.
     static engine::Object& build(engine::Scene& scene, engine::Object& parent, const glm::vec3& offset, EnemyBase& enemy);

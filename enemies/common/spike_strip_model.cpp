@@ -31,8 +31,8 @@ std::shared_ptr<engine::Mesh> SpikeStripModel::mesh(float width, float height) {
             const float z = row == 0 ? 0.14f : -0.14f;
             const float h = tall * (row == 0 ? 1.0f : 0.85f);
             const float r = std::min(step * 0.42f, 0.13f);
-            b.color(engine::rgb(0xc9ced8)).cone({x, bottom + plate, z}, r, h * 0.72f, 10);
-            b.color(engine::rgb(0xe8452c)).cone({x, bottom + plate + h * 0.6f, z}, r * 0.3f, h * 0.4f, 8);
+            b.color(engine::rgb(0x8f97a8)).cone({x, bottom + plate, z}, r, h * 0.6f, 10);
+            b.color(engine::rgb(0xd9392b)).cone({x, bottom + plate + h * 0.5f, z}, r * 0.42f, h * 0.5f, 8);
         }
     m = b.build();
     return m;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "gameplay/collectibles/coin.h"
 
+#include <cmath>
+
 #include "gameplay/collectibles/coin_effect.h"
 #include "gameplay/collectibles/coin_model.h"
 #include "gameplay/level_flow/game_manager.h"
@@ -23,6 +25,9 @@ void Coin::onStart() {
     engine::Object* model = transform().find("Model") ? &transform().find("Model")->object() : nullptr;
     auto* tweens = engine::TweenManager::current();
     if (!model || !tweens) return;
+    // Neighbouring coins turn out of step, so a row never shows all its edges at once.
+    const float phase = std::fmod(transform().position().x * 47.0f, 360.0f);
+    model->transform().setLocalEulerAngles({0.0f, phase, 0.0f});
     tweens->rotateAxis(*model, engine::AxisY, 360.0f, kSpinSeconds, engine::Space::Local)
         .relative()
         .ease(engine::Ease::Linear)

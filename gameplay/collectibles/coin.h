@@ -16,7 +16,7 @@ namespace gameplay {
 class Coin : public engine::Component {
 public:
     static constexpr int kValue = 10;
-    static constexpr float kSpinSeconds = 1.6f;  ///< one full turn
+    static constexpr float kSpinSeconds = 2.2f;  ///< one full turn
 
     /// Builds the coin's look and its trigger.
     void onCreate() override;
