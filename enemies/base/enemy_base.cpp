@@ -65,15 +65,23 @@ void EnemyBase::MoveY() {
 void EnemyBase::onTriggerEnter(engine::Collider& other) {
     engine::Object& o = other.object();
     if (o.compareTag("Bullet")) {
-        if (!shootable) return;
-        directionForceDeath = o.transform().position().x > transform().position().x ? -1 : 1;
-        heart -= 1;
-        TakeDame();
+        HitBy(o);
     } else if (o.compareTag("Spirits") && !isDeath && targetShoot) {
         auto* spirits = o.getComponentInParent<gameplay::Spirits>();
         if (!spirits) spirits = gameplay::Spirits::Instance();
         if (spirits) spirits->AddTargetShoot(targetShoot.get());
     }
+}
+
+void EnemyBase::onCollisionEnter(const engine::Collision& c) {
+    if (c.object && c.object->compareTag("Bullet")) HitBy(*c.object);
+}
+
+void EnemyBase::HitBy(engine::Object& bullet) {
+    if (!shootable) return;
+    directionForceDeath = bullet.transform().position().x > transform().position().x ? -1 : 1;
+    heart -= 1;
+    TakeDame();
 }
 
 void EnemyBase::onTriggerExit(engine::Collider& other) {

@@ -95,6 +95,8 @@ public:
     virtual void ShootLine(const std::string& nameBullet, engine::Object* shootPosition, const glm::vec3& direction);
 
     void onTriggerExit(engine::Collider& other) override;
+    /// A bullet made solid rather than a trigger counts the same, once.
+    void onCollisionEnter(const engine::Collision& c) override;
     /// Takes one heart and applies it (hits through a limb, see ColliderEnemy).
     void Dame();
     gameplay::TargetShoot* TargetShoot() const;
@@ -109,6 +111,7 @@ protected:
     engine::Routine DeActiveHeartBar();
 
 private:
+    void HitBy(engine::Object& bullet);
     engine::RoutineId heartBarRoutine_ = 0;
     engine::TweenHandle turnTween_;
     float facingYaw_ = 0.0f;

@@ -6,6 +6,7 @@
 #include "enemies/common/bee_model.h"
 #include "enemies/base/enemy_parts.h"
 #include "platform/animation/animator.h"
+#include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/physics/circle_collider.h"
@@ -36,6 +37,8 @@ void BeeFlyEnemy::onCreate() {
 
 void BeeFlyEnemy::onStart() {
     EnemyBase::onStart();
+    if (!point1 || !point2)
+        engine::Log::warning("BeeFlyEnemy \"" + object().name() + "\": a patrol point is missing; it flies on without turning there");
     if (moveX && directionMove == 1) TurnTo(-180.0f, 0.0f);
 }
 

@@ -35,7 +35,8 @@ void Coin::onStart() {
 }
 
 void Coin::onTriggerEnter(engine::Collider& other) {
-    if (!other.object().compareTag("Player")) return;
+    // A hero with several colliders may touch it twice in one step: only the first one counts.
+    if (!other.object().compareTag("Player") || !object().activeInHierarchy()) return;
     if (auto* audio = toolkit::AudioManager::Instance()) audio->Shot("collectCoin");
     GameManager::coinCollect += kValue;
     if (auto* content = toolkit::ContentMgr::Instance())

@@ -7,6 +7,7 @@
 #include "enemy_fixture.h"
 #include "gameplay/spirit/spirits.h"
 #include "gameplay/spirit/target_shoot.h"
+#include "platform/animation/animator.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
@@ -55,10 +56,20 @@ TEST_F(Damage, EachBulletTakesAHeartAndTheBarShowsWhatIsLeft) {
     EXPECT_EQ(gameplay::GameManager::coinCollect, 100);
 }
 
+TEST_F(Damage, ASolidBulletCountsOnceLikeATriggerOne) {
+    for (bool solid : {false, true}) {
+        const int before = dummy->heart;
+        shoot(middle(), solid);
+        EXPECT_EQ(dummy->heart, before - 1) << (solid ? "solid" : "trigger");
+    }
+}
+
 TEST_F(Damage, BarStaysUpWhileHitsKeepComingAndHidesAfterTheLast) {
     dummy->heart = dummy->totalHeart = 10;
     shoot(middle());
+    EXPECT_TRUE(dummy->anim->getBool("Hit"));
     run(1.0);
+    EXPECT_FALSE(dummy->anim->getBool("Hit")) << "the end of the wobble clears it for the next hit";
     shoot(middle());
     run(1.35);
     EXPECT_TRUE(barShown()) << "1.5 s counts from the second hit";

@@ -66,9 +66,9 @@ struct EnemyWorld : testing::Test {
         return place<T>(name, at, [](engine::Object&, T&) {});
     }
 
-    /// A hero bullet (a small trigger on a dynamic, weightless body) that appears at `at`; it
+    /// A hero bullet (a small trigger, or a solid ball, on a dynamic, weightless body) that appears at `at`; it
     /// is taken away again after one frame, as a real one is on contact.
-    void shoot(const glm::vec3& at) {
+    void shoot(const glm::vec3& at, bool solid = false) {
         engine::Object& b = scene().createObject("bullet");
         b.setTag("Bullet");
         b.setLayer(engine::Layers::HeroBullet);
@@ -76,7 +76,7 @@ struct EnemyWorld : testing::Test {
         engine::RigidBody::Settings s;
         s.useGravity = false;
         b.addComponent<engine::RigidBody>(s);
-        b.addComponent<engine::CircleCollider>(0.08f).setTrigger(true);
+        b.addComponent<engine::CircleCollider>(0.08f).setTrigger(!solid);
         engine.frame();
         b.destroy();
         engine.frame();
