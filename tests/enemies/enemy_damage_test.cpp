@@ -98,6 +98,16 @@ TEST_F(Damage, DeathLaunchesAwayFromTheLastBulletAndIsFinal) {
     }
 }
 
+TEST_F(Damage, AnEnemyKilledWhileSwitchedOffPaysNothing) {
+    dummy->heart = 1;
+    dummy->object().setActive(false);
+    dummy->Dame();
+    EXPECT_TRUE(dummy->isDeath);
+    EXPECT_EQ(dummy->object().layer(), engine::Layers::DeadEnemy);
+    run(0.2);
+    EXPECT_EQ(gameplay::GameManager::coinCollect, 0);
+}
+
 TEST_F(Damage, TheBodyDissolvesAfterTheDelayAndIsGoneThreeSecondsLater) {
     dummy->timeShowEffect = 0.5f;
     dummy->heart = 1;
