@@ -10,7 +10,9 @@
 #include "gameplay/collectibles/coin.h"
 #include "gameplay/level/level_loader.h"
 #include "gameplay/spirit/spirits.h"
+#include "gameplay/story/toast_tutorial.h"
 #include "gameplay/story/trigger_tutorial.h"
+#include "toolkit/content/toast_mgr.h"
 #include "hazards/mechanisms/door.h"
 #include "hazards/mechanisms/trigger_spring.h"
 #include "platform/physics/box_collider.h"
@@ -109,6 +111,23 @@ TEST_F(EnemyWorld, ATutorialZonePostsItsControlOnce) {
         run(0.1);
     }
     EXPECT_EQ(log.ids, std::vector<std::int32_t>{2});
+}
+
+TEST_F(EnemyWorld, AHintZoneShowsItsHintOnce) {
+    toolkit::ToastMgr& toasts = toolkit::ToastMgr::BuildDefault(scene());
+    auto& zone = place<gameplay::ToastTutorial>("Hint", {0, 1, 0}, [](engine::Object&, gameplay::ToastTutorial& t) {
+        t.value = "Hold J to shoot";
+    });
+    engine::Object& hero = body("Player", {0, 1, 0}, engine::Layers::Player);
+    run(0.1);
+    EXPECT_TRUE(zone.isTutorial);
+    EXPECT_EQ(toasts.toastText->text, "Hold J to shoot");
+    toasts.toastText->text = "";
+    hero.transform().setPosition({-5, 1, 0});
+    run(0.1);
+    hero.transform().setPosition({0, 1, 0});
+    run(0.1);
+    EXPECT_EQ(toasts.toastText->text, "") << "once per level";
 }
 
 TEST_F(EnemyWorld, APooledEffectIsNotCutShortByAnEarlierHandOut) {
