@@ -2,6 +2,7 @@
 #include "enemies/base/heart_bar_view.h"
 
 #include "enemies/base/enemy_base.h"
+#include "enemies/base/heart_bar_upright.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/render/sprite_renderer.h"
@@ -15,6 +16,7 @@ engine::Object& HeartBarView::build(engine::Scene& scene, engine::Object& parent
     back.size = {kWidth + 0.06f, kHeight + 0.06f};
     back.color = {0.12f, 0.08f, 0.14f, 0.85f};
     back.cornerRadius = 0.5f;
+    bg.addComponent<HeartBarUpright>();
     engine::Object& fill = scene.createObject("heartBar", &bg);
     // A hair in front of the pill so the two never fight for the same depth.
     fill.transform().setLocalPosition({-kWidth * 0.5f, 0.0f, 0.01f});

@@ -36,6 +36,11 @@ TEST_F(Bee, PatrolsBetweenItsPointsAtTheSpeedScaledByTheStep) {
     EXPECT_NEAR(b.transform().position().y, 3.0f, 1e-3);
     const auto facing = [&] { return (b.transform().rotation() * glm::vec3(-1, 0, 0)).x; };
     EXPECT_NEAR(facing(), 1.0f, 1e-3) << "faces the way it flies";
+    // The bar's fill still starts at the bar's left end (the bar does not turn with the body).
+    b.totalHeart = 2;
+    b.HeartBar();
+    engine.frame();
+    EXPECT_LT(b.heartBar->transform().position().x, b.heartBarBG->transform().position().x);
     run(1.0);
     EXPECT_EQ(b.directionMove, -1);
     run(1.0);
