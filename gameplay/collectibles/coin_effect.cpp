@@ -9,20 +9,12 @@
 
 namespace gameplay {
 
-namespace {
-
-/// Bursts its sparkle each time the pooled item is handed out.
-class SparkleBurst : public engine::Component {
-public:
-    void onEnable() override {
-        if (auto* p = object().getComponent<engine::ParticleSystem>()) {
-            p->clear();
-            p->emit(18);
-        }
+void CoinEffect::onEnable() {
+    if (auto* p = object().getComponent<engine::ParticleSystem>()) {
+        p->clear();
+        p->emit(kBurst);
     }
-};
-
-}  // namespace
+}
 
 engine::Object& CoinEffect::Build(engine::Scene& scene, engine::Object* parent) {
     engine::Object& root = scene.createObject("coinEffect", parent);
@@ -40,7 +32,7 @@ engine::Object& CoinEffect::Build(engine::Scene& scene, engine::Object* parent) 
     p.gravity = {0.0f, -2.0f, 0.0f};
     p.shape = engine::ParticleSystem::Shape::Sphere;
     p.shapeRadius = 0.15f;
-    root.addComponent<SparkleBurst>();
+    root.addComponent<CoinEffect>();
     root.addComponent<hazards::DespawGameObj>().time = kLifetime;
     return root;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/core/component.h"
+
 namespace engine {
 class Object;
 class Scene;
@@ -8,10 +10,14 @@ class Scene;
 
 namespace gameplay {
 
-/// The pooled sparkle "coinEffect" that a picked-up coin leaves: a burst of golden stars that
-/// goes back to the pool by itself.
-class CoinEffect {
+/// The pooled sparkle "coinEffect" that a picked-up coin leaves: a burst of golden stars at
+/// each hand-out, going back to the pool by itself.
+class CoinEffect : public engine::Component {
 public:
+    static constexpr int kBurst = 18;  ///< stars per hand-out
+
+    void onEnable() override;
+
     static constexpr const char* kTemplate = "Content/coinEffect";
     static constexpr float kLifetime = 0.8f;
 
