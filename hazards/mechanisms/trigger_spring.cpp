@@ -11,6 +11,7 @@
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/physics/box_collider.h"
+#include "platform/render/particle_system.h"
 #include "platform/tiled/component_classes.h"
 #include "toolkit/events/event_dispatcher.h"
 
@@ -35,7 +36,12 @@ void TriggerSpring::onCreate() {
         floor = -shape->size.y * 0.5f;
         if (shape->size.x > 0.0f && shape->size.y > 0.0f) zone = shape->size;
     }
-    SpringModel::build(object().scene(), object()).transform().setLocalPosition({0.0f, floor, 0.0f});
+    // The spring itself stays in the level after the spirit has left it: it stands beside the
+    // trigger rather than under it, and only its sparkles stop.
+    engine::Object& shrine = object().scene().createObject("springShrine");
+    shrine.transform().setPosition(transform().position() + glm::vec3(0.0f, floor, 0.0f));
+    SpringModel::build(object().scene(), shrine);
+    if (engine::Transform* t = shrine.transform().find("Model/Sparkles")) sparkles = t->object().getComponent<engine::ParticleSystem>();
     auto& box = object().addComponent<engine::BoxCollider>(glm::vec3(zone, 1.0f));
     box.setTrigger(true);
     box.setCenter({0.0f, floor + zone.y * 0.5f, 0.0f});
@@ -68,6 +74,7 @@ void TriggerSpring::onTriggerEnter(engine::Collider& other) {
     toolkit::EventDispatcherExtension::PostEvent(*this, toolkit::EventID::Tutorial, std::int32_t{3});
     if (engine::Object* d = dummy.get()) d->setActive(true);
     if (engine::Object* t = tutorial.get()) t->setActive(true);
+    if (engine::ParticleSystem* p = sparkles.get()) p->stop();
     object().setActive(false);
 }
 

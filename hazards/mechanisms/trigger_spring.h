@@ -6,7 +6,8 @@
 
 namespace engine {
 class ComponentClasses;
-}
+class ParticleSystem;
+}  // namespace engine
 
 namespace gameplay {
 class Spirits;
@@ -23,10 +24,12 @@ public:
     engine::WeakRef<engine::Object> dummy;       ///< a practice target, hidden until the spirit is given
     engine::WeakRef<engine::Object> tutorial;    ///< hidden until the spirit is given
     bool isTrigger = false;                      ///< fired
+    engine::WeakRef<engine::ParticleSystem> sparkles;  ///< the spring's sparkles, stopped when it fires
 
     static constexpr float kSpiritHover = 1.3f;  ///< where the waiting spirit floats over the spring
 
-    /// Builds the spring and its trigger; hides `dummy` and `tutorial`.
+    /// Builds the spring (an object of its own, "springShrine", that stays) and the trigger;
+    /// hides `dummy` and `tutorial`.
     void onCreate() override;
     /// Finds the spirit, gives it its model, and has it wait over the spring.
     void onStart() override;

@@ -16,6 +16,7 @@
 #include "hazards/mechanisms/door.h"
 #include "hazards/mechanisms/trigger_spring.h"
 #include "platform/physics/box_collider.h"
+#include "platform/render/particle_system.h"
 #include "platform/tiled/component_classes.h"
 #include "platform/tiled/tile_map.h"
 
@@ -93,6 +94,9 @@ TEST_F(Spring, TheHeroReceivesTheSpiritOnceAndThePracticeAppears) {
     EXPECT_TRUE(dummy->activeSelf());
     EXPECT_TRUE(sign->activeSelf());
     EXPECT_FALSE(spring->object().activeSelf());
+    engine::Object* shrine = scene().find("springShrine");
+    ASSERT_NE(shrine, nullptr) << "the spring itself stays in the level";
+    EXPECT_FALSE(spring->sparkles->isPlaying());
     // Walking out and in again (even with the spring switched back on) gives nothing more.
     hero.transform().setPosition({30, 1, 0});
     run(0.1);
