@@ -2,12 +2,14 @@
 #include "enemies/base/enemy_base.h"
 
 #include "enemies/base/dissolve_sphere.h"
+#include "enemies/base/effect_coin_enemy_kill.h"
 #include "gameplay/camera/camera_shake.h"
 #include "gameplay/spirit/spirits.h"
 #include "gameplay/spirit/target_shoot.h"
 #include "platform/animation/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
+#include "platform/core/template_registry.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/layers.h"
 #include "platform/physics/rigid_body.h"
@@ -29,6 +31,9 @@ void EnemyBase::onStart() {
     totalHeart = heart;
     if (engine::Object* bar = heartBar.get()) heartBarImg = bar->getComponent<engine::SpriteRenderer>();
     riggi = object().getComponent<engine::RigidBody>();
+    // The first kill of the level should not build its reward in the middle of the fight.
+    if (auto* content = toolkit::ContentMgr::Instance())
+        if (content->pool().madeCount(EffectCoinEnemyKill::kTemplate) == 0 && engine::TemplateRegistry::instance().has(EffectCoinEnemyKill::kTemplate)) content->pool().prewarm(EffectCoinEnemyKill::kTemplate, 2);
 }
 
 void EnemyBase::MoveX() {

@@ -7,6 +7,7 @@
 #include "gameplay/collectibles/coin_model.h"
 #include "gameplay/level_flow/game_manager.h"
 #include "platform/core/object.h"
+#include "platform/core/template_registry.h"
 #include "platform/core/scene.h"
 #include "platform/physics/circle_collider.h"
 #include "platform/tiled/component_classes.h"
@@ -22,6 +23,9 @@ void Coin::onCreate() {
 }
 
 void Coin::onStart() {
+    // The first pickup of the level should not build its sparkle in the middle of a run.
+    if (auto* content = toolkit::ContentMgr::Instance())
+        if (content->pool().madeCount(CoinEffect::kTemplate) == 0 && engine::TemplateRegistry::instance().has(CoinEffect::kTemplate)) content->pool().prewarm(CoinEffect::kTemplate, 3);
     engine::Object* model = transform().find("Model") ? &transform().find("Model")->object() : nullptr;
     auto* tweens = engine::TweenManager::current();
     if (!model || !tweens) return;
