@@ -4,6 +4,11 @@
 #include "gameplay/camera_zones/camera_zone_classes.h"
 #include "gameplay/level/start_point.h"
 #include "gameplay/level_flow/checkpoint.h"
+#include "enemies/common/enemy_classes.h"
+#include "gameplay/collectibles/coin.h"
+#include "gameplay/level/start_point.h"
+#include "gameplay/story/trigger_tutorial.h"
+#include "hazards/mechanisms/trigger_spring.h"
 #include "platform/tiled/component_classes.h"
 
 namespace app {
@@ -13,6 +18,10 @@ void registerAllLevelClasses(engine::ComponentClasses& classes) {
     gameplay::registerLevelClasses(classes);
     gameplay::registerCameraZoneClasses(classes);
     gameplay::registerCheckpointClass(classes);
+    enemies::registerEnemyClasses(classes);
+    gameplay::registerCollectibleClasses(classes);
+    gameplay::registerStoryClasses(classes);
+    hazards::registerMechanismClasses(classes);
 }
 
 }  // namespace app

@@ -2,7 +2,10 @@
 #include "platform/core/object_pool.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "platform/core/build_scope.h"
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/template_registry.h"
 
@@ -46,7 +49,13 @@ bool ObjectPool::isSpawned(const Object& object) const {
 
 void ObjectPool::prewarm(std::string_view key, int count) {
     auto& list = pools_[std::string(key)];
+    Engine* e = Engine::current();
     for (int i = 0; i < count; ++i) {
+        // Switched off before its build scope closes, a clone's components wake (onCreate,
+        // onEnable) only at its first hand-out: items that restart themselves or pay a reward in
+        // onEnable must not do so when they are merely made ahead of use.
+        std::optional<BuildScope> scope;
+        if (e) scope.emplace(*e);
         Object* o = TemplateRegistry::instance().instantiate(key);
         if (!o) return;
         o->setActive(false);

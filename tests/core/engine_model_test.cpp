@@ -205,6 +205,24 @@ TEST_F(EngineFixture, PoolReusesTakenBackClones) {
     EXPECT_EQ(pool.spawn("Test/Nothing", {0, 0, 0}), nullptr);
 }
 
+// Pooled items restart themselves (and pay rewards) in onEnable: building them ahead of use
+// must not run it, only each hand-out does.
+TEST_F(EngineFixture, PrewarmedClonesWakeOnlyWhenHandedOut) {
+    TemplateRegistry::instance().add("Test/Reward", [](Scene& s, Object* parent) -> Object& {
+        Object& o = s.createObject("Reward", parent);
+        o.addComponent<Probe>("reward");
+        return o;
+    });
+    ObjectPool pool;
+    journal.clear();
+    pool.prewarm("Test/Reward", 2);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(pool.idleCount("Test/Reward"), 2);
+    pool.spawn("Test/Reward", {0, 0, 0});
+    EXPECT_EQ(journal, (std::vector<std::string>{"reward:create", "reward:enable"}));
+    EXPECT_EQ(pool.madeCount("Test/Reward"), 2);
+}
+
 }  // namespace
 
 namespace {

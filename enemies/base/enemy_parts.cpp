@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+#include "enemies/base/enemy_parts.h"
+
+#include "enemies/base/dissolve_sphere.h"
+#include "enemies/base/enemy_base.h"
+#include "gameplay/spirit/target_shoot.h"
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
+#include "platform/render/particle_system.h"
+
+namespace enemies {
+
+engine::Object& EnemyParts::aimMarker(engine::Scene& scene, EnemyBase& enemy, const glm::vec3& at) {
+    engine::Object& marker = scene.createObject("targetShoot", &enemy.object());
+    marker.transform().setLocalPosition(at);
+    enemy.targetShoot = &marker.addComponent<gameplay::TargetShoot>();
+    return marker;
+}
+
+void EnemyParts::dissolve(engine::Scene& scene, EnemyBase& enemy, engine::Object& model, const glm::vec3& at) {
+    engine::Object& flakes = scene.createObject("flakes", &enemy.object());
+    flakes.transform().setLocalPosition(at);
+    auto& p = flakes.addComponent<engine::ParticleSystem>();
+    p.maxParticles = 64;
+    p.rateOverTime = 26.0f;
+    p.startLifetime = {0.6f, 1.1f};
+    p.startSpeed = {0.3f, 0.9f};
+    p.startSize = {0.05f, 0.11f};
+    p.startColor = {0.55f, 0.3f, 0.9f, 1.0f};
+    p.startColor2 = {1.0f, 0.6f, 0.95f, 1.0f};
+    p.gravity = {0.0f, 0.6f, 0.0f};
+    p.shape = engine::ParticleSystem::Shape::Sphere;
+    p.shapeRadius = 0.3f;
+    flakes.setActive(false);
+    auto& d = enemy.object().addComponent<DissolveSphere>();
+    d.body = &model;
+    d.flakes = &flakes;
+    d.setEnabled(false);
+    enemy.dissolveSphere = &d;
+}
+
+}  // namespace enemies

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#include "enemies/base/heart_bar_view.h"
+
+#include "enemies/base/enemy_base.h"
+#include "enemies/base/heart_bar_upright.h"
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
+#include "platform/render/sprite_renderer.h"
+
+namespace enemies {
+
+engine::Object& HeartBarView::build(engine::Scene& scene, engine::Object& parent, const glm::vec3& offset, EnemyBase& enemy) {
+    engine::Object& bg = scene.createObject("heartBarBG", &parent);
+    bg.transform().setLocalPosition(offset);
+    auto& back = bg.addComponent<engine::SpriteRenderer>();
+    back.size = {kWidth + 0.06f, kHeight + 0.06f};
+    back.color = {0.12f, 0.08f, 0.14f, 0.85f};
+    back.cornerRadius = 0.5f;
+    bg.addComponent<HeartBarUpright>();
+    engine::Object& fill = scene.createObject("heartBar", &bg);
+    // A hair in front of the pill so the two never fight for the same depth.
+    fill.transform().setLocalPosition({-kWidth * 0.5f, 0.0f, 0.01f});
+    auto& bar = fill.addComponent<engine::SpriteRenderer>();
+    bar.size = {kWidth, kHeight};
+    bar.pivot = {0.0f, 0.5f};
+    bar.cornerRadius = 0.5f;
+    bar.color = EnemyBase::HeartBarColor(1.0f);
+    bg.setActive(false);
+    enemy.heartBar = &fill;
+    enemy.heartBarBG = &bg;
+    return bg;
+}
+
+}  // namespace enemies

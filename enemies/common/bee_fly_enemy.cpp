@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: MIT
+#include "enemies/common/bee_fly_enemy.h"
+
+#include "enemies/base/dissolve_sphere.h"
+#include "enemies/base/heart_bar_view.h"
+#include "enemies/common/bee_model.h"
+#include "enemies/base/enemy_parts.h"
+#include "platform/animation/animator.h"
+#include "platform/core/log.h"
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
+#include "platform/physics/circle_collider.h"
+#include "platform/physics/layers.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/tween/tween_manager.h"
+
+namespace enemies {
+
+void BeeFlyEnemy::onCreate() {
+    engine::Scene& scene = object().scene();
+    object().setTag("Enemies");
+    object().setLayer(engine::Layers::Shootable);
+    engine::RigidBody::Settings s;
+    s.useGravity = false;
+    s.mass = 4.0f;  // heavy enough that the hero bumping into it barely moves it
+    s.constraints = engine::FreezeRotation | (moveX ? engine::FreezePositionY : engine::FreezePositionX);
+    object().addComponent<engine::RigidBody>(s);
+    object().addComponent<engine::CircleCollider>(0.3f);
+    engine::Object& model = BeeModel::build(scene, object());
+    auto& animator = object().addComponent<engine::Animator>();
+    animator.setController(BeeModel::animator());
+    anim = &animator;
+    EnemyParts::aimMarker(scene, *this, {0.0f, 0.0f, 0.0f});
+    HeartBarView::build(scene, object(), {0.0f, kBarHeight, 0.0f}, *this);
+    EnemyParts::dissolve(scene, *this, model, {0.0f, 0.0f, 0.0f});
+}
+
+void BeeFlyEnemy::onStart() {
+    EnemyBase::onStart();
+    if (!point1 || !point2)
+        engine::Log::warning("BeeFlyEnemy \"" + object().name() + "\": a patrol point is missing; it flies on without turning there");
+    if (moveX && directionMove == 1) TurnTo(-180.0f, 0.0f);
+}
+
+void BeeFlyEnemy::onFixedUpdate(float) {
+    if (moveX)
+        MoveX();
+    else
+        MoveY();
+}
+
+void BeeFlyEnemy::onUpdate(float) {
+    engine::Object* bar = heartBarBG.get();
+    if (!bar) return;
+    const glm::vec3 body = transform().position();
+    glm::vec3 at = bar->transform().position();
+    if (moveX) {
+        distanHartBar = directionMove == 1 ? kBarOffsetFacingRight : kBarOffsetFacingLeft;
+        at.x = body.x + distanHartBar;
+    } else {
+        at.y = body.y + kBarHeight;
+    }
+    bar->transform().setPosition(at);
+}
+
+void BeeFlyEnemy::Death() {
+    if (engine::Animator* a = anim.get()) a->setEnabled(false);
+    if (!moveX)
+        if (engine::RigidBody* body = riggi.get()) body->setUseGravity(true);
+    EnemyBase::Death();
+}
+
+// The tilt is applied on top of the body's facing, as a roll about its own z axis: reading the
+// facing back as Euler angles is ambiguous once it has turned half round.
+void BeeFlyEnemy::DeathAnim() {
+    const glm::quat facing = transform().localRotation();
+    const float roll = glm::radians(static_cast<float>(directionForceDeath) * 45.0f);
+    engine::WeakRef<engine::Object> self(&object());
+    if (auto* tweens = engine::TweenManager::current())
+        tweens->value(0.0f, 1.0f, 0.3f,
+                      [self, facing, roll](float t) {
+                          if (engine::Object* o = self.get())
+                              o->transform().setLocalRotation(facing * glm::angleAxis(roll * t, glm::vec3(0, 0, 1)));
+                      })
+            .linkTo(object());
+    EnemyBase::DeathAnim();
+}
+
+}  // namespace enemies

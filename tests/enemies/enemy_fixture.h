@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "enemies/base/effect_coin_enemy_kill.h"
+#include "gameplay/camera/camera_shake.h"
+#include "gameplay/collectibles/coin_effect.h"
+#include "gameplay/level_flow/game_manager.h"
+#include "platform/animation/animator_system.h"
+#include "platform/core/build_scope.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
+#include "platform/physics/circle_collider.h"
+#include "platform/physics/layers.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/tween/tween_manager.h"
+#include "toolkit/content/content_mgr.h"
+#include "toolkit/events/event_dispatcher.h"
+
+namespace enemies_test {
+
+/// An engine with physics, tweens and animators, a camera shake and the content pool, stepped
+/// in deterministic 1/60 s frames; the run's coins start at 0.
+struct EnemyWorld : testing::Test {
+    engine::Engine engine;
+
+    void SetUp() override {
+        engine::Log::clearLines();
+        toolkit::EventDispatcher::ClearAllListener();
+        engine.time().setDeterministic(true);
+        engine.addService<engine::PhysicsWorld>();
+        engine.addService<engine::TweenManager>();
+        engine.addService<engine::AnimatorSystem>();
+        engine.scenes().setBuildList({{"Level_3", nullptr}});
+        engine.scenes().loadNow(0);
+        enemies::EffectCoinEnemyKill::RegisterTemplate();
+        gameplay::CoinEffect::RegisterTemplate();
+        scene().createObject("MainCamera").addComponent<gameplay::CameraShake>();
+        scene().createObject("Content").addComponent<toolkit::ContentMgr>();
+        gameplay::GameManager::coinCollect = 0;
+    }
+    void TearDown() override { toolkit::EventDispatcher::ClearAllListener(); }
+
+    engine::Scene& scene() { return engine.scenes().active(); }
+    void run(double seconds) { engine.run(seconds); }
+
+    /// A component of type T on a fresh object at `at`, with `setup` run on it before its
+    /// creation hooks (as the level loader sets the map's fields).
+    template <class T, class F>
+    T& place(const std::string& name, const glm::vec3& at, F&& setup) {
+        engine::BuildScope scope(engine);
+        engine::Object& o = scene().createObject(name);
+        o.transform().setPosition(at);
+        T& c = o.addComponent<T>();
+        setup(o, c);
+        return c;
+    }
+    template <class T>
+    T& place(const std::string& name, const glm::vec3& at) {
+        return place<T>(name, at, [](engine::Object&, T&) {});
+    }
+
+    /// A hero bullet (a small trigger, or a solid ball, on a dynamic, weightless body) that appears at `at`; it
+    /// is taken away again after one frame, as a real one is on contact.
+    void shoot(const glm::vec3& at, bool solid = false) {
+        engine::Object& b = scene().createObject("bullet");
+        b.setTag("Bullet");
+        b.setLayer(engine::Layers::HeroBullet);
+        b.transform().setPosition(at);
+        engine::RigidBody::Settings s;
+        s.useGravity = false;
+        b.addComponent<engine::RigidBody>(s);
+        b.addComponent<engine::CircleCollider>(0.08f).setTrigger(!solid);
+        engine.frame();
+        b.destroy();
+        engine.frame();
+    }
+
+    /// A dynamic body tagged `tag` appearing at `at` (the hero, a box …).
+    engine::Object& body(const std::string& tag, const glm::vec3& at, int layer = engine::Layers::Default) {
+        engine::Object& o = scene().createObject(tag);
+        o.setTag(tag);
+        o.setLayer(layer);
+        o.transform().setPosition(at);
+        engine::RigidBody::Settings s;
+        s.useGravity = false;
+        o.addComponent<engine::RigidBody>(s);
+        o.addComponent<engine::CircleCollider>(0.3f);
+        return o;
+    }
+};
+
+}  // namespace enemies_test
