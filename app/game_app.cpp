@@ -10,6 +10,7 @@
 #include "app/audio_setup.h"
 #include "app/haptics_setup.h"
 #include "app/progress_commands.h"
+#include "app/replay_setup.h"
 #include "app/presentation.h"
 #include "app/runner.h"
 #include "app/scene_builders.h"
@@ -61,6 +62,7 @@ GameApp::~GameApp() = default;
 void GameApp::addServices() {
     engine_->addService<engine::MainThreadDispatcher>();
     engine_->addService<engine::Input>();
+    addReplayServices(*engine_, options_);
     engine_->addService<engine::UiEventSystem>();
     addAnimationServices(*engine_);
     engine_->addService<engine::PhysicsWorld>();
@@ -80,6 +82,7 @@ void GameApp::addCommands(Runner& runner) {
     addProgressCommands(runner);
     addPresentationCommands(runner, *engine_);
     addShellCommands(runner);
+    addReplayCommands(runner);
 }
 
 void GameApp::frame() { engine_->frame(engine::Time::kDeterministicFrame); }
