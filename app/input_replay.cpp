@@ -117,12 +117,15 @@ std::vector<engine::Action> InputReplay::held() const {
     return r;
 }
 
-void InputReplay::down(engine::Input& input, engine::Action a) {
-    const std::string key = keyFor(a);
+std::string InputReplay::bindOwnKey(engine::Input& input, engine::Action a) {
+    std::string key = keyFor(a);  // short enough to stay inside the string, no allocation
     const auto& b = input.bindings(a);
-    // Bindings can be reset by a controls setup after the replay started: keep ours there.
     if (std::find(b.begin(), b.end(), key) == b.end()) input.bind(a, key);
-    input.keyDown(key);
+    return key;
+}
+
+void InputReplay::down(engine::Input& input, engine::Action a) {
+    input.keyDown(bindOwnKey(input, a));
     held_[static_cast<int>(a)] = true;
 }
 
@@ -135,6 +138,10 @@ void InputReplay::step(Phase phase, engine::Engine& engine) {
     if (phase != Phase::Input) return;
     auto* input = engine.service<engine::Input>();
     if (!input) return;
+    // A controls setup can reset the bindings while a key is held (also after the last event):
+    // keep the held ones working.
+    for (int i = 0; i < static_cast<int>(engine::Action::Count); ++i)
+        if (held_[i]) bindOwnKey(*input, static_cast<engine::Action>(i));
     for (engine::Action a : taps_) up(*input, a);
     taps_.clear();
     if (stopPending_) {

@@ -47,6 +47,7 @@ public:
     void step(Phase phase, engine::Engine& engine) override;
 
 private:
+    static std::string bindOwnKey(engine::Input& input, engine::Action a);
     void down(engine::Input& input, engine::Action a);
     void up(engine::Input& input, engine::Action a);
 

@@ -119,6 +119,10 @@ TEST_F(ReplayRun, NeverReleasesThePlayersOwnKeysAndSurvivesRebinding) {
     frames(3);
     EXPECT_TRUE(probe->frames.back().right);
     EXPECT_TRUE(probe->frames.back().jump);
+    input->clearBindings(Action::Jump);  // and again while the replay holds Jump
+    input->bind(Action::Jump, "Space");
+    frames(1);
+    EXPECT_TRUE(probe->frames.back().jump);
     replay->stop();
     frames(1);
     EXPECT_FALSE(probe->frames.back().jump);
