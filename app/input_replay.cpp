@@ -66,7 +66,7 @@ bool InputReplay::parse(std::string_view text, std::vector<ReplayEvent>& events,
         const std::string t(w[0]);
         char* stop = nullptr;
         e.time = std::strtod(t.c_str(), &stop);
-        if (t.empty() || *stop != '\0' || !std::isfinite(e.time) || e.time < 0.0) {
+        if (t.empty() || stop != t.c_str() + t.size() || !std::isfinite(e.time) || e.time < 0.0) {
             error = at + "not a time in seconds (0 or more): " + t;
             return false;
         }
@@ -91,9 +91,9 @@ bool InputReplay::parse(std::string_view text, std::vector<ReplayEvent>& events,
 
 std::string InputReplay::format(const ReplayEvent& e) {
     const char* verb = e.kind == ReplayEvent::Kind::Down ? "down" : e.kind == ReplayEvent::Kind::Up ? "up" : "press";
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.4f", e.time);
-    return std::string(buf) + " " + verb + " " + keyFor(e.action).substr(6);
+    std::string time(static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.4f", e.time)), '\0');
+    std::snprintf(time.data(), time.size() + 1, "%.4f", e.time);
+    return time + " " + verb + " " + keyFor(e.action).substr(6);
 }
 
 void InputReplay::start(std::vector<ReplayEvent> events) {

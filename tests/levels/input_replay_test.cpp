@@ -36,9 +36,22 @@ TEST(InputReplayParse, ReadsCommentsBlankLinesAnyCaseAndSortsByTime) {
     EXPECT_EQ(ev[3].action, Action::Jump);
 }
 
+TEST(InputReplayParse, ReadsBackWhatItWrites) {
+    // Huge times too: a writer that cut the number short would read back another time.
+    for (double t : {0.0, 1.0 / 60.0, 13.95, 1e40}) {
+        std::vector<ReplayEvent> ev;
+        std::string error;
+        ASSERT_TRUE(InputReplay::parse(InputReplay::format({t, Kind::Up, Action::Confirm}), ev, error)) << error;
+        ASSERT_EQ(ev.size(), 1u);
+        EXPECT_NEAR(ev[0].time, t, 1e-4 * (1.0 + t));
+        EXPECT_EQ(ev[0].kind, Kind::Up);
+        EXPECT_EQ(ev[0].action, Action::Confirm);
+    }
+}
+
 TEST(InputReplayParse, RefusesMalformedLinesNamingThem) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* error;
     };
     const Case cases[] = {
