@@ -8,7 +8,7 @@
 namespace app {
 
 InputRecorder::InputRecorder(const std::string& path) : out_(path, std::ios::trunc) {
-    if (out_) out_ << "# recorded input: SECONDS down|up|press ACTION\n" << std::flush;
+    if (out_) out_ << "# recorded input: SECONDS from the run's first frame, down|up, ACTION\n" << std::flush;
 }
 
 void InputRecorder::step(Phase phase, engine::Engine& engine) {
