@@ -12,6 +12,7 @@
 #include "app/hero_commands.h"
 #include "app/progress_commands.h"
 #include "app/spirit_commands.h"
+#include "app/replay_setup.h"
 #include "app/presentation.h"
 #include "app/runner.h"
 #include "app/scene_builders.h"
@@ -65,6 +66,7 @@ GameApp::~GameApp() = default;
 void GameApp::addServices() {
     engine_->addService<engine::MainThreadDispatcher>();
     engine_->addService<engine::Input>();
+    addReplayServices(*engine_, options_);
     engine_->addService<engine::UiEventSystem>();
     addAnimationServices(*engine_);
     engine_->addService<engine::PhysicsWorld>();
@@ -87,6 +89,7 @@ void GameApp::addCommands(Runner& runner) {
     addScreenCommands(runner);
     addSpiritCommands(runner);
     addHeroCommands(runner);
+    addReplayCommands(runner);
 }
 
 void GameApp::frame() { engine_->frame(engine::Time::kDeterministicFrame); }

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/game_app.h"
+#include "app/tiled_project.h"
 #include "app/version.h"
 
 int main(int argc, char** argv) {
@@ -18,7 +19,18 @@ int main(int argc, char** argv) {
         ->type_name("ISO-DATE-TIME");
     cli.add_option("--script", o.script, "Automation script to run ('-' reads standard input)")->type_name("FILE|-");
     cli.add_option("--scene", o.scene, "Developer: start in this scene (e.g. Sandbox)")->type_name("NAME");
+    cli.add_option("--record", o.record, "Developer: write the player's action presses to FILE as a replay")
+        ->type_name("FILE");
+    std::string tiledDir;
+    cli.add_option("--write-tiled-project", tiledDir, "Developer: write the Tiled project of the level classes into DIR")
+        ->type_name("DIR");
     CLI11_PARSE(cli, argc, argv);
+    if (!tiledDir.empty()) {
+        std::string error;
+        if (app::writeTiledProject(tiledDir, error)) return 0;
+        std::cout << "error: " << error << std::endl;
+        return 1;
+    }
     o.seedGiven = cli.count("--seed") > 0;
     if ((o.headless || o.offscreen) && o.script.empty()) {
         std::cout << "error: --headless and --offscreen need --script FILE" << std::endl;

@@ -17,6 +17,7 @@ struct Options {
     std::string clock;       ///< ISO local date-time the clock starts at; empty: the system clock
     std::string script;      ///< automation script file, "-" for standard input
     std::string scene;       ///< developer: start in this scene (e.g. "Sandbox")
+    std::string record;      ///< developer: write the player's action presses here as a replay
 };
 
 }  // namespace app

@@ -8,7 +8,7 @@ PKGS=(
   nlohmann-json3-dev libtweeny-dev libspdlog-dev libfmt-dev libcli11-dev libstb-dev
   libcurl4-openssl-dev libcpp-httplib-dev libimgui-dev
   fonts-comfortaa fonts-quicksand fonts-material-design-icons-iconfont
-  xvfb xauth
+  xvfb xauth tiled
   libgl1-mesa-dri libegl-mesa0 libglx-mesa0
 )
 missing=()

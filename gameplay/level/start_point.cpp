@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "gameplay/level/start_point.h"
 
+#include "gameplay/level/point.h"
 #include "gameplay/level_flow/level_manager.h"
 #include "platform/tiled/component_classes.h"
 
@@ -11,8 +12,9 @@ void StartPoint::onStart() {
 }
 
 void registerLevelClasses(engine::ComponentClasses& classes) {
-    if (classes.find("StartPoint")) return;
+    if (classes.find("StartPoint") && classes.find("Point")) return;
     classes.add<StartPoint>("StartPoint", "where the hero's feet are when the level starts", engine::FieldTable());
+    classes.add<Point>("Point", "a marker other objects refer to: patrol bounds, move targets", engine::FieldTable());
 }
 
 }  // namespace gameplay

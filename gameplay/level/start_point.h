@@ -16,7 +16,7 @@ public:
     void onStart() override;
 };
 
-/// Registers the level-map classes of the level's own skeleton (start point …) once.
+/// Registers the level-map classes of the level's own skeleton (start point, marker points) once.
 void registerLevelClasses(engine::ComponentClasses& classes);
 
 }  // namespace gameplay

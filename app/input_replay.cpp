@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: MIT
+#include "app/input_replay.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/core/engine.h"
+
+namespace app {
+
+namespace {
+
+// Times written with a few decimals (or summed from float frame times) land a hair off the frame
+// they mean; a tenth of a millisecond is far below one frame.
+constexpr double kTimeSlack = 1e-4;
+
+std::string lower(std::string_view s) {
+    std::string r(s);
+    for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return r;
+}
+
+std::vector<std::string_view> words(std::string_view line) {
+    std::vector<std::string_view> w;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        std::size_t j = i;
+        while (j < line.size() && !std::isspace(static_cast<unsigned char>(line[j]))) ++j;
+        if (j > i) w.push_back(line.substr(i, j - i));
+        i = j;
+    }
+    return w;
+}
+
+}  // namespace
+
+std::string InputReplay::keyFor(engine::Action a) {
+    std::string name = engine::Input::actionName(a);
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return "Replay" + name;
+}
+
+bool InputReplay::parse(std::string_view text, std::vector<ReplayEvent>& events, std::string& error) {
+    events.clear();
+    int lineNo = 0;
+    std::size_t pos = 0;
+    while (pos <= text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        ++lineNo;
+        if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        auto w = words(line);
+        if (w.empty()) continue;
+        const std::string at = "line " + std::to_string(lineNo) + ": ";
+        if (w.size() != 3) {
+            error = at + "expected SECONDS down|up|press ACTION";
+            return false;
+        }
+        ReplayEvent e;
+        const std::string t(w[0]);
+        char* stop = nullptr;
+        e.time = std::strtod(t.c_str(), &stop);
+        if (t.empty() || stop != t.c_str() + t.size() || !std::isfinite(e.time) || e.time < 0.0) {
+            error = at + "not a time in seconds (0 or more): " + t;
+            return false;
+        }
+        const std::string verb = lower(w[1]);
+        if (verb == "down") e.kind = ReplayEvent::Kind::Down;
+        else if (verb == "up") e.kind = ReplayEvent::Kind::Up;
+        else if (verb == "press") e.kind = ReplayEvent::Kind::Press;
+        else {
+            error = at + "not down, up or press: " + std::string(w[1]);
+            return false;
+        }
+        if (!engine::Input::actionFromName(lower(w[2]), e.action)) {
+            error = at + "no input action named " + std::string(w[2]);
+            return false;
+        }
+        events.push_back(e);
+        if (end == text.size()) break;
+    }
+    std::stable_sort(events.begin(), events.end(), [](const ReplayEvent& a, const ReplayEvent& b) { return a.time < b.time; });
+    return true;
+}
+
+std::string InputReplay::format(const ReplayEvent& e) {
+    const char* verb = e.kind == ReplayEvent::Kind::Down ? "down" : e.kind == ReplayEvent::Kind::Up ? "up" : "press";
+    std::string time(static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.4f", e.time)), '\0');
+    std::snprintf(time.data(), time.size() + 1, "%.4f", e.time);
+    return time + " " + verb + " " + keyFor(e.action).substr(6);
+}
+
+void InputReplay::start(std::vector<ReplayEvent> events) {
+    if (running_ || !taps_.empty()) stop();
+    events_ = std::move(events);
+    next_ = 0;
+    time_ = 0.0;
+    firstFrame_ = true;
+    running_ = true;
+}
+
+void InputReplay::stop() {
+    running_ = false;
+    stopPending_ = true;  // the keys are released in the next input phase, where the input is at hand
+}
+
+std::vector<engine::Action> InputReplay::held() const {
+    std::vector<engine::Action> r;
+    for (int i = 0; i < static_cast<int>(engine::Action::Count); ++i)
+        if (held_[i]) r.push_back(static_cast<engine::Action>(i));
+    return r;
+}
+
+std::string InputReplay::bindOwnKey(engine::Input& input, engine::Action a) {
+    std::string key = keyFor(a);  // short enough to stay inside the string, no allocation
+    const auto& b = input.bindings(a);
+    if (std::find(b.begin(), b.end(), key) == b.end()) input.bind(a, key);
+    return key;
+}
+
+void InputReplay::down(engine::Input& input, engine::Action a) {
+    input.keyDown(bindOwnKey(input, a));
+    held_[static_cast<int>(a)] = true;
+}
+
+void InputReplay::up(engine::Input& input, engine::Action a) {
+    input.keyUp(keyFor(a));
+    held_[static_cast<int>(a)] = false;
+}
+
+void InputReplay::step(Phase phase, engine::Engine& engine) {
+    if (phase != Phase::Input) return;
+    auto* input = engine.service<engine::Input>();
+    if (!input) return;
+    // A controls setup can reset the bindings while a key is held (also after the last event):
+    // keep the held ones working.
+    for (int i = 0; i < static_cast<int>(engine::Action::Count); ++i)
+        if (held_[i]) bindOwnKey(*input, static_cast<engine::Action>(i));
+    for (engine::Action a : taps_) up(*input, a);
+    taps_.clear();
+    if (stopPending_) {
+        stopPending_ = false;
+        for (int i = 0; i < static_cast<int>(engine::Action::Count); ++i)
+            if (held_[i]) up(*input, static_cast<engine::Action>(i));
+    }
+    if (!running_) return;
+    if (firstFrame_) firstFrame_ = false;
+    else time_ += engine.time().unscaledDeltaTime();
+    while (next_ < events_.size() && events_[next_].time <= time_ + kTimeSlack) {
+        const ReplayEvent& e = events_[next_++];
+        switch (e.kind) {
+            case ReplayEvent::Kind::Down: down(*input, e.action); break;
+            case ReplayEvent::Kind::Up: up(*input, e.action); break;
+            case ReplayEvent::Kind::Press:
+                if (!held_[static_cast<int>(e.action)]) {
+                    down(*input, e.action);
+                    taps_.push_back(e.action);
+                }
+                break;
+        }
+    }
+    if (next_ == events_.size() && taps_.empty()) running_ = false;
+}
+
+}  // namespace app

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: MIT
+#include "app/replay_setup.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/input_recorder.h"
+#include "app/input_replay.h"
+#include "app/runner.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "services/boot/data_manager.h"
+
+namespace app {
+
+namespace {
+
+// A path as given, or else a name in the game's replay folder (assets/replays).
+std::filesystem::path findReplay(const std::string& name) {
+    std::error_code ec;
+    std::filesystem::path p(name);
+    if (std::filesystem::is_regular_file(p, ec)) return p;
+    auto inAssets = services::DataManager::CatalogueFolder().parent_path() / "replays" / p;
+    if (p.is_relative() && std::filesystem::is_regular_file(inAssets, ec)) return inAssets;
+    return {};
+}
+
+}  // namespace
+
+void addReplayServices(engine::Engine& engine, const Options& options) {
+    engine.addService<InputReplay>();
+    if (!options.record.empty()) {
+        auto& rec = engine.addService<InputRecorder>(options.record);
+        if (!rec.ok()) engine::Log::error("--record: cannot write " + options.record);
+    }
+}
+
+void addReplayCommands(Runner& runner) {
+    runner.add("replay", [&runner](const Runner::Args& a, std::ostream&) -> std::string {
+        if (a.size() != 1) return "usage: replay FILE|stop";
+        auto* replay = runner.engine().service<InputReplay>();
+        if (!replay) return "no input replay service";
+        if (a[0] == "stop") {
+            replay->stop();
+            return {};
+        }
+        const auto path = findReplay(a[0]);
+        if (path.empty()) return "replay: no file " + a[0];
+        std::ifstream f(path);
+        std::stringstream text;
+        text << f.rdbuf();
+        std::vector<ReplayEvent> events;
+        std::string error;
+        if (!f || !InputReplay::parse(text.str(), events, error)) return "replay " + a[0] + ": " + (f ? error : "cannot read");
+        replay->start(std::move(events));
+        return {};
+    });
+    runner.add("print-replay", [&runner](const Runner::Args& a, std::ostream& out) -> std::string {
+        if (!a.empty()) return "usage: print-replay";
+        auto* replay = runner.engine().service<InputReplay>();
+        if (!replay) return "no input replay service";
+        out << "{\"running\":" << (replay->running() ? "true" : "false") << ",\"time\":" << replay->time()
+            << ",\"remaining\":" << replay->remaining() << ",\"held\":[";
+        const auto held = replay->held();
+        for (std::size_t i = 0; i < held.size(); ++i)
+            out << (i ? "," : "") << Runner::quote(InputReplay::keyFor(held[i]).substr(6));
+        out << "]}\n";
+        return {};
+    });
+}
+
+}  // namespace app
