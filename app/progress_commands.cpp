@@ -8,6 +8,7 @@
 
 #include "app/runner.h"
 #include "data/progress/gamedata.h"
+#include "platform/core/engine.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preference_store.h"
 #include "toolkit/save/save_game_manager.h"
@@ -77,8 +78,10 @@ void addProgressCommands(Runner& runner) {
         out << gd->GetData().dump() << "\n";
         return std::string();
     });
-    runner.add("record", [](const Runner::Args& a, std::ostream&) {
+    runner.add("record", [&runner](const Runner::Args& a, std::ostream&) {
         if (a.size() != 2) return std::string("usage: record FIELD VALUE");
+        // The record is read from the save on the first frame; a change before it would be lost.
+        if (runner.engine().time().frameCount() == 0) runner.advance(engine::Time::kDeterministicFrame);
         Gamedata* gd = Gamedata::I();
         if (!gd) return std::string("no Gamedata holds a progress record");
         for (const Settable& s : kSettable) {

@@ -20,7 +20,7 @@ namespace {
 
 // The level's services are looked up, never made: a control pressed in a scene without a level
 // controller or a spirit does nothing.
-LevelManager* levelManager(const engine::Component& c) { return c.engine().findFirst<LevelManager>(); }
+LevelManager* levelManager(const engine::Component&) { return LevelManager::Live(); }
 
 engine::CharacterMotor* character(const engine::Component& c) {
     LevelManager* lm = levelManager(c);
@@ -52,7 +52,14 @@ void ButtonController::stopPulse(engine::Image* icon) {
 }
 
 void ButtonController::setMovement() {
-    if (engine::CharacterMotor* m = character(*this)) m->setMovementInput(direction);
+    engine::CharacterMotor* m = character(*this);
+    if (m) m->setMovementInput(direction);
+    driven_ = m;
+}
+
+void ButtonController::onUpdate(float) {
+    engine::CharacterMotor* m = character(*this);
+    if (m && m != driven_.get() && direction != glm::vec2(0.0f)) setMovement();
 }
 
 void ButtonController::LeftButtonDown() {

@@ -11,6 +11,10 @@ namespace engine {
 class Image;
 }
 
+namespace engine {
+class CharacterMotor;
+}
+
 namespace gameplay {
 
 /// The level's five controls — left, right, jump, shoot, hand — each pressed and released like a
@@ -60,8 +64,12 @@ public:
     void onEnable() override;
     void onDisable() override;
     void onStart() override;
+    /// A hero created while a direction is held (a revive, a skin change) gets that direction
+    /// at once: the player keeps running without pressing again.
+    void onUpdate(float dt) override;
 
 private:
+    engine::WeakRef<engine::CharacterMotor> driven_;  ///< the character the direction went to last
     void OnTutorial(engine::Component* sender, const toolkit::EventParam& param);
     void setMovement();
     void highlight(bool& flag, engine::Image* icon, engine::Image* companion);
