@@ -2,8 +2,8 @@
 # Plays a level's recorded replay headless from a fresh data folder and checks that the hero ends
 # at the exit door. -DBIN= -DASSETS= (the assets folder) -DLEVEL=n -DWORK=
 # -DTERRAIN_ONLY=ON walks a copy of the map that keeps only the start and marker points: the
-# terrain alone must be finishable. Without it, the whole level is played; when the map places
-# classes the game does not register yet, the test reports SKIPPED.
+# terrain alone must be finishable. Without it, the whole level is played, and a map that places
+# a class the game does not register fails.
 set(map ${ASSETS}/levels/Level_${LEVEL}.tmj)
 set(replay ${ASSETS}/replays/Level_${LEVEL}.txt)
 foreach(f ${map} ${replay})
@@ -79,8 +79,7 @@ else()
     endif()
   endforeach()
   if(missing)
-    message("SKIPPED: Level_${LEVEL} places classes the game does not register yet: ${missing}")
-    return()
+    message(FATAL_ERROR "Level_${LEVEL} places classes the game does not register: ${missing}")
   endif()
 endif()
 
