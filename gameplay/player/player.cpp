@@ -101,6 +101,8 @@ void Player::onStart() {
         if (!lm->playerScrip) lm->playerScrip = this;
     }
     DoRagdoll(false);
+    // A new hero (the level's first, a revive, a skin change) shows his full hearts on the HUD.
+    toolkit::EventDispatcher::PostEvent(toolkit::EventID::UpdateHeart, this, static_cast<std::int32_t>(heart));
 }
 
 void Player::DoRagdoll(bool isRagdoll) {

@@ -92,6 +92,7 @@ TEST_F(LevelFlow, AfterAFatalHitTheLevelRestartsRevivesOrOffersThePopup) {
         EXPECT_EQ(revives, c.newHero ? 1 : 0);
         if (c.newHero) {
             EXPECT_NEAR(hero()->transform().position().x, start.x, 0.05f);
+            EXPECT_EQ(hearts.back(), hero()->heart) << "the HUD shows the new hero's full hearts";
         }
         EXPECT_EQ(toolkit::CanvasManager::IsSpecificUIShown("Popup/RevivePopup") != nullptr, c.popup);
         EXPECT_FALSE(ragdoll);  // the old ragdoll is gone

@@ -81,7 +81,7 @@ TEST_F(PlayerTest, ThreeSpikeTouchesCountDownAndTheThirdKills) {
     spike.touch(e, *p);  // the spike is on his right: he is thrown to the left
     EXPECT_LT(p->transform().position().x, x0 - 0.2f);
     for (int i = 0; i < 2; ++i) spike.touch(e, *p);
-    EXPECT_EQ(hearts, (std::vector<int>{2, 1, 0}));
+    EXPECT_EQ(hearts, (std::vector<int>{3, 2, 1, 0})) << "the new hero shows his hearts, then each touch";
     EXPECT_TRUE(p->isDeath);
     // Dead: the model is a loose ragdoll that falls, the hero's body and controller stop.
     engine::Object* root = p->ragdollPlayer.get();
@@ -99,7 +99,7 @@ TEST_F(PlayerTest, ThreeSpikeTouchesCountDownAndTheThirdKills) {
     // Further touches of the dead hero change nothing.
     spike.touch(e, *p);
     p->Death(3);
-    EXPECT_EQ(hearts.size(), 3u);
+    EXPECT_EQ(hearts.size(), 4u);
 }
 
 TEST_F(PlayerTest, AnEnemyCostsItsDameAndAHeavyHitKillsAtOnce) {
@@ -107,7 +107,7 @@ TEST_F(PlayerTest, AnEnemyCostsItsDameAndAHeavyHitKillsAtOnce) {
     Player* p = hero();
     Toucher bee(e.scenes().active(), "Enemies", 5);
     bee.touch(e, *p);
-    EXPECT_EQ(hearts, (std::vector<int>{-2}));
+    EXPECT_EQ(hearts, (std::vector<int>{3, -2}));
     EXPECT_TRUE(p->isDeath);
 }
 
