@@ -3,6 +3,9 @@
 
 #include "gameplay/controls/controls_canvas.h"
 #include "gameplay/spirit/spirit_content.h"
+#include "gameplay/spirit/spirits.h"
+#include "hazards/mechanisms/trigger_spring.h"
+#include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 
@@ -20,7 +23,14 @@ void addSpiritAndControls(engine::Scene& scene, engine::Object* hero) {
         }
         anchor = &t->object();
     }
-    gameplay::buildSpirit(scene, anchor);
+    engine::Object& spirit = gameplay::buildSpirit(scene, anchor);
+    // In the level whose spring hands the spirit over, it waits at the spring even when the
+    // player has met it before: exactly one spirit model exists once the spring fires.
+    if (scene.engine().findFirst<hazards::TriggerSpring>())
+        if (auto* s = spirit.getComponent<gameplay::Spirits>()) {
+            s->cantInsSpirit = true;
+            s->setEnabled(false);
+        }
     gameplay::buildControls(scene);
 }
 
