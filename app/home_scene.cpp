@@ -8,13 +8,13 @@
 #include "data/progress/gamedata.h"
 #include "effects/image/bloom_effect.h"
 #include "gameplay/hero_anim/home_idle_animator.h"
+#include "gameplay/player/skin_model.h"
 #include "platform/animation/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/core/template_registry.h"
 #include "platform/models/character_models.h"
-#include "platform/models/hero_model.h"
 #include "platform/models/model_parts.h"
 #include "platform/models/world_theme.h"
 #include "platform/render/camera.h"
@@ -117,13 +117,16 @@ Object& confetti(engine::Scene& scene) {
     return root;
 }
 
-/// The hero models: the base model (skins 0–7) and one per skin with a model of its own.
+/// The hero models, built as the levels build them: the base model (skins 0–7) and one per
+/// skin with a model of its own, each idling on its own animator.
 void heroes(engine::Scene& scene, screens::HomeController& home, Object& character) {
-    auto idler = [&](const std::string& name, int palette) -> Object& {
+    auto idler = [&](const std::string& name, int skin) -> Object& {
         Object& o = scene.createObject(name, &character);
+        // Turned a little towards the camera; on the holder, so that no idle undoes it.
+        o.transform().setLocalEulerAngles({0.0f, 42.0f, 0.0f});
         auto& anim = o.addComponent<engine::Animator>();
         anim.setController(gameplay::homeIdleAnimator());
-        engine::HeroModel::build(scene, o, palette, 0.0f);
+        gameplay::SkinModel::buildLook(scene, o, skin);
         anim.rebind();
         o.addComponent<screens::HomeCharacter>().anim = &anim;
         return o;
@@ -131,12 +134,9 @@ void heroes(engine::Scene& scene, screens::HomeController& home, Object& charact
     home.skins.push_back(&idler("HeroBase", 0));
     const auto* data = scene.engine().findFirst<services::DataManager>();
     if (!data) return;
-    const auto& templates = engine::TemplateRegistry::instance();
     for (const auto& s : data->skinsData.skinInform) {
         if (s.id < screens::HomeController::kBaseSkins) continue;
-        Object* model = templates.has(s.playerObj) ? templates.instantiate(s.playerObj, {}, {1, 0, 0, 0}, &character) : nullptr;
-        // A skin whose own model is not built yet wears the base model in a colour of its own.
-        Object& o = model ? *model : idler("Skin_" + std::to_string(s.id), s.id);
+        Object& o = idler("Skin_" + std::to_string(s.id), s.id);
         o.setActive(false);
         home.skins.push_back(&o);
     }

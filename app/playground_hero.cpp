@@ -4,11 +4,12 @@
 #include <cmath>
 
 #include "gameplay/hero_anim/hero_animator.h"
+#include "gameplay/player/skin_model.h"
+#include "gameplay/player/skin_player.h"
 #include "platform/animation/animator.h"
 #include "platform/character/character_motor.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
-#include "platform/models/hero_model.h"
 #include "platform/physics/layers.h"
 #include "toolkit/audio/audio_manager.h"
 
@@ -51,11 +52,18 @@ engine::Object& buildPlaygroundHero(engine::Scene& scene, const glm::vec3& feet)
     hero.transform().setPosition(feet);
     hero.addComponent<engine::CharacterMotor>();
     hero.addComponent<PlaygroundHeroInput>();
-    engine::HeroModel::build(scene, hero, 0, 0.0f);
+    buildWornSkin(scene, hero, 0.0f);
     auto& animator = hero.addComponent<engine::Animator>();
     animator.setController(gameplay::heroAnimator());
     hero.addComponent<PlaygroundHeroAnimation>().animator = &animator;
     return hero;
+}
+
+engine::Object& buildWornSkin(engine::Scene& scene, engine::Object& hero, float feetY) {
+    engine::Object& model = gameplay::SkinModel::buildLook(scene, hero, gameplay::SkinPlayer::CurrentSkin());
+    model.transform().setLocalPosition({0.0f, feetY, 0.0f});
+    model.transform().setLocalEulerAngles({0.0f, 42.0f, 0.0f});
+    return model;
 }
 
 }  // namespace app

@@ -40,4 +40,8 @@ private:
 /// A kit character named "Hero" at `feet`, with the hero's model, animator and the controls above.
 engine::Object& buildPlaygroundHero(engine::Scene& scene, const glm::vec3& feet);
 
+/// The worn skin's model, as the levels build it, under `hero` with its feet at height `feetY`
+/// and turned a little towards the camera; returns the "Model" object.
+engine::Object& buildWornSkin(engine::Scene& scene, engine::Object& hero, float feetY);
+
 }  // namespace app

@@ -26,7 +26,6 @@
 #include "platform/physics/polygon_collider.h"
 #include "platform/core/scene.h"
 #include "platform/models/character_models.h"
-#include "platform/models/hero_model.h"
 #include "platform/models/mesh_builder.h"
 #include "platform/models/model_parts.h"
 #include "platform/models/world_theme.h"
@@ -179,7 +178,7 @@ void addSandboxVisuals(Scene& scene) {
     Object& hero = findOrMake(scene, "Hero", {0.0f, 0.5f, 0.0f}, 0.0f, madeHero);
     if (!hero.transform().find("Model")) {
         // The kit character's origin is at its feet; a stand-in's at its middle.
-        engine::HeroModel::build(scene, hero, 0, madeHero ? -0.5f : 0.0f);
+        buildWornSkin(scene, hero, madeHero ? -0.5f : 0.0f);
         auto& animator = hero.addComponent<engine::Animator>();
         animator.setController(gameplay::heroAnimator());
         if (!madeHero) hero.addComponent<PlaygroundHeroAnimation>().animator = &animator;

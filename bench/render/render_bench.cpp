@@ -19,11 +19,11 @@
 #include "effects/image/bloom_effect.h"
 #include "effects/image/deferred_fog_effect.h"
 #include "effects/image/depth_of_field_effect.h"
+#include "gameplay/player/skin_model.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/models/character_models.h"
-#include "platform/models/hero_model.h"
 #include "platform/models/model_parts.h"
 #include "platform/models/world_theme.h"
 #include "platform/render/camera.h"
@@ -58,7 +58,7 @@ void buildLevel(engine::Scene& s) {
     for (int i = 0; i < 30; ++i) {
         auto& c = s.createObject(i < 20 ? "Hero" : "Enemy");
         c.transform().setPosition({-9.0f + i * 0.7f, 0.5f, 0.2f * (i % 3)});
-        if (i < 20) engine::HeroModel::build(s, c, i % 8);
+        if (i < 20) gameplay::SkinModel::buildLook(s, c, i % 8).transform().setLocalPosition({0, -0.5f, 0});
         else engine::EnemyModel::build(s, c);
     }
     auto& spirit = s.createObject("Spirit");

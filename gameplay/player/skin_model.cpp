@@ -266,17 +266,32 @@ const SkinModel::Meshes& SkinModel::meshes(int id, const Palette& p) {
     return it->second;
 }
 
-engine::Object& SkinModel::build(engine::Scene& scene, engine::Object* parent, int id) {
+const SkinModel::Meshes& SkinModel::meshesOf(int id) {
     const data::SkinInform* e = entry(id);
-    const Meshes& m = meshes(id, paletteOf(id, e ? e->material : std::nullopt));
+    return meshes(id, paletteOf(id, e ? e->material : std::nullopt));
+}
 
+engine::Object& SkinModel::buildLook(engine::Scene& scene, engine::Object& parent, int id) {
+    const Meshes& m = meshesOf(id);
+    // The model's origin is at its feet, where the animators' clips expect it.
+    engine::Object& model = scene.createObject("Model", &parent);
+    const auto& ink = engine::ModelParts::character();
+    for (auto [name, x] : {std::pair{"LegL", -0.085f}, std::pair{"LegR", 0.085f}})
+        engine::ModelParts::part(scene, model, name, {x, 0.25f, 0}, m.leg, ink);
+    engine::ModelParts::part(scene, model, "Body", {0, 0.25f, 0}, m.body, ink);
+    engine::ModelParts::part(scene, model, "Head", {0, 0.57f, 0}, m.head, ink);
+    for (auto [name, x, z] : {std::tuple{"ArmL", -0.2f, -8.0f}, std::tuple{"ArmR", 0.2f, 8.0f}})
+        engine::ModelParts::part(scene, model, name, {x, 0.5f, 0}, m.arm, ink).transform().setLocalEulerAngles({0, 0, z});
+    return model;
+}
+
+engine::Object& SkinModel::build(engine::Scene& scene, engine::Object* parent, int id) {
     engine::Object& root = scene.createObject("Skin", parent);
     auto& animator = root.addComponent<engine::Animator>();
     animator.setController(heroAnimator());
 
-    // The model's origin is at its feet, where the animator's clips expect it; it is also the
-    // ragdoll's root, and the torso's collider below rides with its body.
-    engine::Object& model = scene.createObject("Model", &root);
+    // The model is also the ragdoll's root, and the torso's collider below rides with its body.
+    engine::Object& model = buildLook(scene, root, id);
     model.setLayer(engine::Layers::Ragdoll);
     engine::RigidBody::Settings frozen;
     frozen.useGravity = false;
@@ -286,35 +301,33 @@ engine::Object& SkinModel::build(engine::Scene& scene, engine::Object* parent, i
     frozen.linearDrag = 2.2f;
     model.addComponent<engine::RigidBody>(frozen);
 
-    const auto& ink = engine::ModelParts::character();
     std::vector<engine::WeakRef<engine::MeshRenderer>> renderers;
-    auto part = [&](const char* name, glm::vec3 pivot, const std::shared_ptr<engine::Mesh>& mesh) -> engine::Object& {
-        engine::Object& o = engine::ModelParts::part(scene, model, name, pivot, mesh, ink);
+    auto part = [&](const char* name) -> engine::Object& {
+        engine::Object& o = model.transform().find(name)->object();
         o.setLayer(engine::Layers::Ragdoll);
         renderers.emplace_back(o.getComponent<engine::MeshRenderer>());
         return o;
     };
     engine::RigidBody::Settings limb = frozen;
     limb.mass = 0.4f;
-    for (auto [name, x] : {std::pair{"LegL", -0.085f}, std::pair{"LegR", 0.085f}}) {
-        engine::Object& leg = part(name, {x, 0.25f, 0}, m.leg);
+    for (const char* name : {"LegL", "LegR"}) {
+        engine::Object& leg = part(name);
         leg.addComponent<engine::RigidBody>(limb);
         auto& c = leg.addComponent<engine::CapsuleCollider>(0.07f, 0.3f);
         c.setCenter({0, -0.25f, 0});
         makeLimb(leg, c);
     }
-    engine::Object& body = part("Body", {0, 0.25f, 0}, m.body);
+    engine::Object& body = part("Body");
     auto& torso = body.addComponent<engine::BoxCollider>(glm::vec3(0.34f, 0.3f, 0.26f));
     torso.setCenter({0, 0.13f, 0});
     makeLimb(body, torso);
-    engine::Object& head = part("Head", {0, 0.57f, 0}, m.head);
+    engine::Object& head = part("Head");
     head.addComponent<engine::RigidBody>(limb);
     auto& skull = head.addComponent<engine::CircleCollider>(0.21f);
     skull.setCenter({0, 0.2f, 0});
     makeLimb(head, skull);
-    for (auto [name, x, z] : {std::tuple{"ArmL", -0.2f, -8.0f}, std::tuple{"ArmR", 0.2f, 8.0f}}) {
-        engine::Object& arm = part(name, {x, 0.5f, 0}, m.arm);
-        arm.transform().setLocalEulerAngles({0, 0, z});
+    for (const char* name : {"ArmL", "ArmR"}) {
+        engine::Object& arm = part(name);
         arm.addComponent<engine::RigidBody>(limb);
         auto& c = arm.addComponent<engine::CapsuleCollider>(0.06f, 0.25f);
         c.setCenter({0, -0.12f, 0});

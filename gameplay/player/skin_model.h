@@ -41,9 +41,16 @@ public:
     /// The part meshes of skin `id` dressed in `palette` (cached per id and palette).
     static const Meshes& meshes(int id, const Palette& palette);
 
+    /// The part meshes skin `id` is built with: its catalogue material's colours, else its own.
+    static const Meshes& meshesOf(int id);
+
     /// Builds the model of skin `id` under `parent` (its feet at the parent's origin), or as a
     /// root object when there is no parent.
     static engine::Object& build(engine::Scene& scene, engine::Object* parent, int id);
+    /// Only the look of skin `id`: the "Model" object and its parts under `parent`, feet at the
+    /// parent's origin, the same meshes and layout as `build` but without animator, ragdoll or
+    /// dressing. Where a skin is shown outside a level; an animator on `parent` drives the parts.
+    static engine::Object& buildLook(engine::Scene& scene, engine::Object& parent, int id);
 
     /// The catalogue entry of skin `id`, when the catalogues are loaded and the id exists.
     static const data::SkinInform* entry(int id);

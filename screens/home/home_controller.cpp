@@ -4,11 +4,11 @@
 #include <string>
 
 #include "data/progress/gamedata.h"
+#include "gameplay/player/skin_model.h"
 #include "platform/animation/animator.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
-#include "platform/models/hero_model.h"
 #include "platform/tween/tween_manager.h"
 #include "services/boot/load_scene_manager.h"
 #include "toolkit/events/event_dispatcher.h"
@@ -95,7 +95,7 @@ void HomeController::DressBase(int id) {
         old->object().setName("ModelOld");  // out of the animator's way before it is gone
         old->object().destroy();
     }
-    engine::HeroModel::build(base->scene(), *base, id, 0.0f);
+    gameplay::SkinModel::buildLook(base->scene(), *base, id);
     if (auto* anim = base->getComponent<engine::Animator>()) anim->rebind();
     baseSkin_ = id;
 }

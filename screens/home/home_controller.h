@@ -53,7 +53,7 @@ class HomeController : public toolkit::SingletonComponent<HomeController> {
 
   private:
     void OnSellectSkin(engine::Component* sender, const toolkit::EventParam& param);
-    /// Dresses the base model in a colour variant (the model is rebuilt in its palette).
+    /// Dresses the base model in a colour variant (the model is rebuilt as the levels build it).
     void DressBase(int id);
     static void ShowOnly(std::vector<engine::WeakRef<engine::Object>>& list, int index);
 

@@ -5,7 +5,6 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
-#include "platform/models/hero_model.h"
 #include "platform/models/mesh_builder.h"
 #include "platform/models/world_theme.h"
 #include "platform/render/mesh_renderer.h"
@@ -80,42 +79,6 @@ TEST(MeshBuilder, PlacementColourAndReuse) {
     EXPECT_EQ(b.vertexCount(), 0u) << "the builder starts over";
     EXPECT_EQ(b.box({0, 0, 0}, {1, 1, 1}).build()->vertices.front().outline, 1.0f) << "with outlines on again";
     EXPECT_NE(b.build()->id(), m->id());
-}
-
-TEST(HeroModel, PartsAreNamedForTheAnimatorAndPivotWhereLimbsJoin) {
-    engine::Engine eng;
-    engine::addRenderServices(eng);
-    eng.scenes().addScene("S", [](engine::Scene& s) {
-        auto& hero = s.createObject("Hero");
-        engine::HeroModel::build(s, hero, 3);
-        auto& other = s.createObject("Other");
-        engine::HeroModel::build(s, other, 3);
-    });
-    eng.scenes().loadNow(0);
-    for (const char* part : {"Model/Body", "Model/Head", "Model/ArmL", "Model/ArmR", "Model/LegL", "Model/LegR"}) {
-        auto* o = eng.find(std::string("Hero/") + part);
-        ASSERT_NE(o, nullptr) << part;
-        EXPECT_NE(o->getComponent<engine::MeshRenderer>(), nullptr) << part;
-    }
-    auto local = [&](const char* p) { return eng.find(std::string("Hero/Model/") + p)->transform().localPosition(); };
-    EXPECT_LT(local("ArmL").x, 0.0f);
-    EXPECT_GT(local("ArmR").x, 0.0f);
-    EXPECT_GT(local("ArmL").y, local("LegL").y) << "shoulders above hips";
-    EXPECT_GT(local("Head").y, local("ArmL").y);
-    // The hero fills his 0.5 × 1 capsule: feet at −0.5, head near +0.5 (a tuft of hair may poke out).
-    engine::Bounds all;
-    std::vector<engine::MeshRenderer*> rs;
-    eng.find("Hero")->getComponentsInChildren(rs);
-    for (auto* r : rs) all.encapsulate(r->worldBounds());
-    EXPECT_NEAR(all.min.y, -0.5f, 0.04f);
-    EXPECT_GT(all.max.y, 0.45f);
-    EXPECT_LT(all.max.y, 0.6f);
-    EXPECT_LT(all.max.x - all.min.x, 0.7f);
-    // Same skin, same meshes: a crowd draws instanced.
-    EXPECT_EQ(eng.find("Hero/Model/Head")->getComponent<engine::MeshRenderer>()->mesh,
-              eng.find("Other/Model/Head")->getComponent<engine::MeshRenderer>()->mesh);
-    EXPECT_NE(engine::HeroModel::palette(0).tunic, engine::HeroModel::palette(1).tunic);
-    EXPECT_EQ(engine::HeroModel::palette(9).tunic, engine::HeroModel::palette(1).tunic) << "skin numbers wrap";
 }
 
 TEST(WorldTheme, LevelsMapToThemesAndBlocksAreShared) {

@@ -99,7 +99,7 @@ nlohmann::json findLine(const std::string& out, const std::string& name) {
 TEST_F(RenderSmoke, SandboxFrameShowsSkyGroundAndHero) {
     const fs::path png = dir / "frame.png";
     int status = -1;
-    const std::string out = play("load Sandbox\nrun 1\nscreenshot " + png.string() + "\nprint-screen Hero\nprint-render\n", status);
+    const std::string out = play("record skinSellect 4\nload Sandbox\nrun 1\nscreenshot " + png.string() + "\nprint-screen Hero\nprint-render\n", status);
     ASSERT_EQ(status, 0) << out;
     const Image img = load(png);
     ASSERT_EQ(img.w, 1280) << out;
@@ -125,14 +125,14 @@ TEST_F(RenderSmoke, SandboxFrameShowsSkyGroundAndHero) {
     const auto grass = img.mean(0.0, 0.66, 1.0, 0.72);
     EXPECT_GT(grass[1], grass[2] + 30) << "grass " << grass[0] << "," << grass[1] << "," << grass[2];
 
-    // The hero where the camera puts him: his orange tunic around his screen position, not
-    // in the same-sized patch of meadow beside him.
+    // The hero where the camera puts him, in the worn skin (a purple one): its tunic around his
+    // screen position, not in the same-sized patch of meadow beside him.
     const auto hero = findLine(out, "Hero");
     ASSERT_FALSE(hero.is_null()) << out;
     const int hx = int(hero["x"].get<double>()), hy = int(hero["y"].get<double>());
     EXPECT_GT(hx, 400);
     EXPECT_LT(hx, 880);
-    auto tunic = [](const std::array<int, 3>& c) { return c[0] > 170 && c[1] > 50 && c[1] < 135 && c[2] < 110 && c[0] - c[1] > 70; };
+    auto tunic = [](const std::array<int, 3>& c) { return c[2] > 120 && c[2] - c[1] > 50 && c[0] - c[1] > 20; };
     const int onHero = img.count(hx, hy, 40, 60, tunic);
     const int beside = img.count(hx - 260, hy, 40, 60, tunic);
     EXPECT_GT(onHero, 40) << "tunic pixels at the hero " << hx << "," << hy;

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The home screen: the victory payout and its offer, the play button at the end of the game,
 // the badges, and the hero's skins.
+#include "gameplay/player/skin_model.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/color.h"
+#include "platform/render/mesh_renderer.h"
 #include "screens/home/home_controller.h"
 #include "screens_fixture.h"
 
@@ -129,4 +134,38 @@ TEST_F(Home, SkinsDressTheBaseModelOrShowTheirOwn) {
     for (std::size_t i = 0; i < home->skins.size(); ++i) EXPECT_EQ(home->skins[i]->activeSelf(), i == 2) << i;
     home->ChangerSpirit(2);
     for (std::size_t i = 0; i < home->spirit.size(); ++i) EXPECT_EQ(home->spirit[i]->activeSelf(), i == 2) << i;
+}
+
+TEST_F(Home, TheHeroLooksAsInTheLevelsAndCarriesNoRagdoll) {
+    open("Home");
+    auto* home = screens::HomeController::Instance();
+    engine::Scene& scene = e->scenes().active();
+    auto meshOf = [](engine::Object& root, const char* part) {
+        engine::Transform* t = root.transform().find(std::string("Model/") + part);
+        return t ? t->object().getComponent<engine::MeshRenderer>()->mesh : nullptr;
+    };
+    // Colour variants dress the base model; the others show a model of their own. Back to a
+    // variant last, so that the base model is dressed again after another one was shown.
+    for (int id : {4, 0, 9, 15, 3}) {
+        home->ChangerSkinPlayer(id);
+        frames(1);
+        engine::Object* shown = home->skins[static_cast<std::size_t>(id < 8 ? 0 : id - 7)].get();
+        ASSERT_TRUE(shown && shown->activeInHierarchy()) << id;
+        engine::Object& level = gameplay::SkinModel::build(scene, nullptr, id);
+        for (const char* part : {"Body", "Head", "ArmL", "ArmR", "LegL", "LegR"}) {
+            ASSERT_NE(meshOf(*shown, part), nullptr) << id << " " << part;
+            EXPECT_EQ(meshOf(*shown, part), meshOf(level, part)) << id << " " << part;
+        }
+        level.destroy();
+        std::vector<engine::RigidBody*> bodies;
+        std::vector<engine::Collider*> colliders;
+        shown->getComponentsInChildren(bodies, true);
+        shown->getComponentsInChildren(colliders, true);
+        EXPECT_TRUE(bodies.empty() && colliders.empty()) << id;
+    }
+    // The catalogue's first skin is green, in the levels and at home.
+    home->ChangerSkinPlayer(0);
+    frames(1);
+    const auto& tunic = meshOf(*home->skins[0], "Body")->vertices.front().color;
+    EXPECT_EQ(tunic, engine::rgb(0x4cb944));
 }
