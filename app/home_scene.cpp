@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/scene_builders.h"
+#include "gameplay/spirit/spirit_content.h"
 #include "data/progress/gamedata.h"
 #include "effects/image/bloom_effect.h"
 #include "gameplay/hero_anim/home_idle_animator.h"
@@ -148,7 +149,7 @@ void spirits(engine::Scene& scene, screens::HomeController& home, Object& holder
     const auto& templates = engine::TemplateRegistry::instance();
     for (int i = 0; i < count; ++i) {
         const std::string path = data ? data->spiritData.spiritInform[static_cast<std::size_t>(i)].spiritObj : "";
-        Object* o = !path.empty() && templates.has(path) ? templates.instantiate(path, {}, {1, 0, 0, 0}, &holder) : nullptr;
+        Object* o = !path.empty() && templates.has(path) ? templates.instantiateUnder(path, holder) : nullptr;
         if (!o) {
             o = &scene.createObject("Spirit_" + std::to_string(i), &holder);
             engine::SpiritModel::build(scene, *o, kSpiritGlow[static_cast<std::size_t>(i) % kSpiritGlow.size()]);
@@ -162,6 +163,7 @@ void spirits(engine::Scene& scene, screens::HomeController& home, Object& holder
 
 void buildHomeScene(engine::Scene& scene) {
     screens::HomePanel::RegisterTemplate();
+    gameplay::registerSpiritContent();  // the spirits' own models, as in the levels
     data::Gamedata* gd = data::Gamedata::I();
     const int level = gd ? gd->CurrentLevel() : 1;
     const auto theme = WorldTheme::forLevel(level);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/models/character_models.h"
 
+#include <algorithm>
+
 #include <map>
 #include <memory>
 
@@ -30,7 +32,12 @@ Object& SpiritModel::build(Scene& scene, Object& parent, const glm::vec3& glow) 
         return b.build();
     }();
     Object& model = scene.createObject("Model", &parent);
-    Object& body = ModelParts::part(scene, model, "Body", {0, 0, 0}, mesh, ModelParts::glowing(glow));
+    // Tinted towards its glow and glowing at half strength, the body keeps its hue through the
+    // bloom and the tone mapping instead of burning out to white.
+    auto material = ModelParts::glowing(glow * 0.5f);
+    const float peak = std::max({glow.r, glow.g, glow.b, 0.001f});
+    material->color = glm::vec4(glm::mix(glm::vec3(1.0f), glow / peak, 0.55f), 1.0f);
+    Object& body = ModelParts::part(scene, model, "Body", {0, 0, 0}, mesh, std::move(material));
     auto* r = body.getComponent<MeshRenderer>();
     r->castShadows = false;
     r->giEmission = glm::vec4(glow * 0.6f, 1.0f);
