@@ -24,7 +24,7 @@ std::shared_ptr<engine::Mesh> postMesh() {
 }
 
 // Built around the top of the post, so that it wobbles about it.
-std::shared_ptr<engine::Mesh> bodyMesh() {
+std::shared_ptr<engine::Mesh> dummyBodyMesh() {
     engine::MeshBuilder b;
     const glm::vec4 straw = rgb(0xe0b865), cord = rgb(0x8a5a2b);
     b.color(straw).capsule({0, 0.28f, 0}, 0.2f, 0.56f, 6, 16);
@@ -54,7 +54,7 @@ std::shared_ptr<engine::Mesh> bodyMesh() {
 
 engine::Object& DummyModel::build(engine::Scene& scene, engine::Object& parent) {
     static const std::shared_ptr<engine::Mesh> post = postMesh();
-    static const std::shared_ptr<engine::Mesh> body = bodyMesh();
+    static const std::shared_ptr<engine::Mesh> body = dummyBodyMesh();
     engine::Object& model = scene.createObject("Model", &parent);
     engine::ModelParts::part(scene, model, "Post", {0, 0, 0}, post, engine::ModelParts::character());
     engine::ModelParts::part(scene, model, "Body", {0, kPostTop, 0}, body, engine::ModelParts::character());

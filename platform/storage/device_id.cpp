@@ -15,7 +15,7 @@ struct IdState {
     std::optional<std::string> machine;
 };
 
-IdState& state() {
+IdState& idState() {
     static IdState s;
     return s;
 }
@@ -36,7 +36,7 @@ std::string DeviceId::readFrom(std::initializer_list<const char*> paths) {
 }
 
 const std::string& DeviceId::get() {
-    IdState& s = state();
+    IdState& s = idState();
     std::lock_guard lock(s.mutex);
     if (s.override) return *s.override;
     if (!s.machine) {
@@ -48,7 +48,7 @@ const std::string& DeviceId::get() {
 }
 
 void DeviceId::setOverride(std::optional<std::string> id) {
-    IdState& s = state();
+    IdState& s = idState();
     std::lock_guard lock(s.mutex);
     s.override = std::move(id);
 }

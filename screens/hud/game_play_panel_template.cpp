@@ -99,7 +99,7 @@ engine::Object& buildPanel(engine::Scene& scene, engine::Object* parent) {
 }  // namespace
 
 void GamePlayPanel::RegisterTemplate() {
-    engine::TemplateRegistry::instance().add(std::string("UI/") + kIdentifier, buildPanel);
+    engine::TemplateRegistry::instance().add(std::string("UI/").append(kIdentifier), buildPanel);
 }
 
 }  // namespace screens

@@ -51,7 +51,7 @@ engine::Object& buildPopup(engine::Scene& scene, engine::Object* parent) {
 }  // namespace
 
 void PausePopup::RegisterTemplate() {
-    engine::TemplateRegistry::instance().add(std::string("UI/") + kIdentifier, buildPopup);
+    engine::TemplateRegistry::instance().add(std::string("UI/").append(kIdentifier), buildPopup);
 }
 
 }  // namespace screens

@@ -10,7 +10,7 @@ using tweentest::TweenFixture;
 
 namespace {
 
-constexpr float kTol = 1e-3f;
+constexpr float kPositionTol = 1e-3f;
 
 TEST_F(TweenFixture, KillWithOrWithoutCompleting) {
     struct Case {
@@ -27,7 +27,7 @@ TEST_F(TweenFixture, KillWithOrWithoutCompleting) {
         h.kill(c.complete);
         EXPECT_FALSE(h.alive());
         seconds(1.0);
-        EXPECT_NEAR(o.transform().position().x, c.x, kTol) << c.complete;
+        EXPECT_NEAR(o.transform().position().x, c.x, kPositionTol) << c.complete;
         EXPECT_EQ(calls, c.calls);
         h.kill(true);  // a dead handle does nothing
         EXPECT_EQ(calls, c.calls);
@@ -84,18 +84,18 @@ TEST_F(TweenFixture, PauseRestartAndRewind) {
     Object& o = make();
     TweenHandle h = tweens.moveAxis(o, AxisX, 10.0f, 1.0f).ease(Ease::Linear).delay(0.5f);
     seconds(1.0);
-    EXPECT_NEAR(o.transform().position().x, 5.0f, kTol);
+    EXPECT_NEAR(o.transform().position().x, 5.0f, kPositionTol);
     h.pause();
     seconds(1.0);
-    EXPECT_NEAR(o.transform().position().x, 5.0f, kTol);
+    EXPECT_NEAR(o.transform().position().x, 5.0f, kPositionTol);
     EXPECT_FALSE(h.isPlaying());
     h.play();
     seconds(0.25);
-    EXPECT_NEAR(o.transform().position().x, 7.5f, kTol);
+    EXPECT_NEAR(o.transform().position().x, 7.5f, kPositionTol);
     h.restart(false);  // back to the start at once, no delay again
     EXPECT_EQ(o.transform().position().x, 0.0f);
     seconds(0.5);
-    EXPECT_NEAR(o.transform().position().x, 5.0f, kTol);
+    EXPECT_NEAR(o.transform().position().x, 5.0f, kPositionTol);
     h.rewind();
     EXPECT_EQ(o.transform().position().x, 0.0f);
     seconds(2.0);
@@ -103,7 +103,7 @@ TEST_F(TweenFixture, PauseRestartAndRewind) {
     EXPECT_TRUE(h.alive());
     h.restart();  // with its delay
     seconds(0.5);
-    EXPECT_NEAR(o.transform().position().x, 0.0f, kTol);
+    EXPECT_NEAR(o.transform().position().x, 0.0f, kPositionTol);
     seconds(1.0);
     EXPECT_FALSE(h.alive());
     EXPECT_EQ(o.transform().position().x, 10.0f);
@@ -134,8 +134,8 @@ TEST_F(TweenFixture, BulkControlByTargetAndById) {
     seconds(0.5);
     EXPECT_EQ(tweens.pauseById(7), 2);
     seconds(0.25);
-    EXPECT_NEAR(b.transform().position().x, 5.0f, kTol);
-    EXPECT_NEAR(a.transform().position().x, 7.5f, kTol);
+    EXPECT_NEAR(b.transform().position().x, 5.0f, kPositionTol);
+    EXPECT_NEAR(a.transform().position().x, 7.5f, kPositionTol);
     EXPECT_EQ(tweens.playAll(b), 1);
     EXPECT_EQ(tweens.rewindAll(a), 2);  // both of a's back to their start, paused
     EXPECT_EQ(a.transform().position().x, 0.0f);
@@ -146,7 +146,7 @@ TEST_F(TweenFixture, BulkControlByTargetAndById) {
     tweens.moveAxis(a, AxisY, 1.0f, 0.25f);  // made after a pause-all: runs
     seconds(0.25);
     EXPECT_EQ(a.transform().position().y, 1.0f);
-    EXPECT_NEAR(b.transform().position().x, 5.0f, kTol);
+    EXPECT_NEAR(b.transform().position().x, 5.0f, kPositionTol);
     EXPECT_EQ(tweens.killById(7, true), 1);
     EXPECT_EQ(b.transform().position().x, 10.0f);
 }
@@ -161,7 +161,7 @@ TEST_F(TweenFixture, RestartThenKillLeavesTheStartValue) {
     tweens.restartAll(icon);
     tweens.killAll(icon);
     seconds(0.2);
-    EXPECT_NEAR(icon.transform().localScale().x, 0.9f, kTol);
+    EXPECT_NEAR(icon.transform().localScale().x, 0.9f, kPositionTol);
 }
 
 TEST_F(TweenFixture, HandlesOfReusedSlotsReadDeadAndThePoolStopsGrowing) {
@@ -208,15 +208,15 @@ TEST_F(TweenFixture, ColourAndValueTweens) {
     tint.rgba = {1, 0, 0, 1};
     tweens.color(tint, {0, 0, 1, 1}, 0.5f).ease(Ease::Linear);
     seconds(0.25);
-    EXPECT_NEAR(tint.rgba.r, 0.5f, kTol);
-    EXPECT_NEAR(tint.rgba.b, 0.5f, kTol);
+    EXPECT_NEAR(tint.rgba.r, 0.5f, kPositionTol);
+    EXPECT_NEAR(tint.rgba.b, 0.5f, kPositionTol);
     tweens.fade(tint, 0.0f, 0.25f);
     seconds(0.25);
     EXPECT_EQ(tint.rgba, glm::vec4(0, 0, 1, 0));
     float volume = 1.0f;
     tweens.value([&] { return volume; }, [&](float v) { volume = v; }, 0.25f, 0.5f).ease(Ease::Linear);
     seconds(0.25);
-    EXPECT_NEAR(volume, 0.625f, kTol);
+    EXPECT_NEAR(volume, 0.625f, kPositionTol);
     seconds(0.25);
     EXPECT_EQ(volume, 0.25f);
 }
