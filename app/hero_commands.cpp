@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/object_describers.h"
 #include "app/runner.h"
 #include "gameplay/level_flow/level_manager.h"
 #include "gameplay/player/player.h"
@@ -23,6 +24,13 @@ gameplay::Player* currentHero() {
 }  // namespace
 
 void addHeroCommands(Runner& runner) {
+    // A replay is judged by the hearts it keeps, not only by how far the hero gets.
+    ObjectDescribers::instance().add("hero", [](const engine::Object& o, nlohmann::ordered_json& out) {
+        if (const auto* p = o.getComponent<gameplay::Player>()) {
+            out["hearts"] = p->heart;
+            out["dead"] = p->isDeath;
+        }
+    });
     runner.add("hero-death", [](const Runner::Args& a, std::ostream&) {
         if (a.size() != 1) return std::string("usage: hero-death N");
         int n = 0;

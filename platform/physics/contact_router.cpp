@@ -121,6 +121,14 @@ void ContactRouter::EndContact(b2Contact* contact) {
         p->waitSteps = 2;
         return;
     }
+    if (locked_) {
+        // A body pressed against a moving kinematic one is pushed clear and meets it again, ending
+        // and beginning the touch within a step or across one: a solid pair parts only after a
+        // whole step apart, so that one long touch is not a hit per step.
+        p->waiting = true;
+        p->waitSteps = p->trigger ? 1 : 2;
+        return;
+    }
     end(*p);
 }
 

@@ -20,6 +20,7 @@ class Layers;
 ///
 /// While a rebuild is marked (a collider rebuilt or a body switched between dynamic and kinematic),
 /// pairs that lose their last fixture contact wait one step: if they touch again nothing is raised.
+/// A solid pair that loses its last contact during a step parts only after one more step apart.
 class ContactRouter : public b2ContactListener, public b2ContactFilter {
 public:
     explicit ContactRouter(const Layers& layers) : layers_(layers) {}

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include <algorithm>
 #include <functional>
 
 #include "physics_fixture.h"
+#include "platform/physics/capsule_collider.h"
 
 using namespace engine;
 using physics_test::PhysicsFixture;
@@ -169,6 +171,28 @@ TEST_F(PhysicsFixture, CollisionMomentsCarryPointNormalAndRelativeVelocity) {
     EXPECT_NEAR(b.relativeVelocity.x, 4.0f, 0.1f);
     EXPECT_NEAR(wallLog.collisions[0].normal.x, 1.0f, 1e-3f);
     EXPECT_NEAR(wallLog.collisions[0].relativeVelocity.x, -4.0f, 0.1f);
+}
+
+// A body walking into a block that slides towards it is pushed clear and meets it again step
+// after step: that is one long touch, not a hit per step.
+TEST_F(PhysicsFixture, ABodyWalkingIntoASlidingBlockHitsItOnce) {
+    block("Ground", {0, -1.0f, 0}, {20, 1});
+    Object& hero = make("Hero", {0, 0.3f, 0});
+    auto& rb = hero.addComponent<RigidBody>();
+    hero.addComponent<CapsuleCollider>(0.3f, 1.0f);
+    log(hero);
+    Object& block = make("Block", {1.5f, -0.3f, 0});
+    block.addComponent<RigidBody>().setKinematic(true);
+    block.addComponent<BoxCollider>(glm::vec3(0.8f, 0.8f, 1.0f));
+    for (int i = 0; i < 120; ++i) {
+        block.transform().setPosition(block.transform().position() + glm::vec3(-0.05f, 0, 0));
+        rb.setVelocity({6, -20, 0});
+        engine.frame();
+    }
+    block.transform().setPosition({10, 5, 0});
+    run(0.1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Hero:hit:Block"), 1) << testing::PrintToString(journal);
+    EXPECT_EQ(journal.back(), "Hero:part:Block") << "and it parts once they are apart";
 }
 
 TEST_F(PhysicsFixture, MatrixIsSymmetricAndKeepsBulletsOffTheirExclusions) {
