@@ -26,7 +26,7 @@ void EffectCoinEnemyKill::onEnable() {
     gameplay::GameManager::coinCollect += reward;
     engine::TextRenderer* t = text.get();
     if (t) {
-        t->text = "+" + std::to_string(reward);
+        t->text = std::string("+").append(std::to_string(reward));
         t->color.a = 1.0f;
         t->outlineColor.a = 1.0f;
     }

@@ -39,8 +39,9 @@ private:
         if (block_) ++block_->refs;
     }
     void release() {
-        if (block_ && --block_->refs == 0) delete block_;
+        Block* b = block_;
         block_ = nullptr;
+        if (b && --b->refs == 0) delete b;
     }
     Block* block_;
 };

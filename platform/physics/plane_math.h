@@ -46,9 +46,16 @@ inline b2Vec2 toB2(const glm::vec3& v) { return b2Vec2(v.x, v.y); }
 inline glm::vec2 toGlm(const b2Vec2& v) { return glm::vec2(v.x, v.y); }
 inline glm::vec3 toGlm3(const b2Vec2& v, float z = 0.0f) { return glm::vec3(v.x, v.y, z); }
 
+// Appended piece by piece: GCC 12 at -O3 warns wrongly about `"(" + std::string`.
 inline std::string text(const glm::vec3& v) {
-    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
+    std::string s("(");
+    s.append(std::to_string(v.x)).append(", ").append(std::to_string(v.y)).append(", ").append(std::to_string(v.z));
+    return s.append(")");
 }
-inline std::string text(const glm::vec2& v) { return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ")"; }
+inline std::string text(const glm::vec2& v) {
+    std::string s("(");
+    s.append(std::to_string(v.x)).append(", ").append(std::to_string(v.y));
+    return s.append(")");
+}
 
 }  // namespace engine::plane

@@ -103,8 +103,8 @@ std::string UiEventSystem::press(Object& object, bool down, bool up) {
     Selectable* hit = controlAt(centre);
     if (hit != target) {
         Graphic* g = hitTest(centre);
-        return "\"" + object.name() + "\" cannot be reached: " +
-               (g ? "\"" + g->object().path() + "\" is over it" : std::string("nothing takes pointers there"));
+        std::string why = std::string("\"").append(object.name()).append("\" cannot be reached: ");
+        return g ? why.append("\"").append(g->object().path()).append("\" is over it") : why.append("nothing takes pointers there");
     }
     glm::vec2 px = Canvas::canvasToScreen(centre);
     // Each control pressed this way is held by a finger of its own, so several can be held.

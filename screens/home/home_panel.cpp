@@ -40,7 +40,7 @@ void setActive(const engine::WeakRef<engine::Button>& b, bool on) {
 void setText(const engine::WeakRef<engine::Text>& t, const std::string& s) {
     if (engine::Text* p = t.get()) p->text = s;
 }
-std::string plus(int n) { return "+" + std::to_string(n); }
+std::string plus(int n) { return std::string("+").append(std::to_string(n)); }
 
 services::ValueConfrig config() {
     services::SDK* sdk = services::SDK::Instance();

@@ -68,14 +68,14 @@ void PausePopup::onDisable() {
 }
 
 void PausePopup::onStart() {
-    engine::WeakRef<PausePopup> self(this);
-    auto click = [self](void (PausePopup::*fn)()) {
-        return [self, fn] {
+    // Each handler holds its own weak reference, moved in: nothing is copied and released here.
+    auto click = [this](void (PausePopup::*fn)()) {
+        return [self = engine::WeakRef<PausePopup>(this), fn] {
             if (PausePopup* p = self.get()) (p->*fn)();
         };
     };
-    auto change = [self](void (PausePopup::*fn)(bool)) {
-        return [self, fn](bool on) {
+    auto change = [this](void (PausePopup::*fn)(bool)) {
+        return [self = engine::WeakRef<PausePopup>(this), fn](bool on) {
             if (PausePopup* p = self.get()) (p->*fn)(on);
         };
     };

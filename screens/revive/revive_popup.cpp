@@ -38,9 +38,9 @@ void RevivePopup::onEnable() {
 void RevivePopup::onDisable() { pulse_.kill(false); }
 
 void RevivePopup::onStart() {
-    engine::WeakRef<RevivePopup> self(this);
-    auto click = [self](void (RevivePopup::*fn)()) {
-        return [self, fn] {
+    // Each handler holds its own weak reference, moved in: nothing is copied and released here.
+    auto click = [this](void (RevivePopup::*fn)()) {
+        return [self = engine::WeakRef<RevivePopup>(this), fn] {
             if (RevivePopup* p = self.get()) (p->*fn)();
         };
     };
