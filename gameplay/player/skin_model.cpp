@@ -118,7 +118,7 @@ void addExtra(MeshBuilder& b, Extra e, const SkinModel::Palette& p) {
         b.color(p.tunic).cylinder({0, 0.37f, 0}, 0.28f, 0.03f, 16);
         b.pushTRS({0, 0.38f, 0}, {-12, 0, 0}).cone({0, 0, 0}, 0.17f, 0.42f, 14).pop();
         b.color(p.scarf).cylinder({0, 0.4f, 0}, 0.165f, 0.04f, 14);
-        b.color(p.hair).pushTRS({0, 0.06f, 0.14f}, {20, 0, 0}).cone({0, 0, 0}, 0.1f, -0.25f, 10).pop();
+        b.color(p.hair).pushTRS({0, 0.06f, 0.14f}, {20, 0, 0}).pushTRS({0, 0, 0}, {0, 0, 180}).cone({0, 0, 0}, 0.1f, 0.25f, 10).pop().pop();  // turned over, not a negative height (which faces it inwards)
         break;
     case Extra::Beak:
         b.color(p.tunic).pushTRS({0, 0.24f, -0.03f}, {-10, 0, 0}, {1.04f, 0.9f, 1.02f}).sphere({0, 0, 0}, 0.215f, 9, 18).pop();
