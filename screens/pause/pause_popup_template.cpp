@@ -22,7 +22,7 @@ engine::Object& buildPopup(engine::Scene& scene, engine::Object* parent) {
     auto& menu = root.addComponent<PausePopup>();
     menu._UILayer = toolkit::eUILayer::Popup;
 
-    engine::Object& box = ui.panel(root, "popup", {0.5f, 0.5f}, {0, -10}, {700, 860});
+    engine::Object& box = ui.panel(root, "popup", {0.5f, 0.5f}, {0, -95}, {700, 860});  // below the HUD's level pill
     menu.popup = &box;
     engine::Object& ribbon = ui.panel(box, "ribbon", {0.5f, 1.0f}, {0, 0}, {460, 110}, UiBuilder::kOrange, 40);
     ui.label(ribbon, "titleText", "PAUSED", 64, {0.5f, 0.5f}, {0, 4}, {440, 100});

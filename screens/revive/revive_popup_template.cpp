@@ -21,7 +21,7 @@ engine::Object& buildPopup(engine::Scene& scene, engine::Object* parent) {
     auto& menu = root.addComponent<RevivePopup>();
     menu._UILayer = toolkit::eUILayer::Popup;
 
-    engine::Object& box = ui.panel(root, "popup", {0.5f, 0.5f}, {0, -10}, {680, 780});
+    engine::Object& box = ui.panel(root, "popup", {0.5f, 0.5f}, {0, -60}, {680, 780});  // below the HUD's level pill
     menu.popup = &box;
     engine::Object& ribbon = ui.panel(box, "ribbon", {0.5f, 1.0f}, {0, 0}, {480, 110}, UiBuilder::kRed, 40);
     ui.label(ribbon, "titleText", "OUT OF LIVES", 54, {0.5f, 0.5f}, {0, 4}, {460, 100});
