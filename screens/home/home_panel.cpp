@@ -248,59 +248,53 @@ void HomePanel::SellectLevelClick() {
     AfterInter(RewardID::SellectLevel, [] { OpenPopup("Popup/SellectLevelPopup"); });
 }
 
-void HomePanel::CoinAdsClick() {
+void HomePanel::AfterReward(RewardID placement, void (HomePanel::*onEarned)()) {
     services::SDK* sdk = services::SDK::Instance();
     if (!sdk) return;
     engine::WeakRef<HomePanel> self(this);
-    sdk->ShowReward(*this, [self](bool earned) {
-        HomePanel* h = self.get();
-        if (!h || !earned) return;
-        const int reward = config().coinReward;
-        setActive(h->coinCollect, true);
-        setText(h->coinWinText, plus(reward));
-        if (data::Gamedata* gd = data::Gamedata::I()) gd->SetCoin(gd->Coin() + reward);
-        h->StartCoinTrail();
-    }, RewardID::GetCoinInHome);
+    sdk->ShowReward(*this, [self, onEarned](bool earned) {
+        if (HomePanel* h = self.get(); h && earned) (h->*onEarned)();
+    }, placement);
 }
 
-void HomePanel::LifeAdsClick() {
-    services::SDK* sdk = services::SDK::Instance();
-    if (!sdk) return;
-    engine::WeakRef<HomePanel> self(this);
-    sdk->ShowReward(*this, [self](bool earned) {
-        HomePanel* h = self.get();
-        if (!h || !earned) return;
-        const int reward = config().lifeReward;
-        setActive(h->lifeCollect, true);
-        setText(h->lifeGetText, plus(reward));
-        if (data::Gamedata* gd = data::Gamedata::I()) gd->SetLife(gd->Life() + reward);
-        h->StartLifeTrail();
-    }, RewardID::GetLifeInHome);
+void HomePanel::CoinAdsClick() { AfterReward(RewardID::GetCoinInHome, &HomePanel::GrantCoins); }
+
+void HomePanel::LifeAdsClick() { AfterReward(RewardID::GetLifeInHome, &HomePanel::GrantLives); }
+
+void HomePanel::DoubleCoinClick() { AfterReward(RewardID::DoubleCoinInHome, &HomePanel::GrantDoubleCoins); }
+
+void HomePanel::GrantCoins() {
+    const int reward = config().coinReward;
+    setActive(coinCollect, true);
+    setText(coinWinText, plus(reward));
+    if (data::Gamedata* gd = data::Gamedata::I()) gd->SetCoin(gd->Coin() + reward);
+    StartCoinTrail();
 }
 
-void HomePanel::DoubleCoinClick() {
-    services::SDK* sdk = services::SDK::Instance();
-    if (!sdk) return;
-    engine::WeakRef<HomePanel> self(this);
-    sdk->ShowReward(*this, [self](bool earned) {
-        HomePanel* h = self.get();
-        if (!h || !earned) return;
-        const int coins = gameplay::GameManager::coinCollect;
-        setText(h->coinWinText, plus(coins));
-        if (data::Gamedata* gd = data::Gamedata::I()) gd->SetCoin(gd->Coin() + coins);
-        setActive(h->coinCollect, true);
-        h->pulse_.kill(false);
-        setActive(h->doubleCoinButton, false);
-        // The play button takes the offer's place when it shows.
-        engine::Button* play = h->playLevelButton.get();
-        engine::Button* dbl = h->doubleCoinButton.get();
-        if (play && dbl) {
-            auto* to = play->object().getComponent<engine::RectTransform>();
-            auto* from = dbl->object().getComponent<engine::RectTransform>();
-            if (to && from) to->anchoredPosition = from->anchoredPosition;
-        }
-        h->StartCoinTrail();
-    }, RewardID::DoubleCoinInHome);
+void HomePanel::GrantLives() {
+    const int reward = config().lifeReward;
+    setActive(lifeCollect, true);
+    setText(lifeGetText, plus(reward));
+    if (data::Gamedata* gd = data::Gamedata::I()) gd->SetLife(gd->Life() + reward);
+    StartLifeTrail();
+}
+
+void HomePanel::GrantDoubleCoins() {
+    const int coins = gameplay::GameManager::coinCollect;
+    setText(coinWinText, plus(coins));
+    if (data::Gamedata* gd = data::Gamedata::I()) gd->SetCoin(gd->Coin() + coins);
+    setActive(coinCollect, true);
+    pulse_.kill(false);
+    setActive(doubleCoinButton, false);
+    // The play button takes the offer's place when it shows.
+    engine::Button* play = playLevelButton.get();
+    engine::Button* dbl = doubleCoinButton.get();
+    if (play && dbl) {
+        auto* to = play->object().getComponent<engine::RectTransform>();
+        auto* from = dbl->object().getComponent<engine::RectTransform>();
+        if (to && from) to->anchoredPosition = from->anchoredPosition;
+    }
+    StartCoinTrail();
 }
 
 void HomePanel::StartCoinTrail() { startRoutine(Trail(&coinFx, coinCollect, coinTarget, kCoinGap, true)); }

@@ -84,6 +84,12 @@ class HomePanel : public toolkit::BaseUIMenu {
     void OnUpdateData(engine::Component* sender, const toolkit::EventParam& param);
     /// Asks for an interstitial first when the tuning record says so, then acts.
     void AfterInter(services::RewardID placement, std::function<void()> action);
+    /// Asks for a rewarded video and, only when it was watched, calls `onEarned` (never after
+    /// the panel is gone).
+    void AfterReward(services::RewardID placement, void (HomePanel::*onEarned)());
+    void GrantCoins();
+    void GrantLives();
+    void GrantDoubleCoins();
     /// Opens a popup of the menu stack, or says it is coming soon while it does not exist yet.
     static void OpenPopup(const std::string& identifier);
     void StartCoinTrail();
