@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "gameplay/hero_anim/hero_animator.h"
 
+#include "gameplay/hero_anim/hero_parts.h"
+
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -18,13 +20,7 @@ using Op = engine::Condition::Op;
 
 namespace {
 
-const char* const kModel = "Model";
-const char* const kBody = "Model/Body";
-const char* const kHead = "Model/Head";
-const char* const kArmL = "Model/ArmL";
-const char* const kArmR = "Model/ArmR";
-const char* const kLegL = "Model/LegL";
-const char* const kLegR = "Model/LegR";
+using namespace hero_parts;
 
 /// Height of the figure's middle above its feet: the centre of the forward flip.
 constexpr float kMiddle = 0.45f;

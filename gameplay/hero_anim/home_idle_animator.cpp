@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "gameplay/hero_anim/home_idle_animator.h"
 
+#include "gameplay/hero_anim/hero_parts.h"
+
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -14,11 +16,7 @@ using Op = engine::Condition::Op;
 
 namespace {
 
-const char* const kIdleModel = "Model";
-const char* const kIdleBody = "Model/Body";
-const char* const kIdleHead = "Model/Head";
-const char* const kIdleArmL = "Model/ArmL";
-const char* const kIdleArmR = "Model/ArmR";
+using namespace hero_parts;
 
 void add(AnimationClip& c, const char* part, Channel ch, std::initializer_list<Keyframe> k) {
     c.track(part, ch, std::vector<Keyframe>(k), engine::Interpolation::Smooth, true);
@@ -26,39 +24,39 @@ void add(AnimationClip& c, const char* part, Channel ch, std::initializer_list<K
 
 AnimationClip breathe() {
     AnimationClip c("Idle1", 2.0f, true);
-    add(c, kIdleBody, Channel::Scale, {{0.0f, {1, 1, 1}}, {1.0f, {1.02f, 1.05f, 1.02f}}, {2.0f, {1, 1, 1}}});
-    add(c, kIdleHead, Channel::Position, {{0.0f, {0, 0, 0}}, {1.1f, {0, 0.03f, 0}}, {2.0f, {0, 0, 0}}});
-    add(c, kIdleArmL, Channel::Rotation, {{0.0f, {0, 0, 0}}, {1.0f, {0, 0, -5}}, {2.0f, {0, 0, 0}}});
-    add(c, kIdleArmR, Channel::Rotation, {{0.0f, {0, 0, 0}}, {1.0f, {0, 0, 5}}, {2.0f, {0, 0, 0}}});
+    add(c, kBody, Channel::Scale, {{0.0f, {1, 1, 1}}, {1.0f, {1.02f, 1.05f, 1.02f}}, {2.0f, {1, 1, 1}}});
+    add(c, kHead, Channel::Position, {{0.0f, {0, 0, 0}}, {1.1f, {0, 0.03f, 0}}, {2.0f, {0, 0, 0}}});
+    add(c, kArmL, Channel::Rotation, {{0.0f, {0, 0, 0}}, {1.0f, {0, 0, -5}}, {2.0f, {0, 0, 0}}});
+    add(c, kArmR, Channel::Rotation, {{0.0f, {0, 0, 0}}, {1.0f, {0, 0, 5}}, {2.0f, {0, 0, 0}}});
     return c;
 }
 
 AnimationClip wave() {
     // The right arm goes up and waves; the head tilts towards it.
     AnimationClip c("Idle2", 1.2f, true);
-    add(c, kIdleArmR, Channel::Rotation,
+    add(c, kArmR, Channel::Rotation,
         {{0.0f, {0, 0, 150}}, {0.3f, {0, 0, 125}}, {0.6f, {0, 0, 150}}, {0.9f, {0, 0, 125}}, {1.2f, {0, 0, 150}}});
-    add(c, kIdleHead, Channel::Rotation, {{0.0f, {0, 0, -8}}, {0.6f, {0, 0, -12}}, {1.2f, {0, 0, -8}}});
-    add(c, kIdleBody, Channel::Rotation, {{0.0f, {0, 0, -3}}, {0.6f, {0, 0, -5}}, {1.2f, {0, 0, -3}}});
+    add(c, kHead, Channel::Rotation, {{0.0f, {0, 0, -8}}, {0.6f, {0, 0, -12}}, {1.2f, {0, 0, -8}}});
+    add(c, kBody, Channel::Rotation, {{0.0f, {0, 0, -3}}, {0.6f, {0, 0, -5}}, {1.2f, {0, 0, -3}}});
     return c;
 }
 
 AnimationClip lookAround() {
     AnimationClip c("Idle3", 3.0f, true);
-    add(c, kIdleHead, Channel::Rotation,
+    add(c, kHead, Channel::Rotation,
         {{0.0f, {0, 0, 0}}, {0.6f, {0, 40, 0}}, {1.2f, {0, 40, 0}}, {1.8f, {0, -40, 0}}, {2.4f, {0, -40, 0}}, {3.0f, {0, 0, 0}}});
-    add(c, kIdleBody, Channel::Rotation, {{0.0f, {0, 0, 0}}, {0.8f, {0, 12, 0}}, {2.0f, {0, -12, 0}}, {3.0f, {0, 0, 0}}});
+    add(c, kBody, Channel::Rotation, {{0.0f, {0, 0, 0}}, {0.8f, {0, 12, 0}}, {2.0f, {0, -12, 0}}, {3.0f, {0, 0, 0}}});
     return c;
 }
 
 AnimationClip cheer() {
     // Two hops with both arms thrown up.
     AnimationClip c("Idle4", 1.0f, true);
-    add(c, kIdleModel, Channel::Position,
+    add(c, kModel, Channel::Position,
         {{0.0f, {0, 0, 0}}, {0.25f, {0, 0.28f, 0}}, {0.5f, {0, 0, 0}}, {0.75f, {0, 0.28f, 0}}, {1.0f, {0, 0, 0}}});
-    add(c, kIdleArmL, Channel::Rotation, {{0.0f, {0, 0, -150}}, {0.25f, {0, 0, -170}}, {0.5f, {0, 0, -150}}, {0.75f, {0, 0, -170}}, {1.0f, {0, 0, -150}}});
-    add(c, kIdleArmR, Channel::Rotation, {{0.0f, {0, 0, 150}}, {0.25f, {0, 0, 170}}, {0.5f, {0, 0, 150}}, {0.75f, {0, 0, 170}}, {1.0f, {0, 0, 150}}});
-    add(c, kIdleBody, Channel::Scale, {{0.0f, {1.06f, 0.94f, 1.06f}}, {0.25f, {0.96f, 1.05f, 0.96f}}, {0.5f, {1.06f, 0.94f, 1.06f}},
+    add(c, kArmL, Channel::Rotation, {{0.0f, {0, 0, -150}}, {0.25f, {0, 0, -170}}, {0.5f, {0, 0, -150}}, {0.75f, {0, 0, -170}}, {1.0f, {0, 0, -150}}});
+    add(c, kArmR, Channel::Rotation, {{0.0f, {0, 0, 150}}, {0.25f, {0, 0, 170}}, {0.5f, {0, 0, 150}}, {0.75f, {0, 0, 170}}, {1.0f, {0, 0, 150}}});
+    add(c, kBody, Channel::Scale, {{0.0f, {1.06f, 0.94f, 1.06f}}, {0.25f, {0.96f, 1.05f, 0.96f}}, {0.5f, {1.06f, 0.94f, 1.06f}},
                                    {0.75f, {0.96f, 1.05f, 0.96f}}, {1.0f, {1.06f, 0.94f, 1.06f}}});
     return c;
 }
@@ -66,10 +64,10 @@ AnimationClip cheer() {
 AnimationClip stretch() {
     // Arms out to the sides, a slow sway from side to side.
     AnimationClip c("Idle5", 2.4f, true);
-    add(c, kIdleArmL, Channel::Rotation, {{0.0f, {0, 0, -70}}, {1.2f, {0, 0, -95}}, {2.4f, {0, 0, -70}}});
-    add(c, kIdleArmR, Channel::Rotation, {{0.0f, {0, 0, 95}}, {1.2f, {0, 0, 70}}, {2.4f, {0, 0, 95}}});
-    add(c, kIdleModel, Channel::Rotation, {{0.0f, {0, 0, 7}}, {1.2f, {0, 0, -7}}, {2.4f, {0, 0, 7}}});
-    add(c, kIdleHead, Channel::Rotation, {{0.0f, {0, 0, -6}}, {1.2f, {0, 0, 6}}, {2.4f, {0, 0, -6}}});
+    add(c, kArmL, Channel::Rotation, {{0.0f, {0, 0, -70}}, {1.2f, {0, 0, -95}}, {2.4f, {0, 0, -70}}});
+    add(c, kArmR, Channel::Rotation, {{0.0f, {0, 0, 95}}, {1.2f, {0, 0, 70}}, {2.4f, {0, 0, 95}}});
+    add(c, kModel, Channel::Rotation, {{0.0f, {0, 0, 7}}, {1.2f, {0, 0, -7}}, {2.4f, {0, 0, 7}}});
+    add(c, kHead, Channel::Rotation, {{0.0f, {0, 0, -6}}, {1.2f, {0, 0, 6}}, {2.4f, {0, 0, -6}}});
     return c;
 }
 
