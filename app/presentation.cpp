@@ -83,6 +83,8 @@ bool addPresentationServices(engine::Engine& engine, const Options& options) {
         }
     });
     auto& renderer = engine.addService<engine::gl::GlRenderer>([window] { window->swap(); });
+    // The offscreen driver's surface is single-buffered; a scripted window may take screenshots.
+    renderer.keepFinishedFrame(!options.offscreen && !options.script.empty());
     return renderer.ok();
 }
 

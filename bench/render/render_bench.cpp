@@ -85,28 +85,42 @@ void buildLevel(engine::Scene& s) {
     s.createObject("HUD").addComponent<app::SandboxHud>();
 }
 
+/// Draws the frame in the engine's render phase, where the game draws it: the HUD fills the UI
+/// list during the frame and the list is emptied at its end. `drawing` off leaves the scene update
+/// alone to be measured.
+class BenchRenderer : public engine::EngineService {
+public:
+    engine::gl::GlRenderer* renderer = nullptr;
+    bool drawing = true;
+    void step(Phase phase, engine::Engine& eng) override {
+        if (phase != Phase::Render || !drawing || !renderer) return;
+        renderer->render(*eng.service<engine::RenderWorld>(), {1280, 720}, eng.time().time());
+        glFinish();  // the frame is only done when the rasterizer threads are
+    }
+};
+
 struct Fixture {
     engine::Engine eng;
     std::shared_ptr<engine::Window> window = std::make_shared<engine::Window>();
     std::unique_ptr<engine::gl::GlRenderer> renderer;
-    engine::RenderWorld* world = nullptr;
+    BenchRenderer* draw = nullptr;
     bool ok = false;
 
     Fixture() {
         engine::Log::setConsole(false);
         eng.time().setDeterministic(true);
         engine::addRenderServices(eng);
-        world = eng.service<engine::RenderWorld>();
         engine::WindowSettings ws;
         ws.offscreen = true;
         ws.vsync = false;
         if (!window->open(ws)) return;
         renderer = std::make_unique<engine::gl::GlRenderer>(nullptr);
+        draw = &eng.addService<BenchRenderer>();
+        draw->renderer = renderer.get();
         eng.scenes().addScene("Level", buildLevel);
         eng.scenes().loadNow(0);
         ok = renderer->ok();
     }
-    void draw() { renderer->render(*world, {1280, 720}, eng.time().time()); }
 };
 
 Fixture& fixture() {
@@ -131,27 +145,27 @@ void reportRss(benchmark::State& state) {
 void BM_SceneUpdate(benchmark::State& state) {
     Fixture& f = fixture();
     if (!f.ok) return state.SkipWithError("no offscreen GL context");
+    f.draw->drawing = false;
     for (int i = 0; i < 30; ++i) f.eng.frame();  // particles fill up
     const auto before = testsupport::allocationCount();
     long frames = 0;
     for (auto _ : state) f.eng.frame(), ++frames;
     state.counters["allocsPerFrame"] = double(testsupport::allocationCount() - before) / double(std::max(1L, frames));
+    f.draw->drawing = true;
     reportRss(state);
 }
 
+// CPU time of handing the frame to GL (the renderer's own clock); the rasterizer's share is not in it.
 void BM_RenderSubmit(benchmark::State& state) {
     Fixture& f = fixture();
     if (!f.ok) return state.SkipWithError("no offscreen GL context");
-    f.draw();
-    glFinish();
+    f.eng.frame();
     const auto before = testsupport::allocationCount();
     long frames = 0;
     for (auto _ : state) {
         ++frames;
-        f.draw();
-        state.PauseTiming();
-        glFinish();  // the GPU's share of the frame is left out here
-        state.ResumeTiming();
+        f.eng.frame();
+        state.SetIterationTime(f.renderer->stats().cpuMs / 1000.0);
     }
     state.counters["allocsPerFrame"] = double(testsupport::allocationCount() - before) / double(std::max(1L, frames));
     state.counters["drawCalls"] = f.renderer->stats().drawCalls;
@@ -159,14 +173,11 @@ void BM_RenderSubmit(benchmark::State& state) {
     reportRss(state);
 }
 
+// Update, submission and the finished raster of one frame.
 void BM_WholeFrame(benchmark::State& state) {
     Fixture& f = fixture();
     if (!f.ok) return state.SkipWithError("no offscreen GL context");
-    for (auto _ : state) {
-        f.eng.frame();
-        f.draw();
-        glFinish();
-    }
+    for (auto _ : state) f.eng.frame();
     reportRss(state);
 }
 
@@ -182,11 +193,10 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
         ws.offscreen = true;
         if (!window->open(ws)) return state.SkipWithError("no offscreen GL context");
         auto renderer = std::make_unique<engine::gl::GlRenderer>(nullptr);
+        eng->addService<BenchRenderer>().renderer = renderer.get();
         eng->scenes().addScene("Level", buildLevel);
         eng->scenes().loadNow(0);
         eng->frame();
-        renderer->render(*eng->service<engine::RenderWorld>(), {1280, 720}, 0.0);
-        glFinish();
         state.PauseTiming();
         eng.reset();
         renderer.reset();
@@ -204,7 +214,7 @@ int main(int argc, char** argv) {
     // Start-up runs first, before the shared fixture holds the one engine there may be.
     benchmark::RegisterBenchmark("BM_StartupToFirstFrame", BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(4)->UseRealTime();
     benchmark::RegisterBenchmark("BM_SceneUpdate", BM_SceneUpdate)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_RenderSubmit", BM_RenderSubmit)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_RenderSubmit", BM_RenderSubmit)->Unit(benchmark::kMillisecond)->UseManualTime();
     benchmark::RegisterBenchmark("BM_WholeFrame", BM_WholeFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

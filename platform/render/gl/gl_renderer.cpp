@@ -115,7 +115,7 @@ GlRenderer::GlRenderer(std::function<void()> present) : present_(std::move(prese
 
 GlRenderer::~GlRenderer() {
     if (!resources_) return;
-    if (frame_) graphics_->forget(*frame_);
+    if (keptFrame_) graphics_->forget(*keptFrame_);
     for (auto& w : cameraTargets_)
         if (auto rt = w.lock()) graphics_->forget(*rt);
     glDeleteBuffers(1, &instanceBuffer_);
@@ -128,21 +128,17 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &textBuffer_);
 }
 
+void GlRenderer::keepFinishedFrame(bool keep) {
+    keepFrame_ = keep;
+    if (!keep && keptFrame_) graphics_->forget(*keptFrame_), keptFrame_.reset();
+}
+
 void GlRenderer::step(Phase phase, Engine& engine) {
     if (phase != Phase::Render || !ok_) return;
     auto* world = engine.service<RenderWorld>();
     if (!world) return;
     render(*world, world->screenSize(), engine.time().time());
     if (present_) present_();
-}
-
-GlGraphics::Target& GlRenderer::frameTarget(glm::ivec2 size) {
-    if (frame_ && (frame_->width() != size.x || frame_->height() != size.y)) {
-        graphics_->forget(*frame_);
-        frame_.reset();
-    }
-    if (!frame_) frame_ = std::make_unique<RenderTexture>(size.x, size.y, RenderTextureFormat::RGBA8, 0);
-    return graphics_->target(*frame_);
 }
 
 void GlRenderer::uploadInstances(const std::vector<Instance>& list) {
@@ -170,8 +166,10 @@ void GlRenderer::render(RenderWorld& world, glm::ivec2 size, double) {
     if (Camera* main = world.mainCamera()) prepareShadows(world, *main, float(size.x) / float(size.y));
     else hasShadow_ = false;
 
-    GlGraphics::Target& frame = frameTarget(size);
-    glBindFramebuffer(GL_FRAMEBUFFER, frame.fbo);
+    // Cameras tone-map straight into the window's framebuffer and the UI goes over them: no
+    // frame-sized copy is kept, and the finished frame is read back from there.
+    frameSize_ = size;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -187,15 +185,17 @@ void GlRenderer::render(RenderWorld& world, glm::ivec2 size, double) {
         }
     }
 
-    glBindFramebuffer(GL_FRAMEBUFFER, frame.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
     stats_.drawCalls += ui_->draw(world.ui(), size);
-
-    // Show the frame: copy it to the window's framebuffer.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame.fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (keepFrame_) {
+        if (keptFrame_ && (keptFrame_->width() != size.x || keptFrame_->height() != size.y)) graphics_->forget(*keptFrame_), keptFrame_.reset();
+        if (!keptFrame_) keptFrame_ = std::make_unique<RenderTexture>(size.x, size.y, RenderTextureFormat::RGBA8, 0);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, graphics_->target(*keptFrame_).fbo);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
 
     graphics_->endFrame();
     resources_->collect();
@@ -272,9 +272,14 @@ void GlRenderer::renderCamera(RenderWorld& world, Camera& cam, glm::ivec2 size, 
     graphics_->setCamera(0, zParams, nullptr);
 
     // Tone-map into the frame (or the camera's texture).
-    GlGraphics::Target& out = toFrame ? graphics_->target(*frame_) : graphics_->target(*cam.targetTexture);
-    glBindFramebuffer(GL_FRAMEBUFFER, out.fbo);
-    glViewport(0, 0, out.width, out.height);
+    if (toFrame) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, size.x, size.y);
+    } else {
+        GlGraphics::Target& out = graphics_->target(*cam.targetTexture);
+        glBindFramebuffer(GL_FRAMEBUFFER, out.fbo);
+        glViewport(0, 0, out.width, out.height);
+    }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     if (cam.clear == Camera::Clear::DepthOnly) {
@@ -670,11 +675,10 @@ void GlRenderer::drawWorldText(RenderWorld& world, const Camera& cam, const glm:
 }
 
 bool GlRenderer::readFrame(std::vector<unsigned char>& rgba, int& width, int& height) {
-    if (!frame_) return false;
-    GlGraphics::Target& t = graphics_->target(*frame_);
-    width = t.width, height = t.height;
+    if (frameSize_.x <= 0) return false;
+    width = frameSize_.x, height = frameSize_.y;
     rgba.resize(static_cast<std::size_t>(width) * height * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, t.fbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, keptFrame_ ? graphics_->target(*keptFrame_).fbo : 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

@@ -28,8 +28,9 @@ namespace engine::gl {
 /// The frame, drawn in the render phase with the GL context current: per camera (by depth) a
 /// shadow map of the sun, the sky, the opaque meshes (instanced by mesh and material), sprites,
 /// particles and world text into an HDR target, then the camera's image effects and a tone-mapped
-/// copy into the frame; then the UI over it. The finished frame stays readable until the next one
-/// (screenshots), and `present` shows it (swap).
+/// copy into the window's framebuffer; then the UI over it, and `present` shows it (swap). The
+/// finished frame stays readable until the next one (screenshots): single-buffered surfaces (the
+/// offscreen driver's) keep it, a double-buffered window needs `keepFinishedFrame`.
 class GlRenderer : public EngineService {
 public:
     /// `present` shows the finished frame (the window's swap); may be empty.
@@ -40,6 +41,9 @@ public:
     /// Draws one frame of `world` at `size` pixels (the render phase does this).
     void render(RenderWorld& world, glm::ivec2 size, double time);
 
+    /// A double-buffered swap leaves the back buffer undefined: with `keep`, each finished frame is
+    /// copied aside before `present` (a frame-sized copy per frame, so only where it is read).
+    void keepFinishedFrame(bool keep);
     /// Writes the last finished frame as a PNG; false (and an error line) when it cannot.
     bool screenshot(const std::string& path);
     /// The last finished frame as RGBA rows, top row first.
@@ -74,7 +78,6 @@ private:
     void drawParticles(RenderWorld& world, const Camera& cam, const glm::mat4& viewProj, float aspect);
     void drawWorldText(RenderWorld& world, const Camera& cam, const glm::mat4& viewProj, float aspect);
     void uploadInstances(const std::vector<Instance>& list);
-    GlGraphics::Target& frameTarget(glm::ivec2 size);
 
     std::function<void()> present_;
     bool ok_ = false;
@@ -90,7 +93,9 @@ private:
     bool hasShadow_ = false;
     GLuint particleVao_ = 0, particleBuffer_ = 0, quadVbo_ = 0;
     GLuint textVao_ = 0, textBuffer_ = 0;
-    std::unique_ptr<RenderTexture> frame_;
+    glm::ivec2 frameSize_{0, 0};
+    bool keepFrame_ = false;
+    std::unique_ptr<RenderTexture> keptFrame_;
     std::vector<std::weak_ptr<RenderTexture>> cameraTargets_;
 
     // Per-frame scratch, kept to avoid allocation.
