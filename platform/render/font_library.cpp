@@ -104,7 +104,7 @@ const FontLibrary::Glyph& FontLibrary::glyph(FontFace f, std::uint32_t cp) {
                 auto& px = atlas_->pixels();
                 for (int r = 0; r < h; ++r)
                     for (int c = 0; c < w; ++c)
-                        px[(static_cast<std::size_t>(y + r) * kAtlasSize + x + c) * 4 + 3] = sdf[r * w + c];
+                        px[static_cast<std::size_t>(y + r) * kAtlasSize + x + c] = sdf[r * w + c];
                 atlas_->changed();
                 g.x = x, g.y = y, g.w = w, g.h = h;
                 g.xoff = static_cast<float>(xo), g.yoff = static_cast<float>(yo);

@@ -14,8 +14,12 @@ namespace {
 std::atomic<std::uint64_t> nextTextureId{1};
 }
 
-Texture::Texture(int width, int height)
-    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height * 4, 255), id_(nextTextureId++) {}
+Texture::Texture(int width, int height, Format format)
+    : width_(width),
+      height_(height),
+      format_(format),
+      pixels_(static_cast<std::size_t>(width) * height * (format == Format::Alpha8 ? 1 : 4), 255),
+      id_(nextTextureId++) {}
 
 std::shared_ptr<Texture> Texture::load(const std::string& path) {
     int w = 0, h = 0, n = 0;
@@ -31,8 +35,8 @@ std::shared_ptr<Texture> Texture::load(const std::string& path) {
 }
 
 std::shared_ptr<Texture> Texture::fromAlpha(int width, int height, const std::uint8_t* alpha) {
-    auto t = std::make_shared<Texture>(width, height);
-    for (std::size_t i = 0, n = static_cast<std::size_t>(width) * height; i < n; ++i) t->pixels_[i * 4 + 3] = alpha[i];
+    auto t = std::make_shared<Texture>(width, height, Format::Alpha8);
+    std::memcpy(t->pixels_.data(), alpha, t->pixels_.size());
     return t;
 }
 
