@@ -61,6 +61,14 @@ GlGraphics::Target& GlGraphics::target(RenderTexture& rt) {
     return t;
 }
 
+void GlGraphics::attachDepth(RenderTexture& rt, bool attached) {
+    Target& t = target(rt);
+    if (!t.depth || t.depthAttached == attached) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, attached ? t.depth : 0, 0);
+    t.depthAttached = attached;
+}
+
 void GlGraphics::forget(RenderTexture& rt) {
     auto it = targets_.find(rt.nativeHandle);
     if (rt.nativeHandle == 0 || it == targets_.end()) return;

@@ -27,11 +27,15 @@ public:
     struct Target {
         GLuint fbo = 0, color = 0, depth = 0;
         int width = 0, height = 0;
+        bool depthAttached = true;
     };
 
     explicit GlGraphics(GlResources& resources);
     ~GlGraphics() override;
 
+    /// Takes a target's depth texture off its framebuffer (or puts it back), so that its colour can
+    /// be drawn into while the depth is read as a texture.
+    void attachDepth(RenderTexture& rt, bool attached);
     RenderTexture* getTemporary(int width, int height, int depthBits, RenderTextureFormat format) override;
     void releaseTemporary(RenderTexture* rt) override;
     void blit(RenderTexture* src, RenderTexture* dst, Material* material, int pass) override;

@@ -217,6 +217,7 @@ void GlRenderer::renderCamera(RenderWorld& world, Camera& cam, glm::ivec2 size, 
                                        : cam.clear == Camera::Clear::DepthOnly ? RenderTextureFormat::DefaultHdr
                                                                                : RenderTextureFormat::HdrPacked;
     RenderTexture* scene = graphics_->getTemporary(size.x, size.y, 24, format);
+    graphics_->attachDepth(*scene, true);
     GlGraphics::Target& st = graphics_->target(*scene);
     glBindFramebuffer(GL_FRAMEBUFFER, st.fbo);
     glViewport(0, 0, size.x, size.y);
@@ -254,19 +255,25 @@ void GlRenderer::renderCamera(RenderWorld& world, Camera& cam, glm::ivec2 size, 
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 
-    // Image effects, in component order, each from the last result into a fresh texture.
+    // Image effects, in component order, each from the last result into the other of two
+    // frame-sized textures: the scene's own colour is free once the first effect has read it.
+    // Its depth comes off its framebuffer then, as effects read it as the camera's depth.
     const float n = cam.nearClip, f = cam.farClip;
     const glm::vec4 zParams(1.0f - f / n, f / n, (1.0f - f / n) / f, (f / n) / f);
     cam.imageEffects(effects_);
+    if (!effects_.empty()) graphics_->attachDepth(*scene, false);
     RenderTexture* current = scene;
+    RenderTexture* spare = nullptr;
+    RenderTexture* other = nullptr;  // the second texture, taken from the pool
     for (ImageEffect* e : effects_) {
-        RenderTexture* next = graphics_->getTemporary(size.x, size.y, 0, format);
+        RenderTexture* next = spare;
+        if (!next) next = other = graphics_->getTemporary(size.x, size.y, 0, format);
         graphics_->setCamera(st.depth, zParams, next);
         const int before = graphics_->temporariesInUse();
         e->onRenderImage(*graphics_, *current, next);
         if (graphics_->temporariesInUse() != before)
             Log::warning("an image effect kept a temporary render texture past its call");
-        if (current != scene) graphics_->releaseTemporary(current);
+        spare = current;
         current = next;
     }
     graphics_->setCamera(0, zParams, nullptr);
@@ -294,7 +301,7 @@ void GlRenderer::renderCamera(RenderWorld& world, Camera& cam, glm::ivec2 size, 
     graphics_->drawFullscreen();
     ++stats_.drawCalls;
     glDisable(GL_BLEND);
-    if (current != scene) graphics_->releaseTemporary(current);
+    if (other) graphics_->releaseTemporary(other);
     graphics_->releaseTemporary(scene);
 }
 
