@@ -57,7 +57,6 @@ uniform vec3 uAmbientGround;
 uniform vec4 uShade;          // toon sharpness, shadow strength, shadow softness (texels), has shadow map
 uniform vec3 uCameraPos;
 uniform float uUnlit;
-uniform float uHasTexture;
 uniform sampler2D uMainTex;
 uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowTexel;
@@ -106,11 +105,11 @@ void main() {
 #endif
     vec4 albedo = vColor;
     vec3 base = albedo.rgb;
-    if (uHasTexture > 0.5) {
-        vec4 t = texture(uMainTex, vUv);
-        base *= toLinear(t.rgb);
-        albedo.a *= t.a;
-    }
+#ifdef TEXTURED
+    vec4 t = texture(uMainTex, vUv);
+    base *= toLinear(t.rgb);
+    albedo.a *= t.a;
+#endif
     vec3 emission = vEmission.rgb;
     if (uUnlit > 0.5) {
         fragColor = vec4(base + emission, albedo.a);

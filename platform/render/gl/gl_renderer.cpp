@@ -42,8 +42,7 @@ GlRenderer::GlRenderer(std::function<void()> present) : present_(std::move(prese
     resources_ = std::make_unique<GlResources>();
     graphics_ = std::make_unique<GlGraphics>(*resources_);
     ui_ = std::make_unique<GlUiPass>(*resources_, *graphics_);
-    ok_ = toon_.build("toon", kToonVertex, kToonFragment) &&
-          toonDissolve_.build("toon+dissolve", kToonVertex, kToonFragment, "#define DISSOLVE\n") &&
+    ok_ = toonProgram(0).valid() && toonProgram(kToonDissolve).valid() &&
           outline_.build("outline", kOutlineVertex, kOutlineFragment) && shadow_.build("shadow", kShadowVertex, kShadowFragment) &&
           sky_.build("sky", kSkyVertex, kSkyFragment) && present2_.build("present", kFullscreenVertex, kPresentFragment) &&
           sprite_.build("sprite", kSpriteVertex, kSpriteFragment) &&
@@ -54,7 +53,8 @@ GlRenderer::GlRenderer(std::function<void()> present) : present_(std::move(prese
 
     glGenTextures(1, &shadowMap_);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    // 16 bits keep depth steps of about 2 mm over the light's 139 m range, at half the memory.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, shadowSize_, shadowSize_, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -126,6 +126,18 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &quadVbo_);
     glDeleteVertexArrays(1, &textVao_);
     glDeleteBuffers(1, &textBuffer_);
+}
+
+GlProgram& GlRenderer::toonProgram(int variant) {
+    GlProgram& p = toon_[variant];
+    if (!p.valid()) {
+        // Textured meshes are rare: those variants are built when first drawn.
+        std::string defines, label = "toon";
+        if (variant & kToonDissolve) defines += "#define DISSOLVE\n", label += "+dissolve";
+        if (variant & kToonTextured) defines += "#define TEXTURED\n", label += "+textured";
+        p.build(label, kToonVertex, kToonFragment, defines.c_str());
+    }
+    return p;
 }
 
 void GlRenderer::keepFinishedFrame(bool keep) {
@@ -444,8 +456,15 @@ void GlRenderer::drawMeshes(RenderWorld& world, const glm::mat4& viewProj, const
     }
 
     const Light* light = world.mainLight();
-    for (GlProgram* prog : {&toonDissolve_, &toon_}) {
-    GlProgram& toon = *prog;
+    unsigned variants = 1u;  // the plain one is current when the loop below starts
+    for (Batch& b : batches_) {
+        b.variant = (b.dissolve ? kToonDissolve : 0) | (b.first->sharedMaterial()->mainTexture ? kToonTextured : 0);
+        variants |= 1u << b.variant;
+    }
+    for (int v = 3; v >= 0; --v) {
+    if (!(variants & (1u << v))) continue;
+    GlProgram& toon = toonProgram(v);
+    if (!toon.valid()) continue;
     toon.use();
     toon.set("uViewProj", viewProj);
     toon.set("uLightViewProj", lightViewProj_);
@@ -476,7 +495,7 @@ void GlRenderer::drawMeshes(RenderWorld& world, const glm::mat4& viewProj, const
     }
     glActiveTexture(GL_TEXTURE0);
 
-    GlProgram* current = &toon_;
+    GlProgram* current = &toon_[0];
     for (const Batch& b : batches_) {
         const Material& m = *b.first->sharedMaterial();
         if (m.blend == BlendMode::Opaque) {
@@ -490,10 +509,10 @@ void GlRenderer::drawMeshes(RenderWorld& world, const glm::mat4& viewProj, const
         }
         if (m.doubleSided) glDisable(GL_CULL_FACE);
         else glEnable(GL_CULL_FACE);
-        GlProgram& toon = b.dissolve ? toonDissolve_ : toon_;
+        GlProgram& toon = toon_[b.variant];
+        if (!toon.valid()) continue;
         if (current != &toon) toon.use(), current = &toon;
         toon.set("uUnlit", m.unlit ? 1.0f : 0.0f);
-        toon.set("uHasTexture", m.mainTexture ? 1.0f : 0.0f);
         if (m.mainTexture) glBindTexture(GL_TEXTURE_2D, resources_->texture(m.mainTexture));
         auto& gm = resources_->mesh(b.first->mesh);
         glBindVertexArray(gm.vao);

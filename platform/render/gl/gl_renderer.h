@@ -69,6 +69,7 @@ private:
         int count;
         float depth;         // nearest view depth of its instances
         bool dissolve;
+        int variant = 0;  // of the toon program
     };
     void renderCamera(RenderWorld& world, Camera& cam, glm::ivec2 size, bool toFrame);
     void prepareShadows(RenderWorld& world, const Camera& cam, float aspect);
@@ -84,7 +85,12 @@ private:
     std::unique_ptr<GlResources> resources_;
     std::unique_ptr<GlGraphics> graphics_;
     std::unique_ptr<GlUiPass> ui_;
-    GlProgram toon_, toonDissolve_, outline_, shadow_, sky_, present2_, sprite_, particle_, text_;
+    /// The lit mesh program in its variants (kToonDissolve | kToonTextured): features are compiled
+    /// in or out rather than branched on, as a software rasterizer runs both sides of a branch.
+    enum : int { kToonDissolve = 1, kToonTextured = 2 };
+    GlProgram& toonProgram(int variant);
+    GlProgram toon_[4];
+    GlProgram outline_, shadow_, sky_, present2_, sprite_, particle_, text_;
     GLuint instanceBuffer_ = 0;
     std::size_t instanceCapacity_ = 0;
     GLuint shadowFbo_ = 0, shadowMap_ = 0;

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: MIT
+// Draws a small scene through the real GL renderer (SDL's offscreen driver) and reads the frame
+// back: textured and plain meshes, a chain of image effects, the picture the right way up.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "effects/image/bloom_effect.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/scene.h"
+#include "platform/models/mesh_builder.h"
+#include "platform/render/camera.h"
+#include "platform/render/gl/gl_renderer.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/render_world.h"
+#include "platform/render/texture.h"
+#include "platform/window/window.h"
+
+namespace {
+
+using Rgb = std::array<int, 3>;
+
+std::shared_ptr<engine::Material> unlit(const glm::vec4& color, std::shared_ptr<engine::Texture> texture = nullptr) {
+    auto m = std::make_shared<engine::Material>();
+    m->unlit = true;
+    m->color = color;
+    if (texture) m->setTexture("_MainTex", texture);
+    return m;
+}
+
+void box(engine::Scene& s, const glm::vec3& at, std::shared_ptr<engine::Material> m) {
+    auto& o = s.createObject("Box");
+    o.transform().setPosition(at);
+    o.addComponent<engine::MeshRenderer>(engine::MeshBuilder().box({0, 0, 0}, {2, 2, 0.5f}).build(), std::move(m));
+}
+
+class GlFrame : public ::testing::TestWithParam<int> {
+protected:
+    // The window (and its GL context) outlives the engine, whose renderer frees GL objects.
+    std::shared_ptr<engine::Window> window = std::make_shared<engine::Window>();
+    engine::Engine eng;
+    engine::gl::GlRenderer* renderer = nullptr;
+
+    void SetUp() override {
+        engine::Log::setConsole(false);
+        eng.time().setDeterministic(true);
+        engine::addRenderServices(eng);
+        engine::WindowSettings ws;
+        ws.offscreen = true;
+        ws.width = 320, ws.height = 180;
+        if (!window->open(ws)) GTEST_SKIP() << "no offscreen GL context here";
+        eng.service<engine::RenderWorld>()->setScreenSize(window->drawableSize());
+        renderer = &eng.addService<engine::gl::GlRenderer>(nullptr);
+        ASSERT_TRUE(renderer->ok());
+    }
+
+    Rgb at(const std::vector<unsigned char>& px, int w, int x, int y) {
+        const unsigned char* p = &px[(static_cast<std::size_t>(y) * w + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+};
+
+// A red texture on white, a plain blue box and a green one above, on black; then as many
+// image effects as the parameter says (dim colours: the bloom leaves them as they are).
+TEST_P(GlFrame, MeshesAndEffectChainReachTheReadBackFrame) {
+    const int effects = GetParam();
+    eng.scenes().addScene("Frame", [effects](engine::Scene& s) {
+        auto red = std::make_shared<engine::Texture>(2, 2);
+        for (std::size_t i = 0; i < red->pixels().size(); i += 4) red->pixels()[i + 1] = red->pixels()[i + 2] = 0;
+        box(s, {-2.5f, -1.0f, 0}, unlit(glm::vec4(1.0f), red));
+        box(s, {2.5f, -1.0f, 0}, unlit({0.1f, 0.2f, 0.9f, 1.0f}));
+        box(s, {0.0f, 2.2f, 0}, unlit({0.1f, 0.8f, 0.2f, 1.0f}));
+        auto& cam = s.createObject("Camera");
+        cam.transform().setPosition({0, 0, 10});
+        auto& c = cam.addComponent<engine::Camera>();
+        c.clear = engine::Camera::Clear::SolidColor;
+        c.backgroundColor = {0, 0, 0, 1};
+        for (int i = 0; i < effects; ++i) cam.addComponent<effects::BloomEffect>().threshold = 4.0f;
+    });
+    eng.scenes().loadNow(0);
+    eng.frame();
+    eng.frame();
+
+    std::vector<unsigned char> px;
+    int w = 0, h = 0;
+    ASSERT_TRUE(renderer->readFrame(px, w, h));
+    ASSERT_EQ(w, 320);
+    ASSERT_EQ(h, 180);
+    const Rgb left = at(px, w, w * 3 / 10, h * 6 / 10), right = at(px, w, w * 7 / 10, h * 6 / 10);
+    const Rgb top = at(px, w, w / 2, h / 5), corner = at(px, w, 3, h - 3);
+    EXPECT_GT(left[0], 150);
+    EXPECT_LT(left[1], 60);
+    EXPECT_LT(left[2], 60);
+    EXPECT_GT(right[2], 150);
+    EXPECT_LT(right[0], 80);
+    EXPECT_GT(top[1], 150);
+    EXPECT_LT(top[0], 80);
+    EXPECT_LT(corner[0] + corner[1] + corner[2], 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Effects, GlFrame, ::testing::Values(0, 1, 2, 3));
+
+}  // namespace
