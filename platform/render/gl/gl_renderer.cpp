@@ -116,6 +116,7 @@ GlRenderer::GlRenderer(std::function<void()> present) : present_(std::move(prese
 GlRenderer::~GlRenderer() {
     if (!resources_) return;
     if (keptFrame_) graphics_->forget(*keptFrame_);
+    if (previousFrame_) glDeleteSync(previousFrame_);
     for (auto& w : cameraTargets_)
         if (auto rt = w.lock()) graphics_->forget(*rt);
     glDeleteBuffers(1, &instanceBuffer_);
@@ -208,6 +209,15 @@ void GlRenderer::render(RenderWorld& world, glm::ivec2 size, double) {
         glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
+
+    // Nothing throttles an offscreen surface, and a software rasterizer queues each frame's
+    // binned work in memory: wait for the previous frame before this one is handed over, so at
+    // most two are in flight (one still drawing while the next is built).
+    if (previousFrame_) {
+        glClientWaitSync(previousFrame_, GL_SYNC_FLUSH_COMMANDS_BIT, 2'000'000'000);
+        glDeleteSync(previousFrame_);
+    }
+    previousFrame_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 
     graphics_->endFrame();
     resources_->collect();

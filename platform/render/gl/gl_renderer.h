@@ -101,6 +101,7 @@ private:
     GLuint textVao_ = 0, textBuffer_ = 0;
     glm::ivec2 frameSize_{0, 0};
     bool keepFrame_ = false;
+    GLsync previousFrame_ = nullptr;
     std::unique_ptr<RenderTexture> keptFrame_;
     std::vector<std::weak_ptr<RenderTexture>> cameraTargets_;
 
