@@ -369,7 +369,9 @@ void GlRenderer::shadowPass(RenderWorld& world, const Light& light, const glm::v
         if (!mr->mesh || !mr->sharedMaterial() || !mr->sharedMaterial()->castShadows) continue;
         if (mr->sharedMaterial()->blend != BlendMode::Opaque) continue;
         if (!lf.intersects(mr->worldBounds())) continue;
-        sorted_.emplace_back(mr->mesh->id(), mr);
+        // Double-sided surfaces (open shapes) go last and are drawn without culling.
+        const std::uint64_t open = mr->sharedMaterial()->doubleSided ? 1 : 0;
+        sorted_.emplace_back((open << 63) | (mr->mesh->id() & 0x7fffffffffffffffu), mr);
     }
     std::sort(sorted_.begin(), sorted_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [id, mr] : sorted_) instances_.push_back({mr->transform().worldMatrix(), {}, {}, {}});
@@ -383,12 +385,16 @@ void GlRenderer::shadowPass(RenderWorld& world, const Light& light, const glm::v
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
-    glDisable(GL_CULL_FACE);
+    // Closed shapes cast with their far sides: half the triangles reach the rasterizer, and the
+    // lit sides keep clear of their own shadow.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT);
     shadow_.use();
     shadow_.set("uLightViewProj", lightViewProj_);
     for (std::size_t i = 0; i < sorted_.size();) {
         std::size_t j = i;
         while (j < sorted_.size() && sorted_[j].first == sorted_[i].first) ++j;
+        if (sorted_[i].first >> 63) glDisable(GL_CULL_FACE);
         auto& gm = resources_->mesh(sorted_[i].second->mesh);
         glBindVertexArray(gm.vao);
         resources_->bindInstances(instanceBuffer_, i * sizeof(Instance));
@@ -397,6 +403,8 @@ void GlRenderer::shadowPass(RenderWorld& world, const Light& light, const glm::v
         i = j;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glCullFace(GL_BACK);
+    glDisable(GL_CULL_FACE);
     hasShadow_ = true;
 }
 
