@@ -46,6 +46,10 @@ bool GlProgram::build(const std::string& label, const char* vertex, const char* 
     glAttachShader(p, vs);
     glAttachShader(p, fs);
     glLinkProgram(p);
+    // Detached and deleted, the shader objects (and the compiler's IR they hold) are freed now
+    // rather than with the program.
+    glDetachShader(p, vs);
+    glDetachShader(p, fs);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = 0;
