@@ -201,34 +201,36 @@ void main() {
 )";
 
 const char* const kSkyVertex = R"(
-out vec2 vUv;
+out vec3 vRay;
+uniform mat4 uInvViewProj;
 void main() {
     // Drawn after the opaque world at the far plane, so it only fills what nothing covers.
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vUv = p;
+    // Points on the near and far planes map linearly to the screen, so the view ray between them
+    // can be interpolated instead of unprojected per pixel.
+    vec4 far = uInvViewProj * vec4(p * 2.0 - 1.0, 1.0, 1.0);
+    vec4 near = uInvViewProj * vec4(p * 2.0 - 1.0, -1.0, 1.0);
+    vRay = far.xyz / far.w - near.xyz / near.w;
     gl_Position = vec4(p * 2.0 - 1.0, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(
-in vec2 vUv;
+in vec3 vRay;
 out vec4 fragColor;
-uniform mat4 uInvViewProj;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uBottom;
 uniform vec3 uSunDir;
-uniform vec3 uSunColor;
+uniform vec3 uSunColor;       // linear
 vec3 toLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
 void main() {
-    vec4 far = uInvViewProj * vec4(vUv * 2.0 - 1.0, 1.0, 1.0);
-    vec4 near = uInvViewProj * vec4(vUv * 2.0 - 1.0, -1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
+    vec3 dir = normalize(vRay);
     float t = dir.y;
     vec3 c = t > 0.0 ? mix(uHorizon, uTop, smoothstep(0.0, 0.55, t)) : mix(uHorizon, uBottom, smoothstep(0.0, 0.35, -t));
     c = toLinear(c);
     float sun = max(dot(dir, -uSunDir), 0.0);
-    c += toLinear(uSunColor) * (pow(sun, 12.0) * 0.25 + pow(sun, 400.0) * 1.5);
+    c += uSunColor * (pow(sun, 12.0) * 0.25 + pow(sun, 400.0) * 1.5);
     fragColor = vec4(c, 1.0);
 }
 )";

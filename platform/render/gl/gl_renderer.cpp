@@ -264,7 +264,7 @@ void GlRenderer::renderCamera(RenderWorld& world, Camera& cam, glm::ivec2 size, 
         sky_.set("uInvViewProj", glm::inverse(viewProj));
         sky_.set("uTop", glm::vec3(cam.skyTop)), sky_.set("uHorizon", glm::vec3(cam.skyHorizon)), sky_.set("uBottom", glm::vec3(cam.skyBottom));
         sky_.set("uSunDir", light ? light->direction() : glm::vec3(0, -1, 0));
-        sky_.set("uSunColor", light ? glm::vec3(light->color) : glm::vec3(0.0f));
+        sky_.set("uSunColor", light ? glm::pow(glm::max(glm::vec3(light->color), glm::vec3(0.0f)), glm::vec3(2.2f)) : glm::vec3(0.0f));
         graphics_->drawFullscreen();
         ++stats_.drawCalls;
     }
