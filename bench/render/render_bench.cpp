@@ -182,27 +182,34 @@ void BM_WholeFrame(benchmark::State& state) {
 }
 
 // From nothing to the first finished frame: engine, window and context, shaders, the scene
-// built, one frame drawn and finished. Later iterations are warm (driver caches filled).
+// built, one frame drawn and finished. Milliseconds, or a negative value with no GL context.
+double startToFirstFrame() {
+    const auto t0 = std::chrono::steady_clock::now();
+    auto eng = std::make_unique<engine::Engine>();
+    eng->time().setDeterministic(true);
+    engine::addRenderServices(*eng);
+    auto window = std::make_shared<engine::Window>();
+    engine::WindowSettings ws;
+    ws.offscreen = true;
+    if (!window->open(ws)) return -1.0;
+    auto renderer = std::make_unique<engine::gl::GlRenderer>(nullptr);
+    eng->addService<BenchRenderer>().renderer = renderer.get();
+    eng->scenes().addScene("Level", buildLevel);
+    eng->scenes().loadNow(0);
+    eng->frame();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    eng.reset();  // before the renderer it points at, and both before the context
+    renderer.reset();
+    return ms;
+}
+
+// The first start compiles every shader variant the driver needs ("coldMs"); the timed ones
+// after it are warm, as a player's second start is (the driver's caches are filled).
 void BM_StartupToFirstFrame(benchmark::State& state) {
-    for (auto _ : state) {
-        auto eng = std::make_unique<engine::Engine>();
-        eng->time().setDeterministic(true);
-        engine::addRenderServices(*eng);
-        auto window = std::make_shared<engine::Window>();
-        engine::WindowSettings ws;
-        ws.offscreen = true;
-        if (!window->open(ws)) return state.SkipWithError("no offscreen GL context");
-        auto renderer = std::make_unique<engine::gl::GlRenderer>(nullptr);
-        eng->addService<BenchRenderer>().renderer = renderer.get();
-        eng->scenes().addScene("Level", buildLevel);
-        eng->scenes().loadNow(0);
-        eng->frame();
-        state.PauseTiming();
-        eng.reset();
-        renderer.reset();
-        window.reset();
-        state.ResumeTiming();
-    }
+    const double cold = startToFirstFrame();
+    if (cold < 0.0) return state.SkipWithError("no offscreen GL context");
+    for (auto _ : state) state.SetIterationTime(startToFirstFrame() / 1000.0);
+    state.counters["coldMs"] = cold;
     reportRss(state);
 }
 
@@ -212,7 +219,7 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     benchmark::Initialize(&argc, argv);
     // Start-up runs first, before the shared fixture holds the one engine there may be.
-    benchmark::RegisterBenchmark("BM_StartupToFirstFrame", BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(4)->UseRealTime();
+    benchmark::RegisterBenchmark("BM_StartupToFirstFrame", BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(4)->UseManualTime();
     benchmark::RegisterBenchmark("BM_SceneUpdate", BM_SceneUpdate)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_RenderSubmit", BM_RenderSubmit)->Unit(benchmark::kMillisecond)->UseManualTime();
     benchmark::RegisterBenchmark("BM_WholeFrame", BM_WholeFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
