@@ -252,6 +252,9 @@ void main() {
     // A soft shoulder keeps bright glows from clipping into flat white; midtones stay put.
     vec3 x = max(c, vec3(0.0));
     vec3 mapped = mix(x, 1.0 - exp(-x * 1.15) * 0.98, smoothstep(0.55, 1.6, x));
+    float m = max(x.r, max(x.g, x.b));
+    float mm = mix(m, 1.0 - exp(-m * 1.15) * 0.98, smoothstep(0.55, 1.6, m));
+    mapped = mix(mapped, x * (mm / max(m, 1e-5)), 0.6 * (1.0 - smoothstep(1.5, 4.0, m)));
     mapped = pow(clamp(mapped, 0.0, 1.0), vec3(1.0 / 2.2));
     // Gentle vignette.
     vec2 d = vUv - 0.5;
