@@ -131,7 +131,8 @@ GlRenderer::~GlRenderer() {
 
 GlProgram& GlRenderer::toonProgram(int variant) {
     GlProgram& p = toon_[variant];
-    if (!p.valid()) {
+    if (!p.valid() && !toonTried_[variant]) {
+        toonTried_[variant] = true;  // a variant that fails is reported once, not every frame
         // Textured meshes are rare: those variants are built when first drawn.
         std::string defines, label = "toon";
         if (variant & kToonDissolve) defines += "#define DISSOLVE\n", label += "+dissolve";

@@ -90,6 +90,7 @@ private:
     enum : int { kToonDissolve = 1, kToonTextured = 2 };
     GlProgram& toonProgram(int variant);
     GlProgram toon_[4];
+    bool toonTried_[4] = {};
     GlProgram outline_, shadow_, sky_, present2_, sprite_, particle_, text_;
     GLuint instanceBuffer_ = 0;
     std::size_t instanceCapacity_ = 0;
