@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/render/font_library.h"
 
+#include <algorithm>
+
 #include <stb_truetype.h>
 
 #include <fstream>
@@ -44,8 +46,8 @@ FontLibrary::FontLibrary() {
         faces_.push_back(std::make_unique<Face>());
         faces_.back()->path = facePath(static_cast<FontFace>(i));
     }
-    std::vector<std::uint8_t> empty(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0);
-    atlas_ = Texture::fromAlpha(kAtlasSize, kAtlasSize, empty.data());
+    atlas_ = std::make_shared<Texture>(kAtlasSize, kAtlasSize, Texture::Format::Alpha8);
+    std::fill(atlas_->pixels().begin(), atlas_->pixels().end(), std::uint8_t{0});
 }
 
 FontLibrary::~FontLibrary() = default;
