@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/animation_services.h"
 
-#include "platform/animation/animator_system.h"
-#include "platform/core/engine.h"
-#include "platform/tween/tween_manager.h"
+#include "engine/animation/animator_system.h"
+#include "engine/core/engine.h"
+#include "engine/tween/tween_manager.h"
 
 namespace app {
 

@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "app/runner.h"
-#include "platform/audio/clip_library.h"
+#include "engine/audio/clip_library.h"
 
 namespace app {
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "app/options.h"
-#include "platform/audio/audio_device.h"
-#include "platform/core/engine.h"
+#include "engine/audio/audio_device.h"
+#include "engine/core/engine.h"
 
 namespace app {
 

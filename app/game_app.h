@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/options.h"
-#include "platform/core/engine.h"
+#include "engine/core/engine.h"
 
 namespace app {
 

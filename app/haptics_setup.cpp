@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "app/haptics_setup.h"
 
-#include "platform/haptics/haptics.h"
-#include "platform/haptics/sdl_haptics.h"
+#include "adapters/haptics/haptics.h"
+#include "adapters/haptics/sdl_haptics.h"
 
 namespace app {
 
 void addHaptics(engine::Engine& engine) {
-    if (engine::SdlHaptics::available())
-        engine.addService<engine::SdlHaptics>();
+    if (adapters::SdlHaptics::available())
+        engine.addService<adapters::SdlHaptics>();
     else
-        engine.addService<engine::NullHaptics>();
+        engine.addService<adapters::NullHaptics>();
 }
 
 }  // namespace app

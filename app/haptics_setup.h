@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/core/engine.h"
+#include "engine/core/engine.h"
 
 namespace app {
 

@@ -7,7 +7,7 @@
 #include "app/runner.h"
 #include "gameplay/level_flow/level_manager.h"
 #include "gameplay/player/player.h"
-#include "platform/core/engine.h"
+#include "engine/core/engine.h"
 
 namespace app {
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/core/engine_service.h"
+#include "engine/core/engine_service.h"
 
 namespace app {
 

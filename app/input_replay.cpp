@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/core/engine.h"
+#include "engine/core/engine.h"
 
 namespace app {
 

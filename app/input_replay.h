@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/engine_service.h"
-#include "platform/input/input.h"
+#include "engine/core/engine_service.h"
+#include "engine/input/input.h"
 
 namespace app {
 

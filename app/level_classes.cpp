@@ -9,7 +9,7 @@
 #include "gameplay/level/start_point.h"
 #include "gameplay/story/trigger_tutorial.h"
 #include "hazards/mechanisms/trigger_spring.h"
-#include "platform/tiled/component_classes.h"
+#include "engine/tiled/component_classes.h"
 
 namespace app {
 

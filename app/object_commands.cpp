@@ -5,10 +5,10 @@
 
 #include "app/object_describers.h"
 #include "app/runner.h"
-#include "platform/character/character_motor.h"
-#include "platform/core/engine.h"
-#include "platform/core/object.h"
-#include "platform/physics/rigid_body.h"
+#include "engine/character/character_motor.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/physics/rigid_body.h"
 
 namespace app {
 

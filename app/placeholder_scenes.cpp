@@ -5,12 +5,12 @@
 
 #include "app/placeholder_scenes.h"
 #include "app/scene_builders.h"
-#include "platform/core/scene.h"
-#include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/text.h"
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "services/boot/load_scene_manager.h"
 
 namespace app {

@@ -6,11 +6,11 @@
 #include "gameplay/hero_anim/hero_animator.h"
 #include "gameplay/player/skin_model.h"
 #include "gameplay/player/skin_player.h"
-#include "platform/animation/animator.h"
-#include "platform/character/character_motor.h"
-#include "platform/core/engine.h"
-#include "platform/input/input.h"
-#include "platform/physics/layers.h"
+#include "engine/animation/animator.h"
+#include "engine/character/character_motor.h"
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/physics/layers.h"
 #include "toolkit/audio/audio_manager.h"
 
 namespace app {

@@ -3,8 +3,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/component.h"
-#include "platform/core/weak_ref.h"
+#include "engine/core/component.h"
+#include "engine/core/weak_ref.h"
 
 namespace engine {
 class Animator;

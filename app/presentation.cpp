@@ -2,7 +2,7 @@
 #include "app/presentation.h"
 
 #include "app/ui_pointer_bridge.h"
-#include "platform/ui_render/canvas_renderer.h"
+#include "engine/ui_render/canvas_renderer.h"
 
 #include <SDL.h>
 
@@ -15,17 +15,17 @@
 #include "app/game_app.h"
 #include "app/options.h"
 #include "app/runner.h"
-#include "platform/core/engine.h"
-#include "platform/core/log.h"
-#include "platform/core/object.h"
-#include "platform/render/camera.h"
-#include "platform/render/gl/gl_renderer.h"
-#include "platform/render/render_world.h"
-#include "platform/window/window.h"
-#include "platform/window/window_events.h"
-#include "platform/audio/audio_device.h"
-#include "platform/input/input.h"
-#include "platform/settings/settings.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/gl_renderer.h"
+#include "engine/render/render_world.h"
+#include "engine/window/window.h"
+#include "engine/window/window_events.h"
+#include "engine/audio/audio_device.h"
+#include "engine/input/input.h"
+#include "adapters/settings/settings.h"
 
 namespace app {
 
@@ -33,7 +33,7 @@ namespace {
 
 /// The player's key bindings from the settings file replace the defaults of the actions it names.
 void applyControls(engine::Engine& engine) {
-    auto* settings = engine.service<engine::Settings>();
+    auto* settings = engine.service<adapters::Settings>();
     auto* input = engine.service<engine::Input>();
     if (!settings || !input) return;
     for (const auto& [name, keys] : settings->controls()) {
@@ -53,7 +53,7 @@ bool addPresentationServices(engine::Engine& engine, const Options& options) {
     engine::addRenderServices(engine);
     engine.addService<engine::CanvasRenderer>();
     applyControls(engine);
-    auto* settings = engine.service<engine::Settings>();
+    auto* settings = engine.service<adapters::Settings>();
     if (settings && !options.headless && !options.offscreen && options.script.empty()) {
         engine.time().setVsync(settings->vsync());
         engine.time().setTargetFrameRate(settings->targetFps());

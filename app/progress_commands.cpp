@@ -8,9 +8,9 @@
 
 #include "app/runner.h"
 #include "data/progress/gamedata.h"
-#include "platform/core/engine.h"
-#include "platform/storage/data_folder.h"
-#include "platform/storage/preference_store.h"
+#include "engine/core/engine.h"
+#include "adapters/storage/data_folder.h"
+#include "adapters/storage/preference_store.h"
 #include "toolkit/save/save_game_manager.h"
 
 namespace app {
@@ -122,7 +122,7 @@ void addProgressCommands(Runner& runner) {
     });
     runner.add("print-prefs", [](const Runner::Args& a, std::ostream& out) {
         if (!a.empty()) return std::string("usage: print-prefs");
-        out << platform::storage::PreferenceStore::instance().toJson() << "\n";
+        out << adapters::PreferenceStore::instance().toJson() << "\n";
         return std::string();
     });
 }

@@ -8,8 +8,8 @@
 #include "app/input_recorder.h"
 #include "app/input_replay.h"
 #include "app/runner.h"
-#include "platform/core/engine.h"
-#include "platform/core/log.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "services/boot/data_manager.h"
 
 namespace app {

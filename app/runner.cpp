@@ -6,10 +6,10 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
-#include "platform/core/engine.h"
-#include "platform/core/local_clock.h"
-#include "platform/core/log.h"
-#include "platform/input/input.h"
+#include "engine/core/engine.h"
+#include "engine/core/local_clock.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
 
 namespace app {
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "platform/core/object.h"
+#include "engine/core/object.h"
 
 namespace app {
 

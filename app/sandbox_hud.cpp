@@ -3,9 +3,9 @@
 
 #include <cstdio>
 
-#include "platform/core/engine.h"
-#include "platform/render/color.h"
-#include "platform/render/render_world.h"
+#include "engine/core/engine.h"
+#include "engine/render/color.h"
+#include "engine/render/render_world.h"
 
 namespace app {
 

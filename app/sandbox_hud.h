@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "platform/core/component.h"
+#include "engine/core/component.h"
 
 namespace engine {
 class RenderTexture;

@@ -6,7 +6,7 @@
 
 #include "app/runner.h"
 #include "gameplay/level_flow/game_manager.h"
-#include "platform/core/template_registry.h"
+#include "engine/core/template_registry.h"
 #include "services/boot/load_scene_manager.h"
 #include "toolkit/ui/canvas_manager.h"
 

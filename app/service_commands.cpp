@@ -4,10 +4,10 @@
 #include <ostream>
 
 #include "app/runner.h"
-#include "platform/ads/ad_network.h"
-#include "platform/analytics/event_sink.h"
-#include "platform/core/engine.h"
-#include "platform/net/network_reachability.h"
+#include "adapters/ads/ad_network.h"
+#include "adapters/analytics/event_sink.h"
+#include "engine/core/engine.h"
+#include "adapters/net/network_reachability.h"
 
 namespace app {
 
@@ -15,18 +15,18 @@ void addServiceCommands(Runner& r) {
     r.add("ads", [&r](const Runner::Args& a, std::ostream&) -> std::string {
         const char* usage = "usage: ads fill|nofill|close-early|settings";
         if (a.size() != 1) return usage;
-        auto* ads = r.engine().service<engine::AdNetwork>();
+        auto* ads = r.engine().service<adapters::AdNetwork>();
         if (!ads) return "no ad network";
-        using Mode = engine::AdNetwork::Mode;
+        using Mode = adapters::AdNetwork::Mode;
         for (Mode m : {Mode::Fill, Mode::NoFill, Mode::CloseEarly, Mode::Settings})
-            if (a[0] == engine::AdNetwork::modeName(m)) {
+            if (a[0] == adapters::AdNetwork::modeName(m)) {
                 ads->setMode(m);
                 return {};
             }
         return usage;
     });
     r.add("network", [&r](const Runner::Args& a, std::ostream&) -> std::string {
-        auto* net = r.engine().service<engine::NetworkReachability>();
+        auto* net = r.engine().service<adapters::NetworkReachability>();
         if (!net) return "no network service";
         if (a.size() == 1 && a[0] == "online") net->setOverride(true);
         else if (a.size() == 1 && a[0] == "offline") net->setOverride(false);
@@ -35,7 +35,7 @@ void addServiceCommands(Runner& r) {
         return {};
     });
     r.add("print-events", [&r](const Runner::Args&, std::ostream& out) -> std::string {
-        auto* sink = r.engine().service<engine::EventSink>();
+        auto* sink = r.engine().service<adapters::EventSink>();
         if (!sink) return "no event record";
         out << sink->recordJson() << "\n";
         return {};

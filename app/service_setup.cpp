@@ -1,30 +1,30 @@
 // SPDX-License-Identifier: MIT
 #include "app/service_setup.h"
 
-#include "platform/storage/data_folder.h"
+#include "adapters/storage/data_folder.h"
 
-#include "platform/ads/local_ad_network.h"
-#include "platform/analytics/local_analytics_service.h"
-#include "platform/analytics/local_attribution_service.h"
-#include "platform/analytics/event_sink.h"
-#include "platform/browser/desktop_browser.h"
-#include "platform/browser/recording_browser.h"
-#include "platform/core/engine.h"
-#include "platform/core/log.h"
-#include "platform/core/main_thread_dispatcher.h"
-#include "platform/messaging/local_push_messaging.h"
-#include "platform/net/curl_http_client.h"
-#include "platform/net/network_reachability.h"
-#include "platform/remote_config/http_remote_config_service.h"
-#include "platform/review/browser_review_service.h"
-#include "platform/settings/settings.h"
+#include "adapters/ads/local_ad_network.h"
+#include "adapters/analytics/local_analytics_service.h"
+#include "adapters/analytics/local_attribution_service.h"
+#include "adapters/analytics/event_sink.h"
+#include "adapters/browser/desktop_browser.h"
+#include "adapters/browser/recording_browser.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/main_thread_dispatcher.h"
+#include "adapters/messaging/local_push_messaging.h"
+#include "adapters/net/curl_http_client.h"
+#include "adapters/net/network_reachability.h"
+#include "adapters/remote_config/http_remote_config_service.h"
+#include "adapters/review/browser_review_service.h"
+#include "adapters/settings/settings.h"
 
 namespace app {
 
 namespace {
 
 // Scripted and headless runs must never bring up a real browser window.
-class LoggingBrowser : public engine::RecordingBrowser {
+class LoggingBrowser : public adapters::RecordingBrowser {
 public:
     bool open(const std::string& url) override {
         bool ok = RecordingBrowser::open(url);
@@ -35,40 +35,40 @@ public:
 
 }  // namespace
 
-std::filesystem::path dataFolder(const Options&) { return platform::storage::DataFolder::path(); }
+std::filesystem::path dataFolder(const Options&) { return adapters::DataFolder::path(); }
 
 void addOutsideServices(engine::Engine& e, const Options& options) {
     auto* dispatcher = e.service<engine::MainThreadDispatcher>();
     if (!dispatcher) dispatcher = &e.addService<engine::MainThreadDispatcher>();
     std::filesystem::path dir = dataFolder(options);
 
-    auto& settings = e.addService<engine::Settings>();
+    auto& settings = e.addService<adapters::Settings>();
     settings.loadFile(dir);
     engine::Log::info("settings: " + settings.masked());
     e.time().setVsync(settings.vsync());
     e.time().setTargetFrameRate(settings.targetFps());
 
-    auto& http = e.addService<engine::CurlHttpClient>(*dispatcher);
-    e.addService<engine::SystemReachability>();
-    e.addService<engine::HttpRemoteConfigService>(http, settings.remoteConfigUrl());
+    auto& http = e.addService<adapters::CurlHttpClient>(*dispatcher);
+    e.addService<adapters::SystemReachability>();
+    e.addService<adapters::HttpRemoteConfigService>(http, settings.remoteConfigUrl());
 
-    std::unique_ptr<engine::EventUploader> uploader;
-    if (!settings.analyticsUrl().empty()) uploader = std::make_unique<engine::EventUploader>(http, settings.analyticsUrl());
-    auto& sink = e.addService<engine::EventSink>(dir, std::move(uploader));
-    e.addService<engine::LocalAnalyticsService>(sink);
-    e.addService<engine::LocalAttributionService>(sink, settings.attributionEventTokens());
-    e.addService<engine::LocalPushMessaging>();
+    std::unique_ptr<adapters::EventUploader> uploader;
+    if (!settings.analyticsUrl().empty()) uploader = std::make_unique<adapters::EventUploader>(http, settings.analyticsUrl());
+    auto& sink = e.addService<adapters::EventSink>(dir, std::move(uploader));
+    e.addService<adapters::LocalAnalyticsService>(sink);
+    e.addService<adapters::LocalAttributionService>(sink, settings.attributionEventTokens());
+    e.addService<adapters::LocalPushMessaging>();
 
-    engine::LocalAdNetwork::Config ads;
+    adapters::LocalAdNetwork::Config ads;
     ads.fillRate = settings.adFillRate();
     ads.loadSeconds = settings.adLoadSeconds();
     ads.videoSeconds = settings.adVideoSeconds();
-    e.addService<engine::LocalAdNetwork>(e, ads);
+    e.addService<adapters::LocalAdNetwork>(e, ads);
 
-    engine::Browser* browser = nullptr;
+    adapters::Browser* browser = nullptr;
     if (options.headless || options.offscreen || !options.script.empty()) browser = &e.addService<LoggingBrowser>();
-    else browser = &e.addService<engine::DesktopBrowser>();
-    e.addService<engine::BrowserReviewService>(*browser, settings.reviewUrl());
+    else browser = &e.addService<adapters::DesktopBrowser>();
+    e.addService<adapters::BrowserReviewService>(*browser, settings.reviewUrl());
 }
 
 }  // namespace app

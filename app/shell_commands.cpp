@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "app/runner.h"
-#include "platform/json/record.h"
+#include "adapters/json/record.h"
 #include "services/sdk/sdk.h"
 
 namespace app {
@@ -13,9 +13,9 @@ void addShellCommands(Runner& r) {
     r.add("print-config", [](const Runner::Args&, std::ostream& out) -> std::string {
         services::SDK* sdk = services::SDK::Instance();
         if (!sdk) return "no service hub";
-        platform::json::Json j = platform::json::Json::object();
-        j["valueConfrig"] = platform::json::toJson(sdk->valueConfrig);
-        j["appInform"] = platform::json::toJson(sdk->appInform);
+        adapters::json::Json j = adapters::json::Json::object();
+        j["valueConfrig"] = adapters::json::toJson(sdk->valueConfrig);
+        j["appInform"] = adapters::json::toJson(sdk->appInform);
         out << j.dump() << "\n";
         return {};
     });

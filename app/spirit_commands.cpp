@@ -10,7 +10,7 @@
 #include "gameplay/controls/button_controller.h"
 #include "gameplay/spirit/practice_target.h"
 #include "gameplay/spirit/spirits.h"
-#include "platform/core/engine.h"
+#include "engine/core/engine.h"
 #include "toolkit/events/event_dispatcher.h"
 
 namespace app {

@@ -5,9 +5,9 @@
 #include "gameplay/spirit/spirit_content.h"
 #include "gameplay/spirit/spirits.h"
 #include "hazards/mechanisms/trigger_spring.h"
-#include "platform/core/engine.h"
-#include "platform/core/object.h"
-#include "platform/core/scene.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
 
 namespace app {
 

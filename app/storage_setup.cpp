@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "app/storage_setup.h"
 
-#include "platform/storage/data_folder.h"
-#include "platform/storage/preference_store.h"
+#include "adapters/storage/data_folder.h"
+#include "adapters/storage/preference_store.h"
 
 namespace app {
 
 void setUpStorage(const Options& options) {
-    platform::storage::DataFolder::setPath(options.dataDir);
-    platform::storage::PreferenceStore::instance().load();
+    adapters::DataFolder::setPath(options.dataDir);
+    adapters::PreferenceStore::instance().load();
 }
 
 }  // namespace app

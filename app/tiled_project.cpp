@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "app/level_classes.h"
-#include "platform/tiled/component_classes.h"
+#include "engine/tiled/component_classes.h"
 
 namespace app {
 

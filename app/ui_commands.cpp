@@ -5,12 +5,12 @@
 
 #include "app/object_describers.h"
 #include "app/runner.h"
-#include "platform/core/engine.h"
-#include "platform/ui/selectable.h"
-#include "platform/ui/slider.h"
-#include "platform/ui/text.h"
-#include "platform/ui/toggle.h"
-#include "platform/ui/ui_event_system.h"
+#include "engine/core/engine.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_event_system.h"
 
 namespace app {
 

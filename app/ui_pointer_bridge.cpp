@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "app/ui_pointer_bridge.h"
 
-#include "platform/core/engine.h"
-#include "platform/input/input.h"
-#include "platform/ui/ui_event_system.h"
-#include "platform/window/window_events.h"
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/ui/ui_event_system.h"
+#include "engine/window/window_events.h"
 
 namespace app {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/core/engine_service.h"
+#include "engine/core/engine_service.h"
 
 namespace engine {
 class WindowEvents;

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/audio/mixer.h"
+#include "engine/audio/mixer.h"
 
 using namespace engine;
 

@@ -6,11 +6,11 @@
 
 #include "tests/support/allocation_counter.h"
 #include "gameplay/hero_anim/hero_animator.h"
-#include "platform/animation/animator.h"
-#include "platform/animation/animator_system.h"
-#include "platform/core/engine.h"
-#include "platform/core/routine.h"
-#include "platform/tween/tween_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_system.h"
+#include "engine/core/engine.h"
+#include "engine/core/routine.h"
+#include "engine/tween/tween_manager.h"
 
 using namespace engine;
 

@@ -8,12 +8,12 @@
 #include "gameplay/spirit/practice_target.h"
 #include "gameplay/spirit/spirit_content.h"
 #include "gameplay/spirit/spirits.h"
-#include "platform/core/engine.h"
-#include "platform/core/log.h"
-#include "platform/input/input.h"
-#include "platform/physics/physics_world.h"
-#include "platform/tween/tween_manager.h"
-#include "platform/ui/ui_event_system.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/ui_event_system.h"
 #include "tests/support/allocation_counter.h"
 
 namespace {

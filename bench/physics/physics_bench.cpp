@@ -4,13 +4,13 @@
 
 #include <memory>
 
-#include "platform/core/engine.h"
-#include "platform/core/log.h"
-#include "platform/core/object.h"
-#include "platform/physics/box_collider.h"
-#include "platform/physics/circle_collider.h"
-#include "platform/physics/physics_world.h"
-#include "platform/physics/rigid_body.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/circle_collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigid_body.h"
 
 namespace {
 

@@ -9,14 +9,15 @@
 #include <new>
 #include <string>
 
-#include "platform/ads/local_ad_network.h"
-#include "platform/core/engine.h"
-#include "platform/remote_config/remote_document.h"
-#include "platform/ui/canvas.h"
+#include "adapters/ads/local_ad_network.h"
+#include "engine/core/engine.h"
+#include "adapters/remote_config/remote_document.h"
+#include "engine/ui/canvas.h"
 
 #include "tests/support/allocation_counter.h"
 
 using namespace engine;
+using namespace adapters;
 
 namespace {
 

@@ -7,19 +7,19 @@
 
 #include "app/scene_builders.h"
 #include "tests/support/allocation_counter.h"
-#include "platform/ads/fake_ad_network.h"
-#include "platform/analytics/fake_analytics_service.h"
-#include "platform/analytics/fake_attribution_service.h"
-#include "platform/core/engine.h"
-#include "platform/core/log.h"
-#include "platform/core/main_thread_dispatcher.h"
-#include "platform/input/input.h"
-#include "platform/messaging/local_push_messaging.h"
-#include "platform/net/fixed_reachability.h"
-#include "platform/remote_config/fake_remote_config_service.h"
-#include "platform/settings/settings.h"
-#include "platform/storage/data_folder.h"
-#include "platform/ui/button.h"
+#include "adapters/ads/fake_ad_network.h"
+#include "adapters/analytics/fake_analytics_service.h"
+#include "adapters/analytics/fake_attribution_service.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/main_thread_dispatcher.h"
+#include "engine/input/input.h"
+#include "adapters/messaging/local_push_messaging.h"
+#include "adapters/net/fixed_reachability.h"
+#include "adapters/remote_config/fake_remote_config_service.h"
+#include "adapters/settings/settings.h"
+#include "adapters/storage/data_folder.h"
+#include "engine/ui/button.h"
 #include "services/boot/android_back_button.h"
 
 namespace {
@@ -31,17 +31,17 @@ struct Game {
         auto dir = std::filesystem::temp_directory_path() / "sq-bench-shell";
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
-        platform::storage::DataFolder::setPath(dir.string());
+        adapters::DataFolder::setPath(dir.string());
         e.time().setDeterministic(true);
         e.addService<engine::MainThreadDispatcher>();
         e.addService<engine::Input>();
-        e.addService<engine::Settings>();
-        e.addService<engine::FakeRemoteConfigService>();
-        e.addService<engine::FakeAnalyticsService>();
-        e.addService<engine::FakeAttributionService>();
-        e.addService<engine::LocalPushMessaging>();
-        e.addService<engine::FixedReachability>();
-        e.addService<engine::FakeAdNetwork>();
+        e.addService<adapters::Settings>();
+        e.addService<adapters::FakeRemoteConfigService>();
+        e.addService<adapters::FakeAnalyticsService>();
+        e.addService<adapters::FakeAttributionService>();
+        e.addService<adapters::LocalPushMessaging>();
+        e.addService<adapters::FixedReachability>();
+        e.addService<adapters::FakeAdNetwork>();
         std::vector<engine::SceneManager::Entry> list{{"Loading", app::buildLoadingScene},
                                                       {"Home", [](engine::Scene& s) {
                                                            engine::Object& b = s.createObject("closeButton");

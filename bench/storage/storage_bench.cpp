@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "data/progress/gamedata.h"
-#include "platform/core/engine.h"
-#include "platform/core/log.h"
-#include "platform/storage/data_folder.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "adapters/storage/data_folder.h"
 #include "toolkit/events/event_dispatcher.h"
 #include "toolkit/save/save_game_manager.h"
 
@@ -32,7 +32,7 @@ struct Fixture {
         engine::Log::setConsole(false);
         folder = (std::filesystem::temp_directory_path() / "sq-bench-storage").string();
         std::filesystem::remove_all(folder);
-        platform::storage::DataFolder::setPath(folder);
+        adapters::DataFolder::setPath(folder);
         engine.scenes().setBuildList({{"Loading", nullptr}});
         engine.scenes().loadNow(0);
         gd = &engine.scenes().active().createObject("Gamedata").addComponent<data::Gamedata>();

@@ -10,16 +10,16 @@
 
 #include "tests/support/allocation_counter.h"
 #include "data/progress/gamedata.h"
-#include "platform/audio/audio_device.h"
-#include "platform/audio/audio_source.h"
-#include "platform/core/engine.h"
-#include "platform/core/log.h"
-#include "platform/storage/data_folder.h"
-#include "platform/tween/tween_manager.h"
-#include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/text.h"
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "adapters/storage/data_folder.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "toolkit/audio/audio_manager.h"
 #include "toolkit/content/text_data.h"
 #include "toolkit/events/event_dispatcher.h"
@@ -41,7 +41,7 @@ struct Game {
 
     Game() {
         Log::setConsole(false);
-        platform::storage::DataFolder::setPath((std::filesystem::temp_directory_path() / "sq-bench-toolkit2").string());
+        adapters::DataFolder::setPath((std::filesystem::temp_directory_path() / "sq-bench-toolkit2").string());
         engine.time().setDeterministic(true);
         engine.addService<TweenManager>();
         AudioDeviceSettings settings;

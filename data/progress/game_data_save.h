@@ -7,7 +7,7 @@
 #include "data/progress/id_spirit_count.h"
 #include "data/progress/skin_unlock.h"
 #include "data/progress/spirit_unlock.h"
-#include "platform/json/record.h"
+#include "adapters/json/record.h"
 
 namespace data {
 

@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
-#include "platform/core/log.h"
+#include "engine/core/log.h"
 #include "toolkit/save/save_game_manager.h"
 
 namespace data {
 
-platform::json::Json Gamedata::GetData() const {
-    return platform::json::toJson(data_);
+adapters::json::Json Gamedata::GetData() const {
+    return adapters::json::toJson(data_);
 }
 
 void Gamedata::SetData(const std::string& data) {
@@ -18,7 +18,7 @@ void Gamedata::SetData(const std::string& data) {
         return;
     }
     std::string why;
-    auto parsed = platform::json::parse<GameDataSave>(data, &why);
+    auto parsed = adapters::json::parse<GameDataSave>(data, &why);
     if (!parsed) {
         engine::Log::error("the saved progress record cannot be read (" + why + "), starting a new record");
         data_ = GameDataSave{};

@@ -26,7 +26,7 @@ class Gamedata : public toolkit::ManualSingletonMono<Gamedata>, public toolkit::
     const GameDataSave& Data() const { return data_; }
 
     // ISaveData
-    platform::json::Json GetData() const override;
+    adapters::json::Json GetData() const override;
     /// The empty text gives a new record; a stored text replaces the record with the one parsed
     /// from it (a text that is not a record is logged and also gives a new record).
     void SetData(const std::string& data) override;

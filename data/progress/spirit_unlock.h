@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/json/record.h"
+#include "adapters/json/record.h"
 
 namespace data {
 

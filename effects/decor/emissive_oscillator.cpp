@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "platform/core/engine.h"
-#include "platform/core/object.h"
-#include "platform/render/material.h"
-#include "platform/render/mesh_renderer.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace effects {
 

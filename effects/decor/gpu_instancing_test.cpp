@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "effects/decor/gpu_instancing_test.h"
 
-#include "platform/core/engine.h"
-#include "platform/core/log.h"
-#include "platform/core/object.h"
-#include "platform/core/template_registry.h"
-#include "platform/render/material.h"
-#include "platform/render/mesh_renderer.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/template_registry.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace effects {
 

@@ -3,7 +3,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/core/object.h"
+#include "engine/core/object.h"
 
 namespace effects {
 

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "platform/core/object.h"
-#include "platform/core/scene.h"
-#include "platform/render/color.h"
-#include "platform/render/sprite_renderer.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/render/color.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace effects {
 

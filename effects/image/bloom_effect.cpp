@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "effects/image/effect_shaders.h"
-#include "platform/render/color.h"
-#include "platform/render/graphics.h"
-#include "platform/render/material.h"
-#include "platform/render/render_texture.h"
+#include "engine/render/color.h"
+#include "engine/render/graphics.h"
+#include "engine/render/material.h"
+#include "engine/render/render_texture.h"
 
 namespace effects {
 

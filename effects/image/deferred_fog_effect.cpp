@@ -2,11 +2,11 @@
 #include "effects/image/deferred_fog_effect.h"
 
 #include "effects/image/effect_shaders.h"
-#include "platform/core/object.h"
-#include "platform/render/camera.h"
-#include "platform/render/graphics.h"
-#include "platform/render/material.h"
-#include "platform/render/render_texture.h"
+#include "engine/core/object.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/material.h"
+#include "engine/render/render_texture.h"
 
 namespace effects {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/weak_ref.h"
-#include "platform/render/image_effect.h"
+#include "engine/core/weak_ref.h"
+#include "engine/render/image_effect.h"
 
 namespace engine {
 class Material;

@@ -2,9 +2,9 @@
 #include "effects/image/depth_of_field_effect.h"
 
 #include "effects/image/effect_shaders.h"
-#include "platform/render/graphics.h"
-#include "platform/render/material.h"
-#include "platform/render/render_texture.h"
+#include "engine/render/graphics.h"
+#include "engine/render/material.h"
+#include "engine/render/render_texture.h"
 
 namespace effects {
 

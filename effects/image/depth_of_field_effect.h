@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/render/image_effect.h"
+#include "engine/render/image_effect.h"
 
 namespace engine {
 class Material;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/render/shader_library.h"
+#include "engine/render/shader_library.h"
 
 namespace effects {
 

@@ -2,9 +2,9 @@
 #include "enemies/base/collider_enemy.h"
 
 #include "enemies/base/enemy_base.h"
-#include "platform/core/object.h"
-#include "platform/physics/collider.h"
-#include "platform/physics/rigid_body.h"
+#include "engine/core/object.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 
 namespace enemies {
 

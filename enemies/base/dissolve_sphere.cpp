@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "platform/core/object.h"
-#include "platform/render/mesh_renderer.h"
+#include "engine/core/object.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace enemies {
 

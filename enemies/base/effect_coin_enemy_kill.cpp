@@ -5,12 +5,12 @@
 
 #include "gameplay/level_flow/game_manager.h"
 #include "hazards/mechanisms/despaw_game_obj.h"
-#include "platform/core/engine.h"
-#include "platform/core/object.h"
-#include "platform/core/scene.h"
-#include "platform/core/template_registry.h"
-#include "platform/render/text_renderer.h"
-#include "platform/tween/tween_manager.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/template_registry.h"
+#include "engine/render/text_renderer.h"
+#include "engine/tween/tween_manager.h"
 #include "services/sdk/sdk.h"
 
 namespace enemies {

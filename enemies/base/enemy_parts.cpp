@@ -4,9 +4,9 @@
 #include "enemies/base/dissolve_sphere.h"
 #include "enemies/base/enemy_base.h"
 #include "gameplay/spirit/target_shoot.h"
-#include "platform/core/object.h"
-#include "platform/core/scene.h"
-#include "platform/render/particle_system.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/render/particle_system.h"
 
 namespace enemies {
 

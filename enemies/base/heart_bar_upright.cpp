@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "enemies/base/heart_bar_upright.h"
 
-#include "platform/core/object.h"
+#include "engine/core/object.h"
 
 namespace enemies {
 

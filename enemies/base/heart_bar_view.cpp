@@ -3,9 +3,9 @@
 
 #include "enemies/base/enemy_base.h"
 #include "enemies/base/heart_bar_upright.h"
-#include "platform/core/object.h"
-#include "platform/core/scene.h"
-#include "platform/render/sprite_renderer.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace enemies {
 

@@ -5,14 +5,14 @@
 #include "enemies/base/heart_bar_view.h"
 #include "enemies/common/bee_model.h"
 #include "enemies/base/enemy_parts.h"
-#include "platform/animation/animator.h"
-#include "platform/core/log.h"
-#include "platform/core/object.h"
-#include "platform/core/scene.h"
-#include "platform/physics/circle_collider.h"
-#include "platform/physics/layers.h"
-#include "platform/physics/rigid_body.h"
-#include "platform/tween/tween_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/physics/circle_collider.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/tween/tween_manager.h"
 
 namespace enemies {
 

@@ -4,12 +4,12 @@
 #include "enemies/base/enemy_parts.h"
 #include "enemies/base/heart_bar_view.h"
 #include "enemies/common/dummy_model.h"
-#include "platform/animation/animator.h"
-#include "platform/core/object.h"
-#include "platform/core/scene.h"
-#include "platform/physics/box_collider.h"
-#include "platform/physics/layers.h"
-#include "platform/physics/rigid_body.h"
+#include "engine/animation/animator.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/rigid_body.h"
 
 namespace enemies {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "enemies/common/dummy_model.h"
 
-#include "platform/animation/animator_controller.h"
-#include "platform/core/object.h"
-#include "platform/core/scene.h"
-#include "platform/models/mesh_builder.h"
-#include "platform/models/model_parts.h"
-#include "platform/render/color.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/models/mesh_builder.h"
+#include "engine/models/model_parts.h"
+#include "engine/render/color.h"
 
 namespace enemies {
 

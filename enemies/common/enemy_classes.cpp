@@ -6,7 +6,7 @@
 #include "enemies/common/dummy.h"
 #include "enemies/common/spike_dame.h"
 #include "enemies/common/spike_move.h"
-#include "platform/tiled/component_classes.h"
+#include "engine/tiled/component_classes.h"
 
 namespace enemies {
 

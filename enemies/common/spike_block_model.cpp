@@ -4,8 +4,8 @@
 #include <cmath>
 #include <map>
 
-#include "platform/models/mesh_builder.h"
-#include "platform/render/color.h"
+#include "engine/models/mesh_builder.h"
+#include "engine/render/color.h"
 
 namespace enemies {
 

@@ -5,11 +5,11 @@
 
 #include "enemies/common/spike_strip_model.h"
 #include "gameplay/level/map_shape.h"
-#include "platform/core/object.h"
-#include "platform/core/scene.h"
-#include "platform/models/model_parts.h"
-#include "platform/physics/box_collider.h"
-#include "platform/physics/layers.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/models/model_parts.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/layers.h"
 
 namespace enemies {
 

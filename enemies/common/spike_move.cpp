@@ -5,14 +5,14 @@
 
 #include "enemies/common/spike_block_model.h"
 #include "gameplay/level/map_shape.h"
-#include "platform/core/log.h"
-#include "platform/core/object.h"
-#include "platform/core/scene.h"
-#include "platform/models/model_parts.h"
-#include "platform/physics/box_collider.h"
-#include "platform/physics/layers.h"
-#include "platform/physics/rigid_body.h"
-#include "platform/tween/tween_manager.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/models/model_parts.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/tween/tween_manager.h"
 
 namespace enemies {
 

@@ -6,8 +6,8 @@
 #include <map>
 #include <utility>
 
-#include "platform/models/mesh_builder.h"
-#include "platform/render/color.h"
+#include "engine/models/mesh_builder.h"
+#include "engine/render/color.h"
 
 namespace enemies {
 

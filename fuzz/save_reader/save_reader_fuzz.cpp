@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "data/progress/gamedata.h"
-#include "platform/core/log.h"
-#include "platform/storage/device_id.h"
+#include "engine/core/log.h"
+#include "adapters/storage/device_id.h"
 #include "toolkit/save/save_game_manager.h"
 
 namespace {
@@ -16,7 +16,7 @@ constexpr const char* kDevice = "5f0c9e2a71b84d3e9a6c0b1d2e3f4a5b";
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::setConsole(false);
-    platform::storage::DeviceId::setOverride(kDevice);
+    adapters::DeviceId::setOverride(kDevice);
     return 0;
 }
 

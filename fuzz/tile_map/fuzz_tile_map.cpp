@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/core/log.h"
-#include "platform/tiled/tile_map.h"
+#include "engine/core/log.h"
+#include "engine/tiled/tile_map.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static bool quiet = (engine::Log::setConsole(false), true);

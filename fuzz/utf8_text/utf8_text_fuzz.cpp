@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/render/font_library.h"
-#include "platform/render/ui_draw_list.h"
+#include "engine/render/font_library.h"
+#include "engine/render/ui_draw_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/audio/wav_codec.h"
-#include "platform/core/log.h"
+#include "engine/audio/wav_codec.h"
+#include "engine/core/log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     engine::Log::setConsole(false);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "gameplay/camera/camera_shake.h"
 
-#include "platform/core/engine.h"
+#include "engine/core/engine.h"
 
 namespace gameplay {
 

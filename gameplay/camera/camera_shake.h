@@ -3,7 +3,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/routine.h"
+#include "engine/core/routine.h"
 #include "toolkit/singletons/singleton_component.h"
 
 namespace gameplay {

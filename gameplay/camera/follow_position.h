@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/core/component.h"
-#include "platform/core/object.h"
-#include "platform/core/weak_ref.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/weak_ref.h"
 
 namespace gameplay {
 

@@ -2,7 +2,7 @@
 #include "gameplay/camera/simple_camera_controller.h"
 
 #include "gameplay/camera/smooth_damp.h"
-#include "platform/core/object.h"
+#include "engine/core/object.h"
 
 namespace gameplay {
 

@@ -4,9 +4,9 @@
 #include "gameplay/camera_zones/changer_target_camera.h"
 #include "gameplay/camera_zones/trigger_camera.h"
 #include "gameplay/level/map_shape.h"
-#include "platform/physics/box_collider.h"
-#include "platform/physics/layers.h"
-#include "platform/tiled/component_classes.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/layers.h"
+#include "engine/tiled/component_classes.h"
 
 namespace gameplay {
 

@@ -3,9 +3,9 @@
 
 #include "gameplay/level_flow/level_manager.h"
 #include "gameplay/player/player.h"
-#include "platform/character/character_motor.h"
-#include "platform/core/engine.h"
-#include "platform/physics/collider.h"
+#include "engine/character/character_motor.h"
+#include "engine/core/engine.h"
+#include "engine/physics/collider.h"
 
 namespace gameplay {
 

@@ -6,8 +6,8 @@
 #include "gameplay/camera/simple_camera_controller.h"
 #include "gameplay/level_flow/level_manager.h"
 #include "gameplay/player/player.h"
-#include "platform/core/engine.h"
-#include "platform/physics/collider.h"
+#include "engine/core/engine.h"
+#include "engine/physics/collider.h"
 #include "toolkit/events/event_dispatcher.h"
 
 namespace gameplay {

@@ -2,10 +2,10 @@
 #include "gameplay/collectibles/coin_effect.h"
 
 #include "hazards/mechanisms/despaw_game_obj.h"
-#include "platform/core/object.h"
-#include "platform/core/scene.h"
-#include "platform/core/template_registry.h"
-#include "platform/render/particle_system.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/template_registry.h"
+#include "engine/render/particle_system.h"
 
 namespace gameplay {
 

@@ -3,12 +3,12 @@
 
 #include <cmath>
 
-#include "platform/core/object.h"
-#include "platform/core/scene.h"
-#include "platform/models/mesh_builder.h"
-#include "platform/models/model_parts.h"
-#include "platform/render/color.h"
-#include "platform/render/mesh_renderer.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/models/mesh_builder.h"
+#include "engine/models/model_parts.h"
+#include "engine/render/color.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace gameplay {
 

@@ -8,10 +8,10 @@
 #include "gameplay/controls/button_picture.h"
 #include "gameplay/level_flow/level_manager.h"
 #include "gameplay/spirit/spirits.h"
-#include "platform/character/character_motor.h"
-#include "platform/core/engine.h"
-#include "platform/tween/tween_manager.h"
-#include "platform/ui/image.h"
+#include "engine/character/character_motor.h"
+#include "engine/core/engine.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/image.h"
 #include "toolkit/events/event_dispatcher.h"
 
 namespace gameplay {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "gameplay/controls/button_picture.h"
 
-#include "platform/core/object.h"
-#include "platform/ui/image.h"
+#include "engine/core/object.h"
+#include "engine/ui/image.h"
 
 namespace gameplay {
 

@@ -2,9 +2,9 @@
 #include "gameplay/controls/control_keys.h"
 
 #include "gameplay/controls/button_controller.h"
-#include "platform/core/engine.h"
-#include "platform/input/input.h"
-#include "platform/ui/ui_event_system.h"
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/ui/ui_event_system.h"
 #include "toolkit/ui/canvas_manager.h"
 
 namespace gameplay {

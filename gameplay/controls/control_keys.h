@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/core/component.h"
-#include "platform/core/weak_ref.h"
+#include "engine/core/component.h"
+#include "engine/core/weak_ref.h"
 
 namespace gameplay {
 

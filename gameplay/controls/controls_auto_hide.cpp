@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "platform/core/engine.h"
-#include "platform/input/input.h"
-#include "platform/ui/button.h"
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
 
 namespace gameplay {
 

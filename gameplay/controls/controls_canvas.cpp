@@ -5,13 +5,13 @@
 #include "gameplay/controls/button_picture.h"
 #include "gameplay/controls/control_keys.h"
 #include "gameplay/controls/controls_auto_hide.h"
-#include "platform/core/engine.h"
-#include "platform/core/scene.h"
-#include "platform/tween/tween_manager.h"
-#include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 
 namespace gameplay {
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "platform/animation/animator_controller.h"
+#include "engine/animation/animator_controller.h"
 
 namespace gameplay {
 

@@ -8,12 +8,12 @@
 
 #include "gameplay/level/level_terrain.h"
 #include "gameplay/level/map_shape.h"
-#include "platform/core/build_scope.h"
-#include "platform/core/engine.h"
-#include "platform/physics/box_collider.h"
-#include "platform/physics/layers.h"
-#include "platform/physics/polygon_collider.h"
-#include "platform/tiled/component_classes.h"
+#include "engine/core/build_scope.h"
+#include "engine/core/engine.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/polygon_collider.h"
+#include "engine/tiled/component_classes.h"
 
 namespace gameplay {
 

@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/tiled/tile_map.h"
+#include "engine/tiled/tile_map.h"
 
 namespace engine {
 class Scene;

@@ -2,11 +2,11 @@
 #include "gameplay/level/level_terrain_view.h"
 
 #include "gameplay/level/level_terrain.h"
-#include "platform/core/object.h"
-#include "platform/core/scene.h"
-#include "platform/models/model_parts.h"
-#include "platform/models/world_theme.h"
-#include "platform/render/mesh_renderer.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/models/model_parts.h"
+#include "engine/models/world_theme.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace gameplay {
 

@@ -4,7 +4,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
-#include "platform/core/component.h"
+#include "engine/core/component.h"
 
 namespace gameplay {
 

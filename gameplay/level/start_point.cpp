@@ -3,7 +3,7 @@
 
 #include "gameplay/level/point.h"
 #include "gameplay/level_flow/level_manager.h"
-#include "platform/tiled/component_classes.h"
+#include "engine/tiled/component_classes.h"
 
 namespace gameplay {
 

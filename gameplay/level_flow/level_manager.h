@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/weak_ref.h"
+#include "engine/core/weak_ref.h"
 #include "toolkit/singletons/singleton_component.h"
 
 namespace engine {

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "gameplay/level_flow/level_manager.h"
-#include "platform/animation/animator.h"
-#include "platform/character/character_motor.h"
-#include "platform/core/object.h"
-#include "platform/physics/collider.h"
-#include "platform/physics/rigid_body.h"
+#include "engine/animation/animator.h"
+#include "engine/character/character_motor.h"
+#include "engine/core/object.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "toolkit/audio/audio_manager.h"
 #include "toolkit/content/content_mgr.h"
 #include "toolkit/events/event_dispatcher.h"

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "platform/core/object.h"
-#include "platform/render/particle_system.h"
+#include "engine/core/object.h"
+#include "engine/render/particle_system.h"
 #include "toolkit/content/content_mgr.h"
 
 namespace gameplay {

@@ -3,8 +3,8 @@
 
 #include "data/progress/gamedata.h"
 #include "gameplay/player/skin_model.h"
-#include "platform/core/object.h"
-#include "platform/render/mesh_renderer.h"
+#include "engine/core/object.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace gameplay {
 

@@ -5,11 +5,11 @@
 #include <array>
 
 #include "gameplay/spirit/facing.h"
-#include "platform/core/engine.h"
-#include "platform/physics/layers.h"
-#include "platform/render/mesh_renderer.h"
-#include "platform/render/particle_system.h"
-#include "platform/tween/tween_manager.h"
+#include "engine/core/engine.h"
+#include "engine/physics/layers.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/tween/tween_manager.h"
 #include "toolkit/audio/audio_manager.h"
 #include "toolkit/content/content_mgr.h"
 

@@ -5,9 +5,9 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/component.h"
-#include "platform/core/weak_ref.h"
-#include "platform/physics/collider.h"
+#include "engine/core/component.h"
+#include "engine/core/weak_ref.h"
+#include "engine/physics/collider.h"
 
 namespace gameplay {
 

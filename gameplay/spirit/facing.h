@@ -4,7 +4,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/core/transform.h"
+#include "engine/core/transform.h"
 
 namespace gameplay {
 

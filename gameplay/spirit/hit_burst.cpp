@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "gameplay/spirit/hit_burst.h"
 
-#include "platform/core/object.h"
-#include "platform/render/particle_system.h"
+#include "engine/core/object.h"
+#include "engine/render/particle_system.h"
 #include "toolkit/content/content_mgr.h"
 
 namespace gameplay {

@@ -3,12 +3,12 @@
 
 #include "gameplay/spirit/spirits.h"
 #include "gameplay/spirit/target_shoot.h"
-#include "platform/core/engine.h"
-#include "platform/core/scene.h"
-#include "platform/models/character_models.h"
-#include "platform/physics/box_collider.h"
-#include "platform/physics/layers.h"
-#include "platform/physics/rigid_body.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/models/character_models.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/rigid_body.h"
 
 namespace gameplay {
 

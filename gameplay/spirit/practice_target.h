@@ -3,7 +3,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/component.h"
+#include "engine/core/component.h"
 
 namespace engine {
 class Object;

@@ -9,8 +9,8 @@
 #include <glm/glm.hpp>
 
 #include "gameplay/spirit/target_shoot.h"
-#include "platform/core/weak_ref.h"
-#include "platform/physics/layers.h"
+#include "engine/core/weak_ref.h"
+#include "engine/physics/layers.h"
 #include "toolkit/singletons/singleton_component.h"
 
 namespace gameplay {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/core/component.h"
+#include "engine/core/component.h"
 
 namespace gameplay {
 

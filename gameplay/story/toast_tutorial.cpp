@@ -2,8 +2,8 @@
 #include "gameplay/story/toast_tutorial.h"
 
 #include "gameplay/story/trigger_zone.h"
-#include "platform/core/object.h"
-#include "platform/physics/collider.h"
+#include "engine/core/object.h"
+#include "engine/physics/collider.h"
 #include "toolkit/content/toast_mgr.h"
 
 namespace gameplay {

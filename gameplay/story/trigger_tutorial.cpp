@@ -3,9 +3,9 @@
 
 #include "gameplay/story/toast_tutorial.h"
 #include "gameplay/story/trigger_zone.h"
-#include "platform/core/object.h"
-#include "platform/physics/collider.h"
-#include "platform/tiled/component_classes.h"
+#include "engine/core/object.h"
+#include "engine/physics/collider.h"
+#include "engine/tiled/component_classes.h"
 #include "toolkit/events/event_dispatcher.h"
 
 namespace gameplay {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/core/component.h"
+#include "engine/core/component.h"
 
 namespace engine {
 class ComponentClasses;

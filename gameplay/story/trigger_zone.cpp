@@ -2,8 +2,8 @@
 #include "gameplay/story/trigger_zone.h"
 
 #include "gameplay/level/map_shape.h"
-#include "platform/core/object.h"
-#include "platform/physics/box_collider.h"
+#include "engine/core/object.h"
+#include "engine/physics/box_collider.h"
 
 namespace gameplay {
 

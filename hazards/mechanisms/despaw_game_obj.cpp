@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "hazards/mechanisms/despaw_game_obj.h"
 
-#include "platform/core/object.h"
+#include "engine/core/object.h"
 #include "toolkit/content/content_mgr.h"
 
 namespace hazards {

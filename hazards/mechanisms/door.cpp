@@ -4,9 +4,9 @@
 #include "gameplay/level/map_shape.h"
 #include "gameplay/level_flow/level_manager.h"
 #include "hazards/mechanisms/door_model.h"
-#include "platform/core/object.h"
-#include "platform/core/scene.h"
-#include "platform/physics/box_collider.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/physics/box_collider.h"
 
 namespace hazards {
 

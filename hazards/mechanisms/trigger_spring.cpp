@@ -7,12 +7,12 @@
 #include "gameplay/spirit/spirits.h"
 #include "hazards/mechanisms/door.h"
 #include "hazards/mechanisms/spring_model.h"
-#include "platform/core/log.h"
-#include "platform/core/object.h"
-#include "platform/core/scene.h"
-#include "platform/physics/box_collider.h"
-#include "platform/render/particle_system.h"
-#include "platform/tiled/component_classes.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/particle_system.h"
+#include "engine/tiled/component_classes.h"
 #include "toolkit/events/event_dispatcher.h"
 
 namespace hazards {

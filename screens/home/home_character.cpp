@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "platform/animation/animator.h"
-#include "platform/core/engine.h"
+#include "engine/animation/animator.h"
+#include "engine/core/engine.h"
 
 namespace screens {
 

@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/weak_ref.h"
+#include "engine/core/weak_ref.h"
 #include "toolkit/events/event_listener.h"
 #include "toolkit/singletons/singleton_component.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/routine.h"
-#include "platform/core/weak_ref.h"
-#include "platform/tween/tween_handle.h"
+#include "engine/core/routine.h"
+#include "engine/core/weak_ref.h"
+#include "engine/tween/tween_handle.h"
 #include "services/ads/reward_id.h"
 #include "toolkit/events/event_listener.h"
 #include "toolkit/ui/base_ui_menu.h"

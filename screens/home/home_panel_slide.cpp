@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "screens/home/home_panel_slide.h"
 
-#include "platform/core/object.h"
-#include "platform/tween/tween_manager.h"
-#include "platform/ui/rect_transform.h"
+#include "engine/core/object.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/rect_transform.h"
 
 namespace screens {
 

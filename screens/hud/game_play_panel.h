@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/core/weak_ref.h"
+#include "engine/core/weak_ref.h"
 #include "toolkit/events/event_listener.h"
 #include "toolkit/ui/base_ui_menu.h"
 

@@ -3,14 +3,14 @@
 // and its progress in the middle, the pause button on the right.
 #include <string>
 
-#include "platform/core/object.h"
-#include "platform/core/scene.h"
-#include "platform/core/template_registry.h"
-#include "platform/ui/button.h"
-#include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/slider.h"
-#include "platform/ui/text.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/template_registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "screens/hud/game_play_panel.h"
 #include "screens/style/ui_builder.h"
 

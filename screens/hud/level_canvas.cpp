@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "screens/hud/level_canvas.h"
 
-#include "platform/core/object.h"
-#include "platform/core/scene.h"
-#include "platform/ui/canvas.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/ui/canvas.h"
 #include "screens/hud/game_play_panel.h"
 #include "screens/pause/pause_popup.h"
 #include "screens/revive/revive_popup.h"

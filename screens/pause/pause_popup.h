@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/core/weak_ref.h"
-#include "platform/tween/tween_handle.h"
+#include "engine/core/weak_ref.h"
+#include "engine/tween/tween_handle.h"
 #include "toolkit/ui/base_ui_menu.h"
 
 namespace engine {

@@ -3,12 +3,12 @@
 // and a big resume button.
 #include <string>
 
-#include "platform/core/object.h"
-#include "platform/core/scene.h"
-#include "platform/core/template_registry.h"
-#include "platform/ui/button.h"
-#include "platform/ui/text.h"
-#include "platform/ui/toggle.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/template_registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "screens/pause/pause_popup.h"
 #include "screens/style/ui_builder.h"
 

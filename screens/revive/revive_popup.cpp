@@ -4,12 +4,12 @@
 #include <string>
 
 #include "gameplay/level_flow/level_manager.h"
-#include "platform/core/engine.h"
-#include "platform/core/object.h"
-#include "platform/core/scene.h"
-#include "platform/tween/tween_manager.h"
-#include "platform/ui/button.h"
-#include "platform/ui/text.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "services/boot/load_scene_manager.h"
 #include "services/sdk/sdk.h"
 #include "services/tracking/tracking_manager.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/core/routine.h"
-#include "platform/core/weak_ref.h"
-#include "platform/tween/tween_handle.h"
+#include "engine/core/routine.h"
+#include "engine/core/weak_ref.h"
+#include "engine/tween/tween_handle.h"
 #include "toolkit/ui/base_ui_menu.h"
 
 namespace engine {

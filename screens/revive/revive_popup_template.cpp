@@ -3,11 +3,11 @@
 // the replay button under it and a small close button in the corner.
 #include <string>
 
-#include "platform/core/object.h"
-#include "platform/core/scene.h"
-#include "platform/core/template_registry.h"
-#include "platform/ui/button.h"
-#include "platform/ui/text.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/template_registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "screens/revive/revive_popup.h"
 #include "screens/style/ui_builder.h"
 

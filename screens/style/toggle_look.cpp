@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "screens/style/toggle_look.h"
 
-#include "platform/core/object.h"
-#include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/toggle.h"
+#include "engine/core/object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/toggle.h"
 #include "screens/style/ui_builder.h"
 
 namespace screens {

@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
-#include "platform/core/object.h"
-#include "platform/core/scene.h"
-#include "platform/ui/button.h"
-#include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/text.h"
-#include "platform/ui/toggle.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "screens/style/toggle_look.h"
 #include "toolkit/ui_anim/button_scaler.h"
 

@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "data/progress/gamedata.h"
-#include "platform/ads/ad_network.h"
-#include "platform/analytics/attribution_service.h"
-#include "platform/core/engine.h"
-#include "platform/core/log.h"
-#include "platform/net/network_reachability.h"
-#include "platform/settings/settings.h"
+#include "adapters/ads/ad_network.h"
+#include "adapters/analytics/attribution_service.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "adapters/net/network_reachability.h"
+#include "adapters/settings/settings.h"
 #include "services/ads/ads_type.h"
 #include "services/ads/show_inter_waifor_secon.h"
 #include "services/sdk/sdk.h"
@@ -23,19 +23,19 @@ double MaxManager::RetryDelay(int attempt) {
     return std::pow(2.0, std::min(6, std::max(0, attempt)));
 }
 
-engine::AdNetwork* MaxManager::network() const {
-    return engine().service<engine::AdNetwork>();
+adapters::AdNetwork* MaxManager::network() const {
+    return engine().service<adapters::AdNetwork>();
 }
 
 void MaxManager::InitMax(const AppInform& infor) {
     appInform = infor;
-    engine::AdNetwork* ads = network();
+    adapters::AdNetwork* ads = network();
     if (!ads) {
         engine::Log::error("ads: no ad network; rewarded videos answer false");
         return;
     }
     std::string key;
-    if (auto* s = engine().service<engine::Settings>()) {
+    if (auto* s = engine().service<adapters::Settings>()) {
         key = s->adSdkKey();
         rewardedUnit_ = s->rewardedAdUnitId();
         bannerUnit_ = s->bannerAdUnitId();
@@ -48,7 +48,7 @@ void MaxManager::InitMax(const AppInform& infor) {
 }
 
 void MaxManager::OnSdkInitialized() {
-    engine::AdNetwork* ads = network();
+    adapters::AdNetwork* ads = network();
     if (!ads) return;
     if (appInform.IsTest) {
         ads->setVerboseLogging(true);
@@ -56,37 +56,37 @@ void MaxManager::OnSdkInitialized() {
     }
     InitializeRewardedAds();
     // The tracking service started it for production already; only the first start counts.
-    if (auto* attribution = engine().service<engine::AttributionService>())
-        attribution->start({appToken_, engine::AttributionService::Environment::Sandbox, false});
+    if (auto* attribution = engine().service<adapters::AttributionService>())
+        attribution->start({appToken_, adapters::AttributionService::Environment::Sandbox, false});
 }
 
 void MaxManager::InitializeRewardedAds() {
-    engine::AdNetwork* ads = network();
+    adapters::AdNetwork* ads = network();
     engine::WeakRef<MaxManager> self(this);
-    engine::RewardedCallbacks cb;
-    cb.loaded = [self](const std::string&, const engine::AdInfo&) {
+    adapters::RewardedCallbacks cb;
+    cb.loaded = [self](const std::string&, const adapters::AdInfo&) {
         if (MaxManager* m = self.get()) m->OnRewardedAdLoaded();
     };
-    cb.loadFailed = [self](const std::string&, const engine::AdError&) {
+    cb.loadFailed = [self](const std::string&, const adapters::AdError&) {
         if (MaxManager* m = self.get()) m->OnRewardedAdLoadFailed();
     };
-    cb.displayed = [self](const engine::AdInfo&) {
+    cb.displayed = [self](const adapters::AdInfo&) {
         if (self) ShowInterWaiforSecon::Instance()->isCanShow = false;
     };
-    cb.clicked = [](const engine::AdInfo&) {};
-    cb.revenuePaid = [self](const engine::AdInfo& info) {
+    cb.clicked = [](const adapters::AdInfo&) {};
+    cb.revenuePaid = [self](const adapters::AdInfo& info) {
         if (self) TrackingManager::Instance()->TrackAdRevenue(info);
     };
-    cb.rewardReceived = [self](const engine::AdInfo&, const engine::AdReward&) {
+    cb.rewardReceived = [self](const adapters::AdInfo&, const adapters::AdReward&) {
         MaxManager* m = self.get();
         if (!m) return;
         if (data::Gamedata* gd = data::Gamedata::I()) gd->SetAdsGiftCount(gd->AdsGiftCount() + 1);
         m->succses = true;
     };
-    cb.hidden = [self](const engine::AdInfo&) {
+    cb.hidden = [self](const adapters::AdInfo&) {
         if (MaxManager* m = self.get()) m->OnRewardedAdHidden();
     };
-    cb.displayFailed = [self](const engine::AdError&, const engine::AdInfo&) {
+    cb.displayFailed = [self](const adapters::AdError&, const adapters::AdInfo&) {
         if (MaxManager* m = self.get()) m->LoadRewardedAd();
     };
     ads->setRewardedCallbacks(std::move(cb));
@@ -122,16 +122,16 @@ void MaxManager::AnswerReward(bool ok) {
 }
 
 void MaxManager::LoadRewardedAd() {
-    if (engine::AdNetwork* ads = network()) ads->loadRewarded(rewardedUnit_);
+    if (adapters::AdNetwork* ads = network()) ads->loadRewarded(rewardedUnit_);
 }
 
 bool MaxManager::IsRewardLoaded() const {
-    engine::AdNetwork* ads = network();
+    adapters::AdNetwork* ads = network();
     return ads && ads->initialized() && ads->isRewardedReady(rewardedUnit_);
 }
 
 bool MaxManager::internetAvailable() const {
-    auto* net = engine().service<engine::NetworkReachability>();
+    auto* net = engine().service<adapters::NetworkReachability>();
     return net && net->reachable();
 }
 
@@ -151,19 +151,19 @@ void MaxManager::ShowReward(std::function<void(bool)> onClose, RewardID rewardId
     std::string placement = rewardIdName(rewardId);
     SDK::Instance()->ShowLoading([self, unit, placement] {
         if (!self) return;
-        if (engine::AdNetwork* a = self->network()) a->showRewarded(unit, placement);
+        if (adapters::AdNetwork* a = self->network()) a->showRewarded(unit, placement);
     });
     TrackingManager::Instance()->TrackingAds(AdsType::Reward, true, internetAvailable(), rewardId);
 }
 
 void MaxManager::HideBanner() {
-    if (engine::AdNetwork* ads = network()) ads->hideBanner(bannerUnit_);
+    if (adapters::AdNetwork* ads = network()) ads->hideBanner(bannerUnit_);
 }
 
 void MaxManager::onDestroy() {
     // The stored answer may point into the scene being torn down.
     onCloseReward = nullptr;
-    if (engine::AdNetwork* ads = network()) ads->setRewardedCallbacks({});
+    if (adapters::AdNetwork* ads = network()) ads->setRewardedCallbacks({});
 }
 
 }  // namespace services

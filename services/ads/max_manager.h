@@ -4,11 +4,11 @@
 #include <functional>
 #include <string>
 
-#include "platform/core/component.h"
+#include "engine/core/component.h"
 #include "services/ads/reward_id.h"
 #include "services/sdk/app_inform.h"
 
-namespace engine {
+namespace adapters {
 class AdNetwork;
 }
 
@@ -39,7 +39,7 @@ class MaxManager : public engine::Component {
     void onDestroy() override;
 
   private:
-    engine::AdNetwork* network() const;
+    adapters::AdNetwork* network() const;
     void OnSdkInitialized();
     void InitializeRewardedAds();
     void OnRewardedAdLoaded();

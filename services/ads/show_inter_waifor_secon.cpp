@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "services/ads/show_inter_waifor_secon.h"
 
-#include "platform/core/engine.h"
-#include "platform/input/input.h"
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
 #include "services/sdk/sdk.h"
 
 namespace services {

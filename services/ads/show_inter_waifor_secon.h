@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/core/local_clock.h"
+#include "engine/core/local_clock.h"
 #include "toolkit/singletons/singleton_component.h"
 
 namespace services {

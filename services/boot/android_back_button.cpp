@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "services/boot/android_back_button.h"
 
-#include "platform/core/engine.h"
-#include "platform/core/object.h"
-#include "platform/input/input.h"
-#include "platform/ui/button.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
 
 namespace services {
 

@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "data/catalogues/catalogue_reader.h"
-#include "platform/core/engine.h"
-#include "platform/core/log.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
 
 namespace fs = std::filesystem;
 

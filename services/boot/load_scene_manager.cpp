@@ -2,8 +2,8 @@
 #include "services/boot/load_scene_manager.h"
 
 #include "data/progress/gamedata.h"
-#include "platform/core/engine.h"
-#include "platform/core/log.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "services/sdk/sdk.h"
 #include "toolkit/content/toast_mgr.h"
 

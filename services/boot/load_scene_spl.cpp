@@ -2,8 +2,8 @@
 #include "services/boot/load_scene_spl.h"
 
 #include "data/progress/gamedata.h"
-#include "platform/core/object.h"
-#include "platform/ui/slider.h"
+#include "engine/core/object.h"
+#include "engine/ui/slider.h"
 #include "services/boot/load_scene_manager.h"
 #include "services/sdk/sdk.h"
 #include "toolkit/audio/audio_manager.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "services/boot/loading_panel.h"
 
-#include "platform/core/object.h"
+#include "engine/core/object.h"
 #include "services/ads/show_inter_waifor_secon.h"
 
 namespace services {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "services/boot/spl.h"
 
-#include "platform/core/engine.h"
+#include "engine/core/engine.h"
 #include "services/boot/load_scene_manager.h"
 
 namespace services {

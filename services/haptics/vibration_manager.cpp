@@ -2,14 +2,14 @@
 #include "services/haptics/vibration_manager.h"
 
 #include "data/progress/gamedata.h"
-#include "platform/core/engine.h"
+#include "engine/core/engine.h"
 
 namespace services {
 
-void VibrationManager::Vibrate(engine::HapticKind type) {
+void VibrationManager::Vibrate(adapters::HapticKind type) {
     data::Gamedata* gd = data::Gamedata::I();
     if (!gd || !gd->Vibrate()) return;
-    auto* haptics = engine().service<engine::Haptics>();
+    auto* haptics = engine().service<adapters::Haptics>();
     if (haptics && haptics->supported()) haptics->play(type);
 }
 

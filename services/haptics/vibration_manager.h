@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/haptics/haptics.h"
+#include "adapters/haptics/haptics.h"
 #include "toolkit/singletons/singleton_component.h"
 
 namespace services {
@@ -13,19 +13,19 @@ class VibrationManager : public toolkit::SingletonComponent<VibrationManager> {
   public:
     static constexpr const char* kTypeName = "VibrationManager";
 
-    void VibrateSelection() { Vibrate(engine::HapticKind::Selection); }
-    void VibrateSuccess() { Vibrate(engine::HapticKind::Success); }
-    void VibrateWarning() { Vibrate(engine::HapticKind::Warning); }
-    void VibrateFailure() { Vibrate(engine::HapticKind::Failure); }
-    void VibrateLight() { Vibrate(engine::HapticKind::LightImpact); }
-    void VibrateMedium() { Vibrate(engine::HapticKind::MediumImpact); }
-    void VibrateHeaving() { Vibrate(engine::HapticKind::HeavyImpact); }
-    void VibrateRigid() { Vibrate(engine::HapticKind::RigidImpact); }
-    void VibrateSoft() { Vibrate(engine::HapticKind::SoftImpact); }
+    void VibrateSelection() { Vibrate(adapters::HapticKind::Selection); }
+    void VibrateSuccess() { Vibrate(adapters::HapticKind::Success); }
+    void VibrateWarning() { Vibrate(adapters::HapticKind::Warning); }
+    void VibrateFailure() { Vibrate(adapters::HapticKind::Failure); }
+    void VibrateLight() { Vibrate(adapters::HapticKind::LightImpact); }
+    void VibrateMedium() { Vibrate(adapters::HapticKind::MediumImpact); }
+    void VibrateHeaving() { Vibrate(adapters::HapticKind::HeavyImpact); }
+    void VibrateRigid() { Vibrate(adapters::HapticKind::RigidImpact); }
+    void VibrateSoft() { Vibrate(adapters::HapticKind::SoftImpact); }
 
     /// One haptic of the kind when the switch is on; nothing when it is off, when there is no
     /// haptics service or when its device has no haptics.
-    void Vibrate(engine::HapticKind type);
+    void Vibrate(adapters::HapticKind type);
 };
 
 }  // namespace services

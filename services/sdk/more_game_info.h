@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/json/record.h"
+#include "adapters/json/record.h"
 
 namespace services {
 

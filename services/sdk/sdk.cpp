@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "services/sdk/sdk.h"
 
-#include "platform/core/engine.h"
-#include "platform/core/log.h"
-#include "platform/core/object.h"
-#include "platform/remote_config/remote_config_service.h"
-#include "platform/review/review_service.h"
-#include "platform/storage/preference_store.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "adapters/remote_config/remote_config_service.h"
+#include "adapters/review/review_service.h"
+#include "adapters/storage/preference_store.h"
 #include "services/ads/max_manager.h"
 #include "services/sdk/api_extention.h"
 
@@ -20,20 +20,20 @@ std::vector<std::function<void()>>& SDK::OnFetchCompleted() {
 void SDK::onStart() {
     SetLoadingVisible(false);
     engine::WeakRef<SDK> self(this);
-    if (auto* rc = engine().service<engine::RemoteConfigService>()) {
-        rc->checkDependencies([self](engine::DependencyStatus s) {
+    if (auto* rc = engine().service<adapters::RemoteConfigService>()) {
+        rc->checkDependencies([self](adapters::DependencyStatus s) {
             if (SDK* sdk = self.get()) sdk->OnDependencyChecked(s);
         });
     } else {
-        OnDependencyChecked(engine::DependencyStatus::UnavailableOther);
+        OnDependencyChecked(adapters::DependencyStatus::UnavailableOther);
     }
     startRoutine(WaitFetchCompleted());
 }
 
-void SDK::OnDependencyChecked(engine::DependencyStatus status) {
-    if (status != engine::DependencyStatus::Available) {
+void SDK::OnDependencyChecked(adapters::DependencyStatus status) {
+    if (status != adapters::DependencyStatus::Available) {
         engine::Log::error(std::string("Could not resolve all Nubis dependencies: ") +
-                           engine::dependencyStatusName(status));
+                           adapters::dependencyStatusName(status));
         IsNubisInitCompleted = true;
         IsNubisInitSuccess = false;
         // Without the service the built-in records are parsed and ads start all the same.
@@ -54,41 +54,41 @@ void SDK::OnNubisInitCompleted() {
 }
 
 void SDK::InitDefault() {
-    auto* rc = engine().service<engine::RemoteConfigService>();
+    auto* rc = engine().service<adapters::RemoteConfigService>();
     if (!rc) return;
-    rc->setDefaults({{GetKey(), platform::json::dump(AndroidAppInfor)},
-                     {GetKeyGameConfig(), platform::json::dump(valueConfrigInformAndroid)}});
+    rc->setDefaults({{GetKey(), adapters::json::dump(AndroidAppInfor)},
+                     {GetKeyGameConfig(), adapters::json::dump(valueConfrigInformAndroid)}});
 }
 
 void SDK::FetchDataAsync() {
-    auto* rc = engine().service<engine::RemoteConfigService>();
+    auto* rc = engine().service<adapters::RemoteConfigService>();
     if (!rc) {
         IsNubisFetchCompleted = true;
         return;
     }
     engine::Log::info("Fetching data...");
     engine::WeakRef<SDK> self(this);
-    rc->fetch(0.0, [self](engine::FetchOutcome outcome) {
+    rc->fetch(0.0, [self](adapters::FetchOutcome outcome) {
         if (SDK* sdk = self.get()) sdk->FetchComplete(outcome);
     });
 }
 
-void SDK::FetchComplete(engine::FetchOutcome outcome) {
+void SDK::FetchComplete(adapters::FetchOutcome outcome) {
     switch (outcome) {
-        case engine::FetchOutcome::Cancelled:
+        case adapters::FetchOutcome::Cancelled:
             ApiDebug("Fetch canceled.");
             break;
-        case engine::FetchOutcome::Faulted:
+        case adapters::FetchOutcome::Faulted:
             ApiDebug("Fetch encountered an error.");
             break;
-        case engine::FetchOutcome::Completed:
+        case adapters::FetchOutcome::Completed:
             ApiDebug("Fetch completed successfully!");
             break;
     }
-    if (auto* rc = engine().service<engine::RemoteConfigService>()) {
-        const engine::FetchStatus& st = rc->lastFetchStatus();
-        using Last = engine::FetchStatus::Last;
-        using Reason = engine::FetchStatus::Reason;
+    if (auto* rc = engine().service<adapters::RemoteConfigService>()) {
+        const adapters::FetchStatus& st = rc->lastFetchStatus();
+        using Last = adapters::FetchStatus::Last;
+        using Reason = adapters::FetchStatus::Reason;
         if (st.last == Last::Pending) {
             ApiDebug("Latest Fetch call still pending.");
         } else if (st.last == Last::Failure) {
@@ -114,12 +114,12 @@ engine::Routine SDK::WaitFetchCompleted() {
 
 template <class R>
 bool SDK::ParseRecord(const std::string& key, R& into) {
-    auto* rc = engine().service<engine::RemoteConfigService>();
+    auto* rc = engine().service<adapters::RemoteConfigService>();
     std::optional<std::string> text =
         APIExtention::CorrectString(rc ? std::optional<std::string>(rc->stringValue(key)) : std::nullopt);
     engine::Log::info("NubisRemote - key " + key + "\n" + text.value_or(""));
     std::string error = "empty";
-    std::optional<R> parsed = text ? platform::json::parse<R>(*text, &error) : std::nullopt;
+    std::optional<R> parsed = text ? adapters::json::parse<R>(*text, &error) : std::nullopt;
     if (!parsed) {
         engine::Log::warning("remote value " + key + " is not a valid record (" + error +
                              "); the built-in one stays in force");
@@ -166,17 +166,17 @@ engine::Routine SDK::LoadingRoutine(std::function<void()> onClosed) {
 }
 
 void SDK::ShowRate() {
-    auto* review = engine().service<engine::ReviewService>();
+    auto* review = engine().service<adapters::ReviewService>();
     if (!review) return;
-    review->requestReviewFlow([](bool ok, const engine::ReviewFlow& flow) {
+    review->requestReviewFlow([](bool ok, const adapters::ReviewFlow& flow) {
         if (!ok) return;
         engine::Engine* e = engine::Engine::current();
-        if (auto* r = e ? e->service<engine::ReviewService>() : nullptr) r->launchReviewFlow(flow);
+        if (auto* r = e ? e->service<adapters::ReviewService>() : nullptr) r->launchReviewFlow(flow);
     });
 }
 
 void SDK::DeleteAllPlayerPref() {
-    platform::storage::PreferenceStore::instance().deleteAll();
+    adapters::PreferenceStore::instance().deleteAll();
 }
 
 void SDK::ApiDebug(const std::string& content) {

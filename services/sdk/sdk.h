@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/weak_ref.h"
-#include "platform/remote_config/fetch_status.h"
+#include "engine/core/weak_ref.h"
+#include "adapters/remote_config/fetch_status.h"
 #include "services/ads/reward_id.h"
 #include "services/sdk/app_inform.h"
 #include "services/sdk/value_confrig.h"
@@ -59,7 +59,7 @@ class SDK : public toolkit::SingletonComponent<SDK> {
 
     void InitDefault();
     void FetchDataAsync();
-    void FetchComplete(engine::FetchOutcome outcome);
+    void FetchComplete(adapters::FetchOutcome outcome);
     void InitAPI();
     void InitAds();
 
@@ -94,7 +94,7 @@ class SDK : public toolkit::SingletonComponent<SDK> {
     void onStart() override;
 
   private:
-    void OnDependencyChecked(engine::DependencyStatus status);
+    void OnDependencyChecked(adapters::DependencyStatus status);
     void OnNubisInitCompleted();
     engine::Routine WaitFetchCompleted();
     engine::Routine LoadingRoutine(std::function<void()> onClosed);

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "services/tracking/tracking_manager.h"
 
-#include "platform/analytics/analytics_service.h"
-#include "platform/analytics/attribution_service.h"
-#include "platform/core/engine.h"
-#include "platform/core/log.h"
-#include "platform/settings/settings.h"
-#include "platform/storage/preference_store.h"
+#include "adapters/analytics/analytics_service.h"
+#include "adapters/analytics/attribution_service.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "adapters/settings/settings.h"
+#include "adapters/storage/preference_store.h"
 
 namespace services {
 
@@ -19,20 +19,20 @@ const char* trueFalse(bool b) {
 }  // namespace
 
 void TrackingManager::EnableBackgroundTracking() {
-    auto* attribution = engine().service<engine::AttributionService>();
+    auto* attribution = engine().service<adapters::AttributionService>();
     if (!attribution) return;
-    engine::AttributionService::Config config;
-    if (auto* s = engine().service<engine::Settings>()) config.appToken = s->attributionAppToken();
-    config.environment = engine::AttributionService::Environment::Production;
+    adapters::AttributionService::Config config;
+    if (auto* s = engine().service<adapters::Settings>()) config.appToken = s->attributionAppToken();
+    config.environment = adapters::AttributionService::Environment::Production;
     config.sendInBackground = true;
     attribution->start(config);
 }
 
 void TrackingManager::SendLevelEvent(const std::string& name, int level) {
-    if (auto* analytics = engine().service<engine::AnalyticsService>())
+    if (auto* analytics = engine().service<adapters::AnalyticsService>())
         analytics->logEvent(name, {{"level", static_cast<long long>(level)}});
-    auto* attribution = engine().service<engine::AttributionService>();
-    auto* settings = engine().service<engine::Settings>();
+    auto* attribution = engine().service<adapters::AttributionService>();
+    auto* settings = engine().service<adapters::Settings>();
     if (!attribution || !settings) return;
     const auto& tokens = settings->attributionEventTokens();
     auto it = tokens.find(name);
@@ -70,12 +70,12 @@ void TrackingManager::LevelTracking(LevelType levelType, int param,
 }
 
 void TrackingManager::SendTrackingLevel(const char* value, int level) {
-    if (auto* analytics = engine().service<engine::AnalyticsService>())
+    if (auto* analytics = engine().service<adapters::AnalyticsService>())
         analytics->logEvent("TrackingLevel", {{value, std::to_string(level)}});
 }
 
 void TrackingManager::FistLevelTracking(LevelType levelType, int level) {
-    auto& prefs = platform::storage::PreferenceStore::instance();
+    auto& prefs = adapters::PreferenceStore::instance();
     switch (levelType) {
         case LevelType::Start:
             if (prefs.getInt(StartMark(level), 0) != 0) return;
@@ -107,7 +107,7 @@ void TrackingManager::TrackingAds(AdsType adsType, bool has_ads, bool hasInterne
     else
         return;
     std::string where = rewardIdName(placement);
-    if (auto* analytics = engine().service<engine::AnalyticsService>())
+    if (auto* analytics = engine().service<adapters::AnalyticsService>())
         analytics->logEvent(name, {{"has_ads", std::string(trueFalse(has_ads))},
                                    {"internet_available", std::string(trueFalse(hasInterne))},
                                    {"placement", where}});
@@ -115,11 +115,11 @@ void TrackingManager::TrackingAds(AdsType adsType, bool has_ads, bool hasInterne
                       trueFalse(hasInterne) + " : placement " + where);
 }
 
-void TrackingManager::TrackAdRevenue(const engine::AdInfo& adInfo) {
-    auto* attribution = engine().service<engine::AttributionService>();
+void TrackingManager::TrackAdRevenue(const adapters::AdInfo& adInfo) {
+    auto* attribution = engine().service<adapters::AttributionService>();
     if (!attribution) return;
-    engine::AdRevenue r;
-    r.source = engine::AttributionService::kSourceLocalMediation;
+    adapters::AdRevenue r;
+    r.source = adapters::AttributionService::kSourceLocalMediation;
     r.amount = adInfo.revenue;
     r.currency = "USD";
     r.network = adInfo.networkName;

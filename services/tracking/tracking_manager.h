@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "platform/ads/ad_types.h"
+#include "adapters/ads/ad_types.h"
 #include "services/ads/ads_type.h"
 #include "services/ads/reward_id.h"
 #include "services/tracking/level_type.h"
@@ -25,7 +25,7 @@ class TrackingManager : public toolkit::SingletonComponent<TrackingManager> {
                        const std::map<std::string, std::string>& additionalParams = {});
     void FistLevelTracking(LevelType levelType, int level);
     void TrackingAds(AdsType adsType, bool has_ads, bool hasInterne, RewardID placement);
-    void TrackAdRevenue(const engine::AdInfo& adInfo);
+    void TrackAdRevenue(const adapters::AdInfo& adInfo);
     void EnableBackgroundTracking();
 
     void onStart() override { EnableBackgroundTracking(); }

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/animation/animator.h"
-#include "platform/animation/animator_system.h"
-#include "platform/core/engine.h"
-#include "platform/core/log.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_system.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
 
 namespace animtest {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/animation/animation_event_receiver.h"
+#include "engine/animation/animation_event_receiver.h"
 #include "tests/animation/animator_fixture.h"
 
 using namespace engine;

@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/audio/audio_device.h"
-#include "platform/audio/audio_source.h"
-#include "platform/core/engine.h"
-#include "platform/core/log.h"
-#include "platform/core/object.h"
-#include "platform/core/scene.h"
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "tests/support/allocation_counter.h"
 
 using namespace engine;

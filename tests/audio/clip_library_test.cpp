@@ -6,9 +6,9 @@
 #include <fstream>
 #include <string>
 
-#include "platform/audio/clip_library.h"
-#include "platform/audio/wav_codec.h"
-#include "platform/core/log.h"
+#include "engine/audio/clip_library.h"
+#include "engine/audio/wav_codec.h"
+#include "engine/core/log.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

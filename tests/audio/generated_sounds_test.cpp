@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/clip_library.h"
+#include "engine/audio/clip_library.h"
 #include "tests/audio/signal_analysis.h"
 
 using namespace engine;

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/mixer.h"
-#include "platform/audio/wav_codec.h"
+#include "engine/audio/mixer.h"
+#include "engine/audio/wav_codec.h"
 
 using namespace engine;
 

@@ -6,8 +6,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/audio/mixer.h"
-#include "platform/core/log.h"
+#include "engine/audio/mixer.h"
+#include "engine/core/log.h"
 
 using namespace engine;
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/audio/audio_clip.h"
+#include "engine/audio/audio_clip.h"
 
 namespace audiotest {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/wav_codec.h"
+#include "engine/audio/wav_codec.h"
 
 using namespace engine;
 

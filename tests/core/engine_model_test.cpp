@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/build_scope.h"
-#include "platform/core/engine.h"
-#include "platform/core/template_registry.h"
-#include "platform/core/object_pool.h"
+#include "engine/core/build_scope.h"
+#include "engine/core/engine.h"
+#include "engine/core/template_registry.h"
+#include "engine/core/object_pool.h"
 
 using namespace engine;
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "platform/core/engine.h"
-#include "platform/core/log.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
 
 using namespace engine;
 

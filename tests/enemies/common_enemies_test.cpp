@@ -4,7 +4,7 @@
 #include "enemies/common/spike_move.h"
 #include "enemy_fixture.h"
 #include "gameplay/level/map_shape.h"
-#include "platform/physics/box_collider.h"
+#include "engine/physics/box_collider.h"
 
 using enemies::BeeFlyEnemy;
 using enemies_test::EnemyWorld;

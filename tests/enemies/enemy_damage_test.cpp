@@ -7,10 +7,10 @@
 #include "enemy_fixture.h"
 #include "gameplay/spirit/spirits.h"
 #include "gameplay/spirit/target_shoot.h"
-#include "platform/animation/animator.h"
-#include "platform/physics/box_collider.h"
-#include "platform/render/mesh_renderer.h"
-#include "platform/render/sprite_renderer.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
 
 using enemies::Dummy;
 using enemies::EnemyBase;

@@ -15,10 +15,10 @@
 #include "toolkit/content/toast_mgr.h"
 #include "hazards/mechanisms/door.h"
 #include "hazards/mechanisms/trigger_spring.h"
-#include "platform/physics/box_collider.h"
-#include "platform/render/particle_system.h"
-#include "platform/tiled/component_classes.h"
-#include "platform/tiled/tile_map.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/particle_system.h"
+#include "engine/tiled/component_classes.h"
+#include "engine/tiled/tile_map.h"
 
 using enemies_test::EnemyWorld;
 

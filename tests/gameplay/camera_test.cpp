@@ -3,7 +3,7 @@
 
 #include "gameplay/camera/camera_shake.h"
 #include "gameplay/camera/simple_camera_controller.h"
-#include "platform/core/engine.h"
+#include "engine/core/engine.h"
 
 using namespace gameplay;
 

@@ -8,9 +8,9 @@
 #include "gameplay/level/map_shape.h"
 #include "gameplay/level_flow/level_manager.h"
 #include "gameplay/player/player.h"
-#include "platform/physics/box_collider.h"
-#include "platform/physics/rigid_body.h"
-#include "platform/tiled/component_classes.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/tiled/component_classes.h"
 #include "tests/gameplay/spirit_fixture.h"
 
 using namespace gameplay;

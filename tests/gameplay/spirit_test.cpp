@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "gameplay/spirit/bullet_player.h"
-#include "platform/physics/collider.h"
+#include "engine/physics/collider.h"
 #include "services/boot/data_manager.h"
 #include "tests/gameplay/spirit_fixture.h"
 

@@ -12,18 +12,18 @@
 #include "gameplay/level_flow/level_manager.h"
 #include "gameplay/player/hero_templates.h"
 #include "gameplay/player/player.h"
-#include "platform/core/engine.h"
-#include "platform/core/log.h"
-#include "platform/core/template_registry.h"
-#include "platform/physics/box_collider.h"
-#include "platform/physics/layers.h"
-#include "platform/physics/physics_world.h"
-#include "platform/storage/data_folder.h"
-#include "platform/storage/device_id.h"
-#include "platform/storage/preference_store.h"
-#include "platform/tween/tween_manager.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/ui_event_system.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/template_registry.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/physics_world.h"
+#include "adapters/storage/data_folder.h"
+#include "adapters/storage/device_id.h"
+#include "adapters/storage/preference_store.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_event_system.h"
 #include "services/boot/data_manager.h"
 #include "services/boot/load_scene_manager.h"
 #include "tests/support/temp_folder.h"
@@ -54,9 +54,9 @@ struct HeroLevel : testing::Test {
     void SetUp() override {
         engine::Log::setConsole(false);
         engine::Log::clearLines();
-        platform::storage::DataFolder::setPath(tmp.path());
-        platform::storage::DeviceId::setOverride("device-hero");
-        platform::storage::PreferenceStore::instance().load();
+        adapters::DataFolder::setPath(tmp.path());
+        adapters::DeviceId::setOverride("device-hero");
+        adapters::PreferenceStore::instance().load();
         toolkit::CanvasManager::ResetForTests();
         e.time().setDeterministic(true);
         e.addService<engine::UiEventSystem>();
@@ -79,8 +79,8 @@ struct HeroLevel : testing::Test {
     void TearDown() override {
         toolkit::EventDispatcher::ClearAllListener();
         toolkit::SaveGameManager::I().DeleteAll();
-        platform::storage::PreferenceStore::instance().deleteAll();
-        platform::storage::DeviceId::setOverride(std::nullopt);
+        adapters::PreferenceStore::instance().deleteAll();
+        adapters::DeviceId::setOverride(std::nullopt);
         toolkit::CanvasManager::ResetForTests();
     }
 

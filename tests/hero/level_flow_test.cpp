@@ -2,8 +2,8 @@
 #include "tests/hero/hero_fixture.h"
 
 #include "gameplay/level_flow/checkpoint.h"
-#include "platform/character/character_motor.h"
-#include "platform/physics/collider.h"
+#include "engine/character/character_motor.h"
+#include "engine/physics/collider.h"
 
 using namespace herotest;
 using gameplay::Player;

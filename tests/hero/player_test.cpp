@@ -7,11 +7,11 @@
 #include "gameplay/camera/simple_camera_controller.h"
 #include "gameplay/player/character_animation.h"
 #include "gameplay/player/skin_model.h"
-#include "platform/animation/animator.h"
-#include "platform/character/character_motor.h"
-#include "platform/physics/collider.h"
-#include "platform/physics/rigid_body.h"
-#include "platform/render/mesh_renderer.h"
+#include "engine/animation/animator.h"
+#include "engine/character/character_motor.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
 
 using namespace herotest;
 using gameplay::Player;

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "gameplay/player/skin_model.h"
-#include "platform/core/engine.h"
-#include "platform/core/scene.h"
-#include "platform/render/mesh_renderer.h"
-#include "platform/render/render_world.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_world.h"
 
 TEST(SkinModel, PartsAreNamedForTheAnimatorsAndPivotWhereLimbsJoin) {
     engine::Engine eng;

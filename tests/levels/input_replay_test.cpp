@@ -10,8 +10,8 @@
 
 #include "app/input_recorder.h"
 #include "app/input_replay.h"
-#include "platform/core/engine.h"
-#include "platform/input/input.h"
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
 
 namespace {
 

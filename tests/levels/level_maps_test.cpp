@@ -10,7 +10,7 @@
 #include <regex>
 #include <sstream>
 
-#include "platform/tiled/tile_map.h"
+#include "engine/tiled/tile_map.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "physics_fixture.h"
 #include "tests/support/allocation_counter.h"
-#include "platform/character/character_motor.h"
-#include "platform/character/moving_platform.h"
+#include "engine/character/character_motor.h"
+#include "engine/character/moving_platform.h"
 
 
 using namespace engine;

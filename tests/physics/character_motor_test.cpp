@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "physics_fixture.h"
-#include "platform/character/character_motor.h"
-#include "platform/character/moving_platform.h"
-#include "platform/physics/polygon_collider.h"
+#include "engine/character/character_motor.h"
+#include "engine/character/moving_platform.h"
+#include "engine/physics/polygon_collider.h"
 
 using namespace engine;
 using physics_test::PhysicsFixture;

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "physics_fixture.h"
-#include "platform/physics/capsule_collider.h"
+#include "engine/physics/capsule_collider.h"
 
 using namespace engine;
 using physics_test::PhysicsFixture;

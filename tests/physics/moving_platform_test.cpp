@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "physics_fixture.h"
-#include "platform/character/moving_platform.h"
+#include "engine/character/moving_platform.h"
 
 using namespace engine;
 using physics_test::PhysicsFixture;

@@ -4,9 +4,9 @@
 #include <functional>
 
 #include "physics_fixture.h"
-#include "platform/physics/capsule_collider.h"
-#include "platform/physics/edge_chain_collider.h"
-#include "platform/physics/polygon_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/edge_chain_collider.h"
+#include "engine/physics/polygon_collider.h"
 
 using namespace engine;
 using physics_test::PhysicsFixture;

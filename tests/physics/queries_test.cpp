@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "physics_fixture.h"
-#include "platform/physics/capsule_collider.h"
+#include "engine/physics/capsule_collider.h"
 
 using namespace engine;
 using physics_test::PhysicsFixture;

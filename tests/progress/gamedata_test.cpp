@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <functional>
 
-#include "platform/core/engine.h"
-#include "platform/core/log.h"
-#include "platform/storage/data_folder.h"
-#include "platform/storage/device_id.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "adapters/storage/data_folder.h"
+#include "adapters/storage/device_id.h"
 #include "tests/support/temp_folder.h"
 #include "toolkit/save/save_game_manager.h"
 
@@ -31,8 +31,8 @@ struct GamedataTest : testing::Test {
     Gamedata* gd = nullptr;
 
     void SetUp() override {
-        platform::storage::DataFolder::setPath(tmp.path());
-        platform::storage::DeviceId::setOverride("device-A");
+        adapters::DataFolder::setPath(tmp.path());
+        adapters::DeviceId::setOverride("device-A");
         engine.scenes().setBuildList({{"Loading", nullptr}});
         engine.scenes().loadNow(0);
         gd = &engine.scenes().active().createObject("Gamedata").addComponent<Gamedata>();
@@ -42,14 +42,14 @@ struct GamedataTest : testing::Test {
     }
     void TearDown() override {
         SaveGameManager::I().DeleteAll();
-        platform::storage::DeviceId::setOverride(std::nullopt);
+        adapters::DeviceId::setOverride(std::nullopt);
     }
     // The progress record as a fresh load from disk gives it.
     static GameDataSave onDisk() {
         auto table = SaveGameManager::ReadGroupTable(SaveGameManager::MANDATORY_SAVE_NAME);
         auto text = table.get(Gamedata::kSaveKey);
         EXPECT_TRUE(text) << "no record on disk";
-        return platform::json::parse<GameDataSave>(text.value_or("{}")).value_or(GameDataSave{});
+        return adapters::json::parse<GameDataSave>(text.value_or("{}")).value_or(GameDataSave{});
     }
     bool saved() const { return tmp.has(SaveGameManager::MANDATORY_SAVE_NAME); }
 };
@@ -59,7 +59,7 @@ struct GamedataTest : testing::Test {
 TEST_F(GamedataTest, ANewRecordSavedAtOnceReadsBackWithTheNewPlayersValues) {
     EXPECT_EQ(Gamedata::I(), gd);
     EXPECT_FALSE(gd->DataChanged());
-    EXPECT_EQ(platform::json::dump(gd->Data()), kNewRecord);
+    EXPECT_EQ(adapters::json::dump(gd->Data()), kNewRecord);
     gd->Save();
     EXPECT_FALSE(gd->DataChanged());
     GameDataSave back = onDisk();
@@ -72,7 +72,7 @@ TEST_F(GamedataTest, ANewRecordSavedAtOnceReadsBackWithTheNewPlayersValues) {
     auto raw = tmp.read(SaveGameManager::MANDATORY_SAVE_NAME);
     SaveGameManager::SimpleEncrypt(raw);
     EXPECT_EQ(std::string(raw.begin(), raw.end()),
-              R"({"_keys":["GameDataSave"],"_values":[)" + platform::json::Json(kNewRecord).dump() + "]}");
+              R"({"_keys":["GameDataSave"],"_values":[)" + adapters::json::Json(kNewRecord).dump() + "]}");
 }
 
 TEST_F(GamedataTest, EverySetterStoresTheValueAndSavesTheWholeRecord) {
@@ -150,7 +150,7 @@ TEST_F(GamedataTest, UnlocksAreSetsAndCountsAddUpWithoutSaving) {
     EXPECT_EQ(back.listSkinUnlock, (std::vector<data::SkinUnlock>{{3}}));
     EXPECT_EQ(back.listSpiritCount, (std::vector<data::IDSpiritCount>{{2, 3}}));
     EXPECT_NE(
-        platform::json::dump(back).find(
+        adapters::json::dump(back).find(
             R"("listSkinUnlock":[{"ID":3}],"listIdCardGifts":[],"listSpiritUnlock":[{"ID":0}],"listSpiritCount":[{"id":2,"count":3}]})"),
         std::string::npos);
 }
@@ -180,7 +180,7 @@ TEST_F(GamedataTest, LoadNotifiesAndRestoresTheSavedRecord) {
 
 TEST_F(GamedataTest, AnUnwritableFolderFailsEachSaveOnceAndTheNextSaveCatchesUp) {
     tmp.write("blocked", std::string("x"));
-    platform::storage::DataFolder::setPath(tmp.file("blocked"));
+    adapters::DataFolder::setPath(tmp.file("blocked"));
     gd->SetCoin(10);
     gd->SetLife(2);
     EXPECT_EQ(engine::Log::lines().size(), 2u);

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/storage/data_folder.h"
-#include "platform/storage/device_id.h"
+#include "adapters/storage/data_folder.h"
+#include "adapters/storage/device_id.h"
 #include "tests/support/temp_folder.h"
 #include "toolkit/save/save_game_manager.h"
 
@@ -49,8 +49,8 @@ json coinRecord(const SaveGameManager::FileState& f) {
 
 TEST(Scenario, TheProgressRecordIsCreatedSavedWithBackupAndReadBack) {
     testsupport::TempFolder tmp;
-    platform::storage::DataFolder::setPath(tmp.path());
-    platform::storage::DeviceId::setOverride(std::nullopt);  // the game scrambles with the machine's id
+    adapters::DataFolder::setPath(tmp.path());
+    adapters::DeviceId::setOverride(std::nullopt);  // the game scrambles with the machine's id
     const std::string main = SaveGameManager::MANDATORY_SAVE_NAME, backup = "_" + main;
 
     GameRun first = runGame(tmp.path(), "progress_first_start.txt");
@@ -69,7 +69,7 @@ TEST(Scenario, TheProgressRecordIsCreatedSavedWithBackupAndReadBack) {
     ASSERT_TRUE(tmp.has(main));
     EXPECT_FALSE(tmp.has(backup));
     auto raw = tmp.read(main);
-    if (!platform::storage::DeviceId::get().empty()) {  // a machine without an identifier stores plain text
+    if (!adapters::DeviceId::get().empty()) {  // a machine without an identifier stores plain text
         EXPECT_EQ(std::string(raw.begin(), raw.end()).find("_keys"), std::string::npos);
     }
     auto onDisk = SaveGameManager::ReadSaveFile(main);

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "effects/image/bloom_effect.h"
-#include "platform/render/color.h"
-#include "platform/render/material.h"
+#include "engine/render/color.h"
+#include "engine/render/material.h"
 #include "recording_graphics.h"
 
 using effects::BloomEffect;

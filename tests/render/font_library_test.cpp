@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "platform/render/font_library.h"
-#include "platform/render/texture.h"
+#include "engine/render/font_library.h"
+#include "engine/render/texture.h"
 
 using engine::FontFace;
 using engine::FontLibrary;

@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "effects/image/bloom_effect.h"
-#include "platform/core/engine.h"
-#include "platform/core/log.h"
-#include "platform/core/scene.h"
-#include "platform/models/mesh_builder.h"
-#include "platform/render/camera.h"
-#include "platform/render/gl/gl_renderer.h"
-#include "platform/render/material.h"
-#include "platform/render/mesh_renderer.h"
-#include "platform/render/render_world.h"
-#include "platform/render/texture.h"
-#include "platform/window/window.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/models/mesh_builder.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/gl_renderer.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_world.h"
+#include "engine/render/texture.h"
+#include "engine/window/window.h"
 
 namespace {
 

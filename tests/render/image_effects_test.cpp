@@ -3,12 +3,12 @@
 
 #include "effects/image/deferred_fog_effect.h"
 #include "effects/image/depth_of_field_effect.h"
-#include "platform/core/build_scope.h"
-#include "platform/core/engine.h"
-#include "platform/core/scene.h"
-#include "platform/render/camera.h"
-#include "platform/render/material.h"
-#include "platform/render/render_world.h"
+#include "engine/core/build_scope.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/render_world.h"
 #include "recording_graphics.h"
 
 using engine::RenderTexture;

@@ -3,12 +3,12 @@
 
 #include <functional>
 
-#include "platform/core/engine.h"
-#include "platform/core/scene.h"
-#include "platform/models/mesh_builder.h"
-#include "platform/models/world_theme.h"
-#include "platform/render/mesh_renderer.h"
-#include "platform/render/render_world.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/models/mesh_builder.h"
+#include "engine/models/world_theme.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_world.h"
 
 using engine::Mesh;
 using engine::MeshBuilder;

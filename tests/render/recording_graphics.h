@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/render/graphics.h"
-#include "platform/render/render_texture.h"
+#include "engine/render/graphics.h"
+#include "engine/render/render_texture.h"
 
 namespace engine {
 class Material;

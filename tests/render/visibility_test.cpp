@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/engine.h"
-#include "platform/core/scene.h"
-#include "platform/models/mesh_builder.h"
-#include "platform/render/camera.h"
-#include "platform/render/mesh_renderer.h"
-#include "platform/render/render_world.h"
-#include "platform/render/sprite_renderer.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/models/mesh_builder.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_world.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace {
 

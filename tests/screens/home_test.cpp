@@ -2,10 +2,10 @@
 // The home screen: the victory payout and its offer, the play button at the end of the game,
 // the badges, and the hero's skins.
 #include "gameplay/player/skin_model.h"
-#include "platform/physics/collider.h"
-#include "platform/physics/rigid_body.h"
-#include "platform/render/color.h"
-#include "platform/render/mesh_renderer.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/color.h"
+#include "engine/render/mesh_renderer.h"
 #include "screens/home/home_controller.h"
 #include "screens_fixture.h"
 

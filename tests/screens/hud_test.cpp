@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "data/catalogues/level_progress.h"
-#include "platform/ui/slider.h"
+#include "engine/ui/slider.h"
 #include "screens/hud/game_play_panel.h"
 #include "screens_fixture.h"
 

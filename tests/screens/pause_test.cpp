@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The pause popup: when the game freezes and thaws, the skip and where every exit leads.
-#include "platform/ui/toggle.h"
+#include "engine/ui/toggle.h"
 #include "screens_fixture.h"
 
 using screenstest::ScreensFixture;

@@ -4,16 +4,17 @@
 #include <cmath>
 #include <memory>
 
-#include "platform/ads/ad_video_overlay.h"
-#include "platform/ads/fake_ad_network.h"
-#include "platform/ads/local_ad_network.h"
-#include "platform/core/engine.h"
-#include "platform/net/backoff.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/text.h"
-#include "platform/ui/ui_event_system.h"
+#include "adapters/ads/ad_video_overlay.h"
+#include "adapters/ads/fake_ad_network.h"
+#include "adapters/ads/local_ad_network.h"
+#include "engine/core/engine.h"
+#include "adapters/net/backoff.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_event_system.h"
 
 using namespace engine;
+using namespace adapters;
 
 namespace {
 

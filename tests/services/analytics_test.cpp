@@ -7,16 +7,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/analytics/local_analytics_service.h"
-#include "platform/analytics/local_attribution_service.h"
-#include "platform/analytics/event_file.h"
-#include "platform/analytics/event_sink.h"
-#include "platform/analytics/event_uploader.h"
-#include "platform/core/engine.h"
-#include "platform/messaging/local_push_messaging.h"
-#include "platform/net/fake_http_client.h"
+#include "adapters/analytics/local_analytics_service.h"
+#include "adapters/analytics/local_attribution_service.h"
+#include "adapters/analytics/event_file.h"
+#include "adapters/analytics/event_sink.h"
+#include "adapters/analytics/event_uploader.h"
+#include "engine/core/engine.h"
+#include "adapters/messaging/local_push_messaging.h"
+#include "adapters/net/fake_http_client.h"
 
 using namespace engine;
+using namespace adapters;
 namespace fs = std::filesystem;
 
 namespace {

@@ -8,12 +8,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/browser/desktop_browser.h"
-#include "platform/browser/recording_browser.h"
-#include "platform/core/engine.h"
-#include "platform/review/browser_review_service.h"
+#include "adapters/browser/desktop_browser.h"
+#include "adapters/browser/recording_browser.h"
+#include "engine/core/engine.h"
+#include "adapters/review/browser_review_service.h"
 
 using namespace engine;
+using namespace adapters;
 namespace fs = std::filesystem;
 
 namespace {

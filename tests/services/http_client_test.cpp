@@ -5,11 +5,12 @@
 #include <thread>
 
 #include "loopback_server.h"
-#include "platform/net/backoff.h"
-#include "platform/net/curl_http_client.h"
-#include "platform/net/network_reachability.h"
+#include "adapters/net/backoff.h"
+#include "adapters/net/curl_http_client.h"
+#include "adapters/net/network_reachability.h"
 
 using namespace engine;
+using namespace adapters;
 using testing_support::drainUntil;
 using testing_support::LoopbackServer;
 

@@ -10,9 +10,10 @@
 #include <thread>
 
 #include "loopback_server.h"
-#include "platform/net/curl_http_client.h"
+#include "adapters/net/curl_http_client.h"
 
 using namespace engine;
+using namespace adapters;
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/core/main_thread_dispatcher.h"
+#include "engine/core/main_thread_dispatcher.h"
 
 namespace testing_support {
 

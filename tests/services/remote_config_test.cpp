@@ -6,14 +6,15 @@
 #include <optional>
 
 #include "loopback_server.h"
-#include "platform/core/engine.h"
-#include "platform/core/local_clock.h"
-#include "platform/net/curl_http_client.h"
-#include "platform/remote_config/fake_remote_config_service.h"
-#include "platform/remote_config/http_remote_config_service.h"
-#include "platform/remote_config/remote_document.h"
+#include "engine/core/engine.h"
+#include "engine/core/local_clock.h"
+#include "adapters/net/curl_http_client.h"
+#include "adapters/remote_config/fake_remote_config_service.h"
+#include "adapters/remote_config/http_remote_config_service.h"
+#include "adapters/remote_config/remote_document.h"
 
 using namespace engine;
+using namespace adapters;
 using testing_support::LoopbackServer;
 
 namespace {

@@ -11,10 +11,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/log.h"
-#include "platform/settings/settings.h"
+#include "engine/core/log.h"
+#include "adapters/settings/settings.h"
 
 using namespace engine;
+using namespace adapters;
 namespace fs = std::filesystem;
 
 namespace {
@@ -126,12 +127,12 @@ TEST_F(SettingsFixture, MaskedPrintingAndTheLogNeverShowASecret) {
 namespace {
 
 TEST(SettingsControls, ActionsNamedInTheFileTakeTheirKeysAndTheOthersKeepTheDefaults) {
-    engine::Settings s;
+    adapters::Settings s;
     ASSERT_TRUE(s.apply(R"({"controls":{"jump":["W","PadB"],"shoot":["L"]}})"));
     EXPECT_EQ(s.controls().at("jump"), (std::vector<std::string>{"W", "PadB"}));
     EXPECT_EQ(s.controls().at("shoot"), (std::vector<std::string>{"L"}));
     EXPECT_EQ(s.controls().at("left"), (std::vector<std::string>{"Left", "A", "PadDPadLeft"}));
-    engine::Settings bad;
+    adapters::Settings bad;
     bad.apply(R"({"controls":{"jump":"Space"}})");
     EXPECT_EQ(bad.controls().at("jump"), (std::vector<std::string>{"Space", "Up", "PadA"}));
     EXPECT_FALSE(bad.warnings().empty());

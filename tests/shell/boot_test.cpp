@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "data/catalogues/catalogue_reader.h"
-#include "platform/core/object.h"
-#include "platform/ui/button.h"
-#include "platform/ui/slider.h"
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/slider.h"
 #include "services/ads/show_inter_waifor_secon.h"
 #include "services/boot/android_back_button.h"
 #include "services/boot/data_manager.h"
@@ -23,7 +23,7 @@ data::GameDataSave savedRecord() {
     auto table = toolkit::SaveGameManager::ReadGroupTable(toolkit::SaveGameManager::MANDATORY_SAVE_NAME);
     auto text = table.get(data::Gamedata::kSaveKey);
     EXPECT_TRUE(text) << "no record on disk";
-    return platform::json::parse<data::GameDataSave>(text.value_or("{}")).value_or(data::GameDataSave{});
+    return adapters::json::parse<data::GameDataSave>(text.value_or("{}")).value_or(data::GameDataSave{});
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 // the game; every failure leaves the built-in records in force with rewarded videos working.
 #include <atomic>
 
-#include "platform/net/curl_http_client.h"
-#include "platform/remote_config/http_remote_config_service.h"
+#include "adapters/net/curl_http_client.h"
+#include "adapters/remote_config/http_remote_config_service.h"
 #include "services/sdk/api_extention.h"
 #include "shell_fixture.h"
 #include "tests/services/loopback_server.h"
@@ -25,7 +25,7 @@ struct Served {
 };
 
 std::string document(const std::string& appInfor, const std::string& gameConfrig) {
-    platform::json::Json doc = platform::json::Json::object();
+    adapters::json::Json doc = adapters::json::Json::object();
     doc["appInfor_android"] = appInfor;
     doc["gameConfrig_android"] = gameConfrig;
     return doc.dump();
@@ -56,8 +56,8 @@ struct RemoteFlow : ShellFixture, testing::WithParamInterface<Served> {
 TEST_P(RemoteFlow, RecordsAreParsedAndRewardedVideosWork) {
     const Served& p = GetParam();
     boot([&](engine::Engine& en) {
-        auto& http = en.addService<engine::CurlHttpClient>(*dispatcher);
-        en.addService<engine::HttpRemoteConfigService>(http, srv.url("/config"), 0.5);
+        auto& http = en.addService<adapters::CurlHttpClient>(*dispatcher);
+        en.addService<adapters::HttpRemoteConfigService>(http, srv.url("/config"), 0.5);
     });
     EXPECT_EQ(sdk().valueConfrig.coinReward, 300) << "the scene's record is in force before the parse";
     ASSERT_TRUE(runUntil([&] { return sdk().recordsParsed(); }));
@@ -95,10 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ShellFixture, NoRemoteConfigurationOrRemoteDataSwitchedOffStillParsesTheBuiltInRecordsAndStartsAds) {
     for (bool disabled : {true, false}) {
         boot();
-        auto* rc = e->service<engine::FakeRemoteConfigService>();
+        auto* rc = e->service<adapters::FakeRemoteConfigService>();
         rc->serve({{"gameConfrig_android", R"({"coinReward":900})"}});
         if (disabled)
-            rc->dependency = engine::DependencyStatus::UnavailableDisabled;
+            rc->dependency = adapters::DependencyStatus::UnavailableDisabled;
         else
             sdk().IsUseRemoteData = false;
         sdk().valueConfrig.coinReward = 250;  // the scene's copy
@@ -128,7 +128,7 @@ TEST_F(ShellFixture, RecordKeysAndTheFetchHookFollowThePrefix) {
     sdk().Prefix = "x";
     EXPECT_EQ(sdk().GetKey(), "xappInfor_android");
     EXPECT_EQ(sdk().GetKeyGameConfig(), "gameConfrig_android");
-    e->service<engine::FakeRemoteConfigService>()->serve(
+    e->service<adapters::FakeRemoteConfigService>()->serve(
         {{"xappInfor_android", R"({"TimeLoading":4})"}, {"appInfor_android", R"({"TimeLoading":9})"}});
     ASSERT_TRUE(runUntil([&] { return sdk().recordsParsed(); }));
     EXPECT_EQ(sdk().appInform.TimeLoading, 4);
@@ -145,18 +145,18 @@ TEST(CorrectString, EmptyIsNoneAndCarriageReturnsGo) {
 }
 
 TEST(Records, NewRecordsSerializeWithEveryFieldInDeclarationOrder) {
-    EXPECT_EQ(platform::json::dump(services::AppInform{}),
+    EXPECT_EQ(adapters::json::dump(services::AppInform{}),
               R"({"IsTest":false,"IsEnableDebug":false,"versionCode":0,"whatNewVersion":"","BundleId":"",)"
               R"("InterstitialInterval":45,"TimeLoading":2,"NumTryLoad":0})");
-    std::string v = platform::json::dump(services::ValueConfrig{});
+    std::string v = adapters::json::dump(services::ValueConfrig{});
     EXPECT_EQ(
         v.rfind(R"({"levelShowInter":2,"coinReward":300,"lifeReward":2,"coinChestAds":[300,350,400,450],)",
                 0),
         0u)
         << v;
-    auto back = platform::json::parse<services::ValueConfrig>(v);
+    auto back = adapters::json::parse<services::ValueConfrig>(v);
     ASSERT_TRUE(back);
-    EXPECT_EQ(platform::json::dump(*back), v);
+    EXPECT_EQ(adapters::json::dump(*back), v);
     EXPECT_NE(
         v.find(R"("timeSleepShowInter":10.0,"coinKillEnemy":100,"canShowInterButtonInHomeClick":false})"),
         std::string::npos);

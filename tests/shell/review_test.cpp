@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: MIT
 // The review prompt: launched only when the request was granted.
-#include "platform/review/review_service.h"
+#include "adapters/review/review_service.h"
 #include "shell_fixture.h"
 
 using namespace shelltest;
 
 namespace {
 
-struct ScriptedReview : engine::ReviewService {
+struct ScriptedReview : adapters::ReviewService {
     bool grant = true;
     int requests = 0;
     std::vector<std::string> launched;
     void requestReviewFlow(RequestDone done) override {
         ++requests;
-        later([this, done] { done(grant, engine::ReviewFlow{"https://review.example/flow"}); });
+        later([this, done] { done(grant, adapters::ReviewFlow{"https://review.example/flow"}); });
     }
-    void launchReviewFlow(const engine::ReviewFlow& flow, std::function<void()> done) override {
+    void launchReviewFlow(const adapters::ReviewFlow& flow, std::function<void()> done) override {
         launched.push_back(flow.url);
         if (done) later(done);
     }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Rewarded videos through the hub and the adapter: the answers, the overlay, the counts, the
 // reports, the retries, and callbacks that must not reach a closed screen.
-#include "platform/core/object.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/text.h"
+#include "engine/core/object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "services/ads/show_inter_waifor_secon.h"
 #include "shell_fixture.h"
 
@@ -62,7 +62,7 @@ TEST_F(Rewarded, AWatchedVideoAnswersTrueCountsTheGiftAndReportsItsShowAndRevenu
     ASSERT_EQ(attribution->revenues.size(), 1u);
     EXPECT_EQ(attribution->revenues[0].currency, "USD");
     EXPECT_EQ(attribution->revenues[0].placement, "Revivel");
-    EXPECT_EQ(attribution->revenues[0].source, engine::AttributionService::kSourceLocalMediation);
+    EXPECT_EQ(attribution->revenues[0].source, adapters::AttributionService::kSourceLocalMediation);
 }
 
 TEST_F(Rewarded, NoVideoReadyAnswersFalseAtOnceWithoutToastOrReport) {

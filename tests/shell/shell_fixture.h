@@ -10,20 +10,20 @@
 
 #include "app/scene_builders.h"
 #include "data/progress/gamedata.h"
-#include "platform/ads/fake_ad_network.h"
-#include "platform/analytics/fake_analytics_service.h"
-#include "platform/analytics/fake_attribution_service.h"
-#include "platform/core/engine.h"
-#include "platform/core/local_clock.h"
-#include "platform/core/log.h"
-#include "platform/core/main_thread_dispatcher.h"
-#include "platform/input/input.h"
-#include "platform/messaging/local_push_messaging.h"
-#include "platform/net/fixed_reachability.h"
-#include "platform/remote_config/fake_remote_config_service.h"
-#include "platform/settings/settings.h"
-#include "platform/storage/data_folder.h"
-#include "platform/storage/preference_store.h"
+#include "adapters/ads/fake_ad_network.h"
+#include "adapters/analytics/fake_analytics_service.h"
+#include "adapters/analytics/fake_attribution_service.h"
+#include "engine/core/engine.h"
+#include "engine/core/local_clock.h"
+#include "engine/core/log.h"
+#include "engine/core/main_thread_dispatcher.h"
+#include "engine/input/input.h"
+#include "adapters/messaging/local_push_messaging.h"
+#include "adapters/net/fixed_reachability.h"
+#include "adapters/remote_config/fake_remote_config_service.h"
+#include "adapters/settings/settings.h"
+#include "adapters/storage/data_folder.h"
+#include "adapters/storage/preference_store.h"
 #include "services/ads/max_manager.h"
 #include "services/boot/load_scene_manager.h"
 #include "services/sdk/sdk.h"
@@ -38,17 +38,17 @@ struct ShellFixture : testing::Test {
     testsupport::TempFolder tmp;
     std::unique_ptr<engine::Engine> e;
     engine::MainThreadDispatcher* dispatcher = nullptr;
-    engine::Settings* settings = nullptr;
-    engine::FakeAdNetwork* ads = nullptr;
-    engine::FakeAnalyticsService* analytics = nullptr;
-    engine::FakeAttributionService* attribution = nullptr;
-    engine::FixedReachability* net = nullptr;
+    adapters::Settings* settings = nullptr;
+    adapters::FakeAdNetwork* ads = nullptr;
+    adapters::FakeAnalyticsService* analytics = nullptr;
+    adapters::FakeAttributionService* attribution = nullptr;
+    adapters::FixedReachability* net = nullptr;
     engine::Input* input = nullptr;
 
     void SetUp() override {
         engine::Log::setConsole(false);
         engine::Log::clearLines();
-        platform::storage::DataFolder::setPath(tmp.path());
+        adapters::DataFolder::setPath(tmp.path());
         engine::LocalClock::set(*engine::DateTime::parseIso("2026-12-24T09:00:00"));
     }
     void TearDown() override {
@@ -64,21 +64,21 @@ struct ShellFixture : testing::Test {
     /// configuration service (a FakeRemoteConfigService when none is given).
     void boot(const std::function<void(engine::Engine&)>& addRemote = {}) {
         e.reset();
-        platform::storage::PreferenceStore::instance().load();
+        adapters::PreferenceStore::instance().load();
         e = std::make_unique<engine::Engine>();
         e->time().setDeterministic(true);
         dispatcher = &e->addService<engine::MainThreadDispatcher>();
         input = &e->addService<engine::Input>();
-        settings = &e->addService<engine::Settings>();
+        settings = &e->addService<adapters::Settings>();
         if (addRemote)
             addRemote(*e);
         else
-            e->addService<engine::FakeRemoteConfigService>();
-        analytics = &e->addService<engine::FakeAnalyticsService>();
-        attribution = &e->addService<engine::FakeAttributionService>();
-        e->addService<engine::LocalPushMessaging>();
-        net = &e->addService<engine::FixedReachability>();
-        ads = &e->addService<engine::FakeAdNetwork>();
+            e->addService<adapters::FakeRemoteConfigService>();
+        analytics = &e->addService<adapters::FakeAnalyticsService>();
+        attribution = &e->addService<adapters::FakeAttributionService>();
+        e->addService<adapters::LocalPushMessaging>();
+        net = &e->addService<adapters::FixedReachability>();
+        ads = &e->addService<adapters::FakeAdNetwork>();
         std::vector<engine::SceneManager::Entry> list{{"Loading", app::buildLoadingScene},
                                                       {"Home", emptyScene("HomeRoot")}};
         for (int n = 1; n <= 60; ++n) list.push_back({"Level_" + std::to_string(n), emptyScene("LevelRoot")});
@@ -134,13 +134,13 @@ struct ShellFixture : testing::Test {
         goHome();
     }
     /// The analytics events named `name`, in order.
-    std::vector<engine::TrackedEvent> events(const std::string& name) const {
-        std::vector<engine::TrackedEvent> out;
+    std::vector<adapters::TrackedEvent> events(const std::string& name) const {
+        std::vector<adapters::TrackedEvent> out;
         for (const auto& ev : analytics->events)
             if (ev.name == name) out.push_back(ev);
         return out;
     }
-    static std::string text(const engine::TrackedEvent& ev, const std::string& param) {
+    static std::string text(const adapters::TrackedEvent& ev, const std::string& param) {
         for (const auto& p : ev.params)
             if (p.name == param) {
                 if (auto* s = std::get_if<std::string>(&p.value)) return *s;

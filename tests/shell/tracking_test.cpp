@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Level and ad reports, and the once-per-installation first start and first pass.
-#include "platform/core/object.h"
+#include "engine/core/object.h"
 #include "services/tracking/tracking_manager.h"
 #include "shell_fixture.h"
 
@@ -12,7 +12,7 @@ TEST_F(ShellFixture, LevelReportsAndTheFirstStartAndPassOncePerInstallation) {
     boot();
     frames(1);
     ASSERT_FALSE(attribution->starts.empty());
-    EXPECT_EQ(attribution->starts[0].environment, engine::AttributionService::Environment::Production);
+    EXPECT_EQ(attribution->starts[0].environment, adapters::AttributionService::Environment::Production);
     EXPECT_TRUE(attribution->starts[0].sendInBackground);
 
     auto* t = TrackingManager::Instance();
@@ -32,7 +32,7 @@ TEST_F(ShellFixture, LevelReportsAndTheFirstStartAndPassOncePerInstallation) {
     t->LevelTracking(LevelType::Passed, 7);  // a skip of level 7 marks its pass
     EXPECT_EQ(events("level_failed").size(), 2u);
     EXPECT_EQ(engine::Log::count(engine::Log::Level::Info, "level_failedlevel_1"), 2);
-    EXPECT_EQ(platform::storage::PreferenceStore::instance().getInt("LC_7"), 1);
+    EXPECT_EQ(adapters::PreferenceStore::instance().getInt("LC_7"), 1);
 
     // The marks survive a restart.
     boot();
@@ -53,7 +53,7 @@ TEST_F(ShellFixture, LevelReportsAndTheFirstStartAndPassOncePerInstallation) {
 TEST_F(ShellFixture, PushMessagesAreNotedWithoutTheToken) {
     boot();
     frames(2);
-    e->service<engine::PushMessaging>()->deliver({"news-desk", {}});
+    e->service<adapters::PushMessaging>()->deliver({"news-desk", {}});
     frames(2);
     EXPECT_TRUE(logged("Received a new message from: news-desk"));
     EXPECT_TRUE(logged("Received a push registration token"));

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "platform/storage/base64.h"
+#include "adapters/storage/base64.h"
 
 #include <gtest/gtest.h>
 
-using platform::storage::Base64;
+using adapters::Base64;
 
 TEST(Base64, EncodesAndDecodesTheStandardVectors) {
     const std::pair<const char*, const char*> cases[] = {

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
-#include "platform/storage/data_folder.h"
+#include "adapters/storage/data_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/storage/storage_error.h"
+#include "adapters/storage/storage_error.h"
 #include "tests/support/temp_folder.h"
 
-using platform::storage::DataFolder;
-using platform::storage::StorageError;
+using adapters::DataFolder;
+using adapters::StorageError;
 
 namespace {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "platform/storage/device_id.h"
+#include "adapters/storage/device_id.h"
 
 #include <gtest/gtest.h>
 
 #include "tests/support/temp_folder.h"
 
-using platform::storage::DeviceId;
+using adapters::DeviceId;
 
 TEST(DeviceId, FirstReadableFileWinsWithTheLineEndTrimmed) {
     testsupport::TempFolder tmp;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "platform/json/record.h"
+#include "adapters/json/record.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ struct Sample {
 
 struct Renamed {
     int kind = 0;
-    static auto jsonFields() { return std::make_tuple(platform::json::field("class", &Renamed::kind)); }
+    static auto jsonFields() { return std::make_tuple(adapters::json::field("class", &Renamed::kind)); }
 };
 
 }  // namespace
@@ -37,9 +37,9 @@ TEST(JsonRecord, WritesMembersCompactlyInDeclarationOrder) {
     Sample s;
     s.items = {{1, 2}};
     EXPECT_EQ(
-        platform::json::dump(s),
+        adapters::json::dump(s),
         R"({"flag":true,"level":1,"speed":1.5,"name":"hero","kind":2,"items":[{"id":1,"count":2}],"ids":[],"single":{"id":0,"count":0}})");
-    EXPECT_EQ(platform::json::dump(Renamed{3}), R"({"class":3})");
+    EXPECT_EQ(adapters::json::dump(Renamed{3}), R"({"class":3})");
 }
 
 TEST(JsonRecord, ReadsLeniently) {
@@ -85,7 +85,7 @@ TEST(JsonRecord, ReadsLeniently) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        auto s = platform::json::parse<Sample>(c.text);
+        auto s = adapters::json::parse<Sample>(c.text);
         ASSERT_TRUE(s);
         c.check(*s);
     }
@@ -94,7 +94,7 @@ TEST(JsonRecord, ReadsLeniently) {
 TEST(JsonRecord, TextThatIsNotAnObjectGivesNothing) {
     for (const char* bad : {"", "[1]", "3", "{\"level\":", "nul"}) {
         std::string why;
-        EXPECT_FALSE(platform::json::parse<Sample>(bad, &why)) << bad;
+        EXPECT_FALSE(adapters::json::parse<Sample>(bad, &why)) << bad;
         EXPECT_FALSE(why.empty());
     }
 }
@@ -103,7 +103,7 @@ TEST(JsonRecord, RoundTripKeepsEveryField) {
     Sample s;
     s.flag = false, s.level = -40, s.speed = 0.25f, s.name = "ü \"q\"", s.kind = Kind::A;
     s.items = {{1, 2}, {3, 4}}, s.ids = {5}, s.single = {6, 7};
-    auto back = platform::json::parse<Sample>(platform::json::dump(s));
+    auto back = adapters::json::parse<Sample>(adapters::json::dump(s));
     ASSERT_TRUE(back);
-    EXPECT_EQ(platform::json::dump(*back), platform::json::dump(s));
+    EXPECT_EQ(adapters::json::dump(*back), adapters::json::dump(s));
 }

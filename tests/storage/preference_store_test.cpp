@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "platform/storage/preference_store.h"
+#include "adapters/storage/preference_store.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/core/log.h"
-#include "platform/storage/data_folder.h"
+#include "engine/core/log.h"
+#include "adapters/storage/data_folder.h"
 #include "tests/support/temp_folder.h"
 
-using platform::storage::DataFolder;
-using platform::storage::PreferenceStore;
+using adapters::DataFolder;
+using adapters::PreferenceStore;
 
 namespace {
 struct PreferenceStoreTest : testing::Test {

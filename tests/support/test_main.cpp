@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "platform/core/log.h"
+#include "engine/core/log.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "platform/core/engine.h"
-#include "platform/tiled/component_classes.h"
-#include "platform/tiled/tile_map.h"
+#include "engine/core/engine.h"
+#include "engine/tiled/component_classes.h"
+#include "engine/tiled/tile_map.h"
 
 using namespace engine;
 

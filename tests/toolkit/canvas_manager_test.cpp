@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "platform/core/engine.h"
-#include "platform/core/template_registry.h"
-#include "platform/input/input.h"
-#include "platform/ui/ui_event_system.h"
+#include "engine/core/engine.h"
+#include "engine/core/template_registry.h"
+#include "engine/input/input.h"
+#include "engine/ui/ui_event_system.h"
 #include "toolkit/ui/canvas_manager.h"
 #include "toolkit/ui/system_loading_popup.h"
 

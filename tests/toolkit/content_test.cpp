@@ -3,12 +3,12 @@
 
 #include <thread>
 
-#include "platform/core/engine.h"
-#include "platform/core/log.h"
-#include "platform/core/main_thread_dispatcher.h"
-#include "platform/core/template_registry.h"
-#include "platform/tween/tween_manager.h"
-#include "platform/ui/image.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/main_thread_dispatcher.h"
+#include "engine/core/template_registry.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/image.h"
 #include "toolkit/content/content_mgr.h"
 #include "toolkit/content/toast_mgr.h"
 

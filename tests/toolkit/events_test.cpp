@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/engine.h"
-#include "platform/core/log.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "toolkit/events/event_dispatcher.h"
 
 using namespace engine;

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/log.h"
+#include "engine/core/log.h"
 
 namespace {
 struct Item {

@@ -7,13 +7,13 @@
 #include <functional>
 #include <memory>
 
-#include "platform/core/log.h"
-#include "platform/storage/data_folder.h"
-#include "platform/storage/device_id.h"
+#include "engine/core/log.h"
+#include "adapters/storage/data_folder.h"
+#include "adapters/storage/device_id.h"
 #include "tests/support/temp_folder.h"
 
-using platform::storage::DataFolder;
-using platform::storage::DeviceId;
+using adapters::DataFolder;
+using adapters::DeviceId;
 using toolkit::SaveGameManager;
 
 namespace {
@@ -24,10 +24,10 @@ struct NumberHolder : toolkit::ISaveData {
     bool changed = false;
     std::vector<std::string> received;
     int notified = 0;
-    platform::json::Json GetData() const override { return {{"n", n}}; }
+    adapters::json::Json GetData() const override { return {{"n", n}}; }
     void SetData(const std::string& data) override {
         received.push_back(data);
-        auto j = platform::json::Json::parse(data, nullptr, false);
+        auto j = adapters::json::Json::parse(data, nullptr, false);
         n = j.is_object() && j.contains("n") ? j["n"].get<int>() : 0;
     }
     void OnAllDataLoaded() override { ++notified; }

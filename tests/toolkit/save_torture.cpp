@@ -15,8 +15,8 @@
 #include <string>
 #include <thread>
 
-#include "platform/core/log.h"
-#include "platform/storage/data_folder.h"
+#include "engine/core/log.h"
+#include "adapters/storage/data_folder.h"
 #include "toolkit/save/save_game_manager.h"
 
 namespace {
@@ -26,14 +26,14 @@ struct CounterHolder : toolkit::ISaveData {
     long n = 0;
     bool changed = false;
     bool valid = true;
-    platform::json::Json GetData() const override {
+    adapters::json::Json GetData() const override {
         return {{"n", n}, {"pad", std::string(3000, static_cast<char>('a' + n % 26))}};
     }
     void SetData(const std::string& data) override {
         n = 0;
         valid = true;
         if (data.empty()) return;
-        auto j = platform::json::Json::parse(data, nullptr, false);
+        auto j = adapters::json::Json::parse(data, nullptr, false);
         if (!j.is_object() || !j["n"].is_number_integer() || !j["pad"].is_string()) {
             valid = false;
             return;
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     const std::string folder =
         (std::filesystem::temp_directory_path() / ("sq-torture-" + std::to_string(::getpid()))).string();
     std::filesystem::remove_all(folder);
-    platform::storage::DataFolder::setPath(folder);
+    adapters::DataFolder::setPath(folder);
 
     toolkit::SaveGameManager reader;
     CounterHolder loaded;

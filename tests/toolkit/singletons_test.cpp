@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "platform/core/engine.h"
-#include "platform/core/log.h"
-#include "platform/core/template_registry.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/template_registry.h"
 #include "toolkit/singletons/manual_singleton_mono.h"
 #include "toolkit/singletons/singleton.h"
 #include "toolkit/singletons/singleton_component.h"

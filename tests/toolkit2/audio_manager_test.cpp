@@ -12,7 +12,7 @@ namespace {
 struct Audio : GameFixture {};
 
 struct MutedAtStart : GameFixture {
-    void beforeFirstFrame() override { platform::storage::PreferenceStore::instance().setInt("IsMute", 1); }
+    void beforeFirstFrame() override { adapters::PreferenceStore::instance().setInt("IsMute", 1); }
 };
 
 }  // namespace
@@ -74,7 +74,7 @@ TEST_F(MutedAtStart, TheMutePreferenceSilencesEverythingWhateverTheSwitches) {
     EXPECT_EQ(loudness(), 0.0f);
     audio->Mute(false);
     EXPECT_GT(loudness(), 0.01f);
-    EXPECT_EQ(platform::storage::PreferenceStore::instance().getInt("IsMute"), 0);
+    EXPECT_EQ(adapters::PreferenceStore::instance().getInt("IsMute"), 0);
     audio->Mute(true);
     EXPECT_EQ(loudness(), 0.0f);
     EXPECT_TRUE(AudioManager::IsMute());

@@ -8,18 +8,18 @@
 #include <vector>
 
 #include "data/progress/gamedata.h"
-#include "platform/audio/audio_clip.h"
-#include "platform/audio/audio_device.h"
-#include "platform/audio/audio_source.h"
-#include "platform/core/engine.h"
-#include "platform/core/log.h"
-#include "platform/haptics/recording_haptics.h"
-#include "platform/input/input.h"
-#include "platform/storage/data_folder.h"
-#include "platform/storage/device_id.h"
-#include "platform/storage/preference_store.h"
-#include "platform/tween/tween_manager.h"
-#include "platform/ui/ui_event_system.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "adapters/haptics/recording_haptics.h"
+#include "engine/input/input.h"
+#include "adapters/storage/data_folder.h"
+#include "adapters/storage/device_id.h"
+#include "adapters/storage/preference_store.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/ui_event_system.h"
 #include "services/haptics/vibration_manager.h"
 #include "tests/support/temp_folder.h"
 #include "toolkit/audio/audio_manager.h"
@@ -45,7 +45,7 @@ struct GameFixture : testing::Test {
     TempFolder tmp;
     engine::Engine e;
     engine::AudioDevice* device = nullptr;
-    engine::RecordingHaptics* haptics = nullptr;
+    adapters::RecordingHaptics* haptics = nullptr;
     engine::UiEventSystem* ui = nullptr;
     toolkit::AudioManager* audio = nullptr;
     data::Gamedata* gd = nullptr;
@@ -56,9 +56,9 @@ struct GameFixture : testing::Test {
     void SetUp() override {
         engine::Log::setConsole(false);
         engine::Log::clearLines();
-        platform::storage::DataFolder::setPath(tmp.path());
-        platform::storage::DeviceId::setOverride("device-A");
-        platform::storage::PreferenceStore::instance().load();
+        adapters::DataFolder::setPath(tmp.path());
+        adapters::DeviceId::setOverride("device-A");
+        adapters::PreferenceStore::instance().load();
         toolkit::AudioManager::mixBuffer.clear();
         e.time().setDeterministic(true);
         e.addService<engine::Input>();
@@ -67,7 +67,7 @@ struct GameFixture : testing::Test {
         engine::AudioDeviceSettings settings;
         settings.mode = engine::AudioDeviceSettings::Mode::Manual;
         device = &e.addService<engine::AudioDevice>(settings);
-        haptics = &e.addService<engine::RecordingHaptics>();
+        haptics = &e.addService<adapters::RecordingHaptics>();
         e.scenes().setBuildList(
             {{"Loading", [this](engine::Scene& s) { buildServices(s); }}, {"Level", nullptr}});
         beforeFirstFrame();
@@ -79,8 +79,8 @@ struct GameFixture : testing::Test {
     void TearDown() override {
         toolkit::EventDispatcher::ClearAllListener();
         toolkit::SaveGameManager::I().DeleteAll();
-        platform::storage::PreferenceStore::instance().deleteAll();
-        platform::storage::DeviceId::setOverride(std::nullopt);
+        adapters::PreferenceStore::instance().deleteAll();
+        adapters::DeviceId::setOverride(std::nullopt);
     }
 
     void buildServices(engine::Scene& s) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/haptics/haptics.h"
+#include "adapters/haptics/haptics.h"
 
 #include "services/haptics/vibration_manager.h"
 #include "tests/toolkit2/game_fixture.h"
@@ -7,7 +7,7 @@
 #include "toolkit/ui_anim/button_click_effect.h"
 #include "toolkit/ui_anim/button_scaler.h"
 
-using engine::HapticKind;
+using adapters::HapticKind;
 using services::VibrationManager;
 using testsupport::GameFixture;
 
@@ -61,19 +61,19 @@ TEST_F(Haptics, ADeviceWithoutHapticsGetsNothing) {
     haptics->hasDevice = false;
     press();
     EXPECT_TRUE(haptics->played.empty());
-    engine::NullHaptics none;
+    adapters::NullHaptics none;
     EXPECT_FALSE(none.supported());
 }
 
 TEST_F(Haptics, EveryKindHasAShortRumble) {
-    for (int i = 0; i < engine::kHapticKindCount; ++i) {
-        engine::Rumble r = engine::Haptics::rumbleFor(static_cast<HapticKind>(i));
+    for (int i = 0; i < adapters::kHapticKindCount; ++i) {
+        adapters::Rumble r = adapters::Haptics::rumbleFor(static_cast<HapticKind>(i));
         EXPECT_GT(r.milliseconds, 0u) << i;
         EXPECT_LE(r.milliseconds, 200u) << i;
         EXPECT_GT(r.low + r.high, 0.0f) << i;
         EXPECT_LE(std::max(r.low, r.high), 1.0f) << i;
     }
-    EXPECT_EQ(engine::Haptics::rumbleFor(static_cast<HapticKind>(200)).milliseconds, 0u);
+    EXPECT_EQ(adapters::Haptics::rumbleFor(static_cast<HapticKind>(200)).milliseconds, 0u);
 }
 
 TEST_F(Haptics, TheClickEffectSwellsWhilePressedAndComesBackWhenReleased) {

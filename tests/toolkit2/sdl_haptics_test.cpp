@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "platform/haptics/sdl_haptics.h"
+#include "adapters/haptics/sdl_haptics.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/core/engine.h"
+#include "engine/core/engine.h"
 
 #if SQ_HAVE_SDL
 #include <SDL.h>
@@ -24,17 +24,17 @@ int recordRumble(void*, Uint16 low, Uint16 high) {
 
 // A virtual game controller stands in for a real pad: it reports the rumble it is asked for.
 TEST(SdlHaptics, RumblesTheFirstPadWhileOneIsConnected) {
-    EXPECT_FALSE(engine::SdlHaptics::available());
+    EXPECT_FALSE(adapters::SdlHaptics::available());
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) GTEST_SKIP() << SDL_GetError();
-    ASSERT_TRUE(engine::SdlHaptics::available());
+    ASSERT_TRUE(adapters::SdlHaptics::available());
     const bool realPads = SDL_NumJoysticks() > 0;
     engine::Engine e;
     {
-        engine::SdlHaptics haptics;
+        adapters::SdlHaptics haptics;
         haptics.step(engine::EngineService::Phase::Input, e);
         if (!realPads) {
             EXPECT_FALSE(haptics.supported());
-            haptics.play(engine::HapticKind::Selection);  // no pad: dropped
+            haptics.play(adapters::HapticKind::Selection);  // no pad: dropped
         }
 
         SDL_VirtualJoystickDesc desc{};
@@ -49,10 +49,10 @@ TEST(SdlHaptics, RumblesTheFirstPadWhileOneIsConnected) {
         ASSERT_TRUE(haptics.supported());
         if (!realPads) {
             rumbles.clear();
-            haptics.play(engine::HapticKind::Selection);
-            haptics.play(engine::HapticKind::HeavyImpact);
+            haptics.play(adapters::HapticKind::Selection);
+            haptics.play(adapters::HapticKind::HeavyImpact);
             ASSERT_EQ(rumbles.size(), 2u);
-            const engine::Rumble tick = engine::Haptics::rumbleFor(engine::HapticKind::Selection);
+            const adapters::Rumble tick = adapters::Haptics::rumbleFor(adapters::HapticKind::Selection);
             EXPECT_EQ(rumbles[0].first, static_cast<Uint16>(tick.low * 65535.0f));
             EXPECT_EQ(rumbles[0].second, static_cast<Uint16>(tick.high * 65535.0f));
             EXPECT_GT(rumbles[1].first, rumbles[0].first);
@@ -65,7 +65,7 @@ TEST(SdlHaptics, RumblesTheFirstPadWhileOneIsConnected) {
         }
     }
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-    EXPECT_FALSE(engine::SdlHaptics::available());
+    EXPECT_FALSE(adapters::SdlHaptics::available());
 }
 
 #endif

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/content/text_data.h"
 
-#include "platform/ui/text.h"
+#include "engine/ui/text.h"
 #include "tests/toolkit2/game_fixture.h"
 
 using testsupport::GameFixture;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <functional>
 
-#include "platform/core/log.h"
+#include "engine/core/log.h"
 #include "tests/toolkit2/game_fixture.h"
 #include "tests/toolkit2/ui_helpers.h"
 #include "toolkit/ui_anim/anim_ui_mgr.h"

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/engine.h"
-#include "platform/tween/tween_manager.h"
+#include "engine/core/engine.h"
+#include "engine/tween/tween_manager.h"
 
 namespace tweentest {
 

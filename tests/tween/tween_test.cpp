@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/tween/ease.h"
+#include "engine/tween/ease.h"
 #include "tests/tween/tween_fixture.h"
 
 using namespace engine;

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "platform/core/engine.h"
-#include "platform/input/input.h"
-#include "platform/render/render_world.h"
-#include "platform/render/texture.h"
-#include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/text.h"
-#include "platform/ui/ui_event_system.h"
-#include "platform/ui_render/canvas_renderer.h"
-#include "platform/ui_render/ui_sprites.h"
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/render/render_world.h"
+#include "engine/render/texture.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_event_system.h"
+#include "engine/ui_render/canvas_renderer.h"
+#include "engine/ui_render/ui_sprites.h"
 
 using namespace engine;
 

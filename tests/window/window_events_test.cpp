@@ -3,11 +3,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "platform/core/engine.h"
-#include "platform/input/input.h"
-#include "platform/render/render_world.h"
-#include "platform/window/focus_pause.h"
-#include "platform/window/window_events.h"
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/render/render_world.h"
+#include "engine/window/focus_pause.h"
+#include "engine/window/window_events.h"
 
 namespace {
 

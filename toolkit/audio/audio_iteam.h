@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/core/component.h"
+#include "engine/core/component.h"
 
 namespace toolkit {
 

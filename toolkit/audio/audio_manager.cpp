@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "data/progress/gamedata.h"
-#include "platform/audio/audio_device.h"
-#include "platform/audio/audio_source.h"
-#include "platform/audio/clip_library.h"
-#include "platform/core/engine.h"
-#include "platform/core/log.h"
-#include "platform/core/object.h"
-#include "platform/storage/preference_store.h"
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/clip_library.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "adapters/storage/preference_store.h"
 #include "toolkit/save/save_game_manager.h"
 
 namespace toolkit {
@@ -50,11 +50,11 @@ void AudioManager::FillCatalogue(const engine::ClipLibrary& library, std::vector
 }
 
 bool AudioManager::IsMute() {
-    return platform::storage::PreferenceStore::instance().getInt(kMuteKey, 0) == 1;
+    return adapters::PreferenceStore::instance().getInt(kMuteKey, 0) == 1;
 }
 
 void AudioManager::SetIsMute(bool muted) {
-    platform::storage::PreferenceStore::instance().setInt(kMuteKey, muted ? 1 : 0);
+    adapters::PreferenceStore::instance().setInt(kMuteKey, muted ? 1 : 0);
 }
 
 void AudioManager::onCreate() {

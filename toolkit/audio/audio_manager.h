@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/audio/audio_clip.h"
-#include "platform/core/weak_ref.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/core/weak_ref.h"
 #include "toolkit/singletons/singleton_component.h"
 
 namespace engine {

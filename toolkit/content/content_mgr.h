@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/object_pool.h"
-#include "platform/core/weak_ref.h"
+#include "engine/core/object_pool.h"
+#include "engine/core/weak_ref.h"
 #include "toolkit/singletons/singleton_component.h"
 
 namespace toolkit {

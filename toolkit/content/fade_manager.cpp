@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/content/fade_manager.h"
 
-#include "platform/core/engine.h"
-#include "platform/tween/tween_manager.h"
-#include "platform/ui/image.h"
+#include "engine/core/engine.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/image.h"
 #include "toolkit/content/toast_mgr.h"
 
 namespace toolkit {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/progress/gamedata.h"
-#include "platform/core/object.h"
+#include "engine/core/object.h"
 #include "toolkit/events/event_dispatcher.h"
 
 namespace toolkit {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/core/component.h"
-#include "platform/core/weak_ref.h"
-#include "platform/ui/text.h"
+#include "engine/core/component.h"
+#include "engine/core/weak_ref.h"
+#include "engine/ui/text.h"
 #include "toolkit/events/event_listener.h"
 
 namespace toolkit {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/content/toast_mgr.h"
 
-#include "platform/core/engine.h"
-#include "platform/core/main_thread_dispatcher.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
+#include "engine/core/engine.h"
+#include "engine/core/main_thread_dispatcher.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "toolkit/content/fade_manager.h"
 #include "toolkit/content/hide_toast.h"
 #include "toolkit/content/toast_animation.h"

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/core/weak_ref.h"
-#include "platform/ui/text.h"
+#include "engine/core/weak_ref.h"
+#include "engine/ui/text.h"
 #include "toolkit/singletons/singleton_component.h"
 
 namespace engine {

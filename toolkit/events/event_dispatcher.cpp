@@ -3,7 +3,7 @@
 
 #include <exception>
 
-#include "platform/core/log.h"
+#include "engine/core/log.h"
 
 namespace toolkit {
 

@@ -10,8 +10,8 @@
 #include <stdexcept>
 #include <typeinfo>
 
-#include "platform/core/component.h"
-#include "platform/core/weak_ref.h"
+#include "engine/core/component.h"
+#include "engine/core/weak_ref.h"
 
 namespace toolkit {
 

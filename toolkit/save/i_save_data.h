@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/core/life_token.h"
-#include "platform/json/record.h"
+#include "engine/core/life_token.h"
+#include "adapters/json/record.h"
 
 namespace toolkit {
 
@@ -18,7 +18,7 @@ class ISaveData {
     ISaveData& operator=(const ISaveData&) = delete;
 
     /// The holder's saved form: the JSON of its data record.
-    virtual platform::json::Json GetData() const = 0;
+    virtual adapters::json::Json GetData() const = 0;
     /// Takes the holder's saved text; the empty text means that nothing was saved.
     virtual void SetData(const std::string& data) = 0;
     /// Called after a load that asked for notification.

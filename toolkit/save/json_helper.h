@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/json/record.h"
+#include "adapters/json/record.h"
 
 namespace toolkit {
 
@@ -16,8 +16,8 @@ class JsonHelper {
   public:
     /// {"Items":[…]}; with prettyPrint, indented by four blanks.
     static std::string ToJson(const std::vector<T>& list, bool prettyPrint = false) {
-        platform::json::Json j = platform::json::Json::object();
-        platform::json::write(j["Items"], list);
+        adapters::json::Json j = adapters::json::Json::object();
+        adapters::json::write(j["Items"], list);
         return prettyPrint ? j.dump(4) : j.dump();
     }
     /// The Items list of a wrapper text.
@@ -33,14 +33,14 @@ class JsonHelper {
 
   private:
     static std::vector<T> member(std::string_view text, const char* name) {
-        platform::json::Json j = platform::json::Json::parse(text, nullptr, false);
+        adapters::json::Json j = adapters::json::Json::parse(text, nullptr, false);
         std::vector<T> out;
         if (j.is_discarded() || !j.is_object()) {
             logBad(name);
             return out;
         }
         auto it = j.find(name);
-        if (it == j.end() || !platform::json::read(*it, out)) logBad(name);
+        if (it == j.end() || !adapters::json::read(*it, out)) logBad(name);
         return out;
     }
     static void logBad(const char* name);

@@ -3,15 +3,15 @@
 
 #include <exception>
 
-#include "platform/core/log.h"
-#include "platform/storage/base64.h"
-#include "platform/storage/data_folder.h"
-#include "platform/storage/device_id.h"
+#include "engine/core/log.h"
+#include "adapters/storage/base64.h"
+#include "adapters/storage/data_folder.h"
+#include "adapters/storage/device_id.h"
 
 namespace toolkit {
 
-using platform::storage::DataFolder;
-using platform::storage::DeviceId;
+using adapters::DataFolder;
+using adapters::DeviceId;
 
 namespace {
 std::string backupOf(const std::string& fileName) {
@@ -50,7 +50,7 @@ void SaveGameManager::saveGroup(Group& g, const std::string& fileName, bool hasB
     for (const Holder& h : g.holders)
         if (ISaveData* d = h.get())
             table.put(h.name,
-                      d->GetData().dump(-1, ' ', false, platform::json::Json::error_handler_t::replace));
+                      d->GetData().dump(-1, ' ', false, adapters::json::Json::error_handler_t::replace));
     if (table.empty()) return;
     const std::string text = table.serialize();
     if (!SaveToFile(fileName, std::vector<std::uint8_t>(text.begin(), text.end()), hasBackup)) return;
@@ -197,12 +197,12 @@ void SaveGameManager::SimpleEncrypt(std::vector<std::uint8_t>& data) {
 std::string SaveGameManager::StringToEncryptBase64(std::string_view text) {
     std::vector<std::uint8_t> bytes(text.begin(), text.end());
     SimpleEncrypt(bytes);
-    return platform::storage::Base64::encode(bytes);
+    return adapters::Base64::encode(bytes);
 }
 
 std::string SaveGameManager::EncryptBase64ToString(std::string_view text) {
     std::string why;
-    auto bytes = platform::storage::Base64::decode(text, &why);
+    auto bytes = adapters::Base64::decode(text, &why);
     if (!bytes) {
         engine::Log::error("EncryptBase64ToString: not Base64: " + why);
         return {};

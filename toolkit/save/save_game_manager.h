@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/life_token.h"
+#include "engine/core/life_token.h"
 #include "toolkit/save/i_save_data.h"
 #include "toolkit/save/save_table.h"
 #include "toolkit/singletons/singleton.h"

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "platform/core/engine.h"
-#include "platform/core/object.h"
-#include "platform/core/scene.h"
-#include "platform/core/weak_ref.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/weak_ref.h"
 #include "toolkit/singletons/type_name.h"
 
 namespace toolkit {

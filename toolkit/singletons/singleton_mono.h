@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "platform/core/component.h"
-#include "platform/core/engine.h"
-#include "platform/core/object.h"
-#include "platform/core/scene.h"
-#include "platform/core/weak_ref.h"
+#include "engine/core/component.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/weak_ref.h"
 #include "toolkit/singletons/type_name.h"
 
 namespace toolkit {

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "platform/core/engine.h"
-#include "platform/core/log.h"
-#include "platform/core/object.h"
-#include "platform/core/template_registry.h"
-#include "platform/core/weak_ref.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/template_registry.h"
+#include "engine/core/weak_ref.h"
 #include "toolkit/singletons/singleton_component.h"
 #include "toolkit/singletons/type_name.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/singletons/type_name.h"
 
-#include "platform/core/log.h"
+#include "engine/core/log.h"
 
 namespace toolkit::detail {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/weak_ref.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/rect_transform.h"
+#include "engine/core/weak_ref.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "toolkit/singletons/singleton_mono.h"
 #include "toolkit/ui/base_ui_menu.h"
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/engine.h"
-#include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
+#include "engine/core/engine.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "toolkit/ui/canvas_manager.h"
 
 namespace toolkit {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/core/weak_ref.h"
-#include "platform/ui/text.h"
+#include "engine/core/weak_ref.h"
+#include "engine/ui/text.h"
 #include "toolkit/ui/base_ui_menu.h"
 
 namespace toolkit {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/ui_anim/anim_ui_mgr.h"
 
-#include "platform/core/engine.h"
-#include "platform/core/log.h"
-#include "platform/tween/tween_manager.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/tween/tween_manager.h"
 
 namespace toolkit {
 

@@ -4,9 +4,9 @@
 #include <functional>
 #include <vector>
 
-#include "platform/core/routine.h"
-#include "platform/core/weak_ref.h"
-#include "platform/tween/ease.h"
+#include "engine/core/routine.h"
+#include "engine/core/weak_ref.h"
+#include "engine/tween/ease.h"
 #include "toolkit/ui/base_ui_comp.h"
 
 namespace toolkit {

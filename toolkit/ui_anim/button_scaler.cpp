@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/ui_anim/button_scaler.h"
 
-#include "platform/core/log.h"
-#include "platform/core/object.h"
-#include "platform/tween/tween_manager.h"
-#include "platform/ui/button.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/button.h"
 #include "services/haptics/vibration_manager.h"
 #include "toolkit/audio/audio_manager.h"
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/ui_anim/star_ui_fly.h"
 
-#include "platform/core/engine.h"
-#include "platform/core/object.h"
-#include "platform/tween/tween_manager.h"
-#include "platform/ui/rect_transform.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/rect_transform.h"
 #include "toolkit/audio/audio_manager.h"
 
 namespace toolkit {

@@ -3,7 +3,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/weak_ref.h"
+#include "engine/core/weak_ref.h"
 #include "toolkit/ui/base_ui_comp.h"
 
 namespace engine {

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/audio/wav_codec.h"
+#include "engine/audio/wav_codec.h"
 #include "tools/sound/effect_catalog.h"
 #include "tools/sound/track_catalog.h"
 #include "tools/sound/track_renderer.h"

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "adapters/analytics/attribution_service.h"
+
+namespace adapters {
+
+/// Test double: keeps what it was asked.
+class FakeAttributionService : public AttributionService {
+public:
+    void start(const Config& config) override { starts.push_back(config); }
+    bool started() const override { return !starts.empty(); }
+    void trackEvent(const std::string& eventToken) override { eventTokens.push_back(eventToken); }
+    void trackAdRevenue(const AdRevenue& revenue) override { revenues.push_back(revenue); }
+    std::vector<Config> starts;
+    std::vector<std::string> eventTokens;
+    std::vector<AdRevenue> revenues;
+};
+
+}  // namespace adapters

@@ -1,0 +1,228 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Plain data records that turn into JSON and back. A record lists its fields once:
+//
+//   struct SkinUnlock {
+//       int ID = 0;
+//       SQ_JSON_FIELDS(SkinUnlock, ID)
+//   };
+//
+//   adapters::json::dump(rec)            -> {"ID":0}   (members in declaration order, compact)
+//   adapters::json::parse<SkinUnlock>(t) -> the record, or nullopt when t is not a JSON object
+//
+// Reading is lenient, so that records written by older or newer builds still load: a missing
+// member, or one of the wrong type (or out of range), keeps the field's default; unknown
+// members are ignored; list elements of the wrong type are skipped. A field whose JSON name
+// differs from the member lists itself by hand:
+//
+//   static auto jsonFields() { return std::make_tuple(adapters::json::field("class", &Item::kind)); }
+//
+// Supported field types: bool, integers, floating point, std::string, enums (as integers),
+// std::vector of any supported type, nested records and adapters::json::Json.
+
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+namespace adapters::json {
+
+using Json = nlohmann::ordered_json;
+
+template <class C, class M>
+struct Field {
+    const char* name;
+    M C::*member;
+};
+
+template <class C, class M>
+constexpr Field<C, M> field(const char* name, M C::*member) {
+    return {name, member};
+}
+
+template <class T>
+concept Record = requires {
+    T::jsonFields();
+};
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class U, class A>
+struct IsVector<std::vector<U, A>> : std::true_type {};
+
+template <class T>
+void write(Json& j, const T& v);
+/// Reads `j` into `v`; returns false (and leaves `v` as it was) when `j` does not fit the type.
+template <class T>
+bool read(const Json& j, T& v);
+
+template <class T>
+void write(Json& j, const T& v) {
+    if constexpr (std::is_same_v<T, Json>) {
+        j = v;
+    } else if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> ||
+                         std::is_same_v<T, std::string>) {
+        j = v;
+    } else if constexpr (std::is_enum_v<T>) {
+        j = static_cast<std::underlying_type_t<T>>(v);
+    } else if constexpr (IsVector<T>::value) {
+        j = Json::array();
+        for (const auto& e : v) {
+            Json item;
+            write(item, e);
+            j.push_back(std::move(item));
+        }
+    } else if constexpr (Record<T>) {
+        j = Json::object();
+        std::apply([&](const auto&... f) { ((write(j[f.name], v.*(f.member))), ...); }, T::jsonFields());
+    } else {
+        static_assert(sizeof(T) == 0, "this type has no JSON form: add SQ_JSON_FIELDS to it");
+    }
+}
+
+template <class I>
+bool readInteger(const Json& j, I& v) {
+    if (j.is_number_unsigned()) {
+        auto n = j.get<std::uint64_t>();
+        if (n > static_cast<std::uint64_t>(std::numeric_limits<I>::max())) return false;
+        v = static_cast<I>(n);
+        return true;
+    }
+    if (j.is_number_integer()) {
+        auto n = j.get<std::int64_t>();
+        if constexpr (std::is_unsigned_v<I>) {
+            if (n < 0 ||
+                static_cast<std::uint64_t>(n) > static_cast<std::uint64_t>(std::numeric_limits<I>::max()))
+                return false;
+        } else {
+            if (n < static_cast<std::int64_t>(std::numeric_limits<I>::min()) ||
+                n > static_cast<std::int64_t>(std::numeric_limits<I>::max()))
+                return false;
+        }
+        v = static_cast<I>(n);
+        return true;
+    }
+    return false;
+}
+
+template <class T>
+bool read(const Json& j, T& v) {
+    if constexpr (std::is_same_v<T, Json>) {
+        v = j;
+        return true;
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (!j.is_boolean()) return false;
+        v = j.get<bool>();
+        return true;
+    } else if constexpr (std::is_integral_v<T>) {
+        return readInteger(j, v);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (!j.is_number()) return false;
+        v = j.get<T>();
+        return true;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (!j.is_string()) return false;
+        v = j.get<std::string>();
+        return true;
+    } else if constexpr (std::is_enum_v<T>) {
+        std::underlying_type_t<T> n{};
+        if (!readInteger(j, n)) return false;
+        v = static_cast<T>(n);
+        return true;
+    } else if constexpr (IsVector<T>::value) {
+        if (!j.is_array()) return false;
+        T out;
+        out.reserve(j.size());
+        for (const auto& e : j) {
+            typename T::value_type item{};
+            if (read(e, item)) out.push_back(std::move(item));
+        }
+        v = std::move(out);
+        return true;
+    } else if constexpr (Record<T>) {
+        if (!j.is_object()) return false;
+        std::apply(
+            [&](const auto&... f) {
+                (
+                    [&] {
+                        auto it = j.find(f.name);
+                        if (it != j.end()) read(*it, v.*(f.member));
+                    }(),
+                    ...);
+            },
+            T::jsonFields());
+        return true;
+    } else {
+        static_assert(sizeof(T) == 0, "this type has no JSON form: add SQ_JSON_FIELDS to it");
+    }
+}
+
+template <class T>
+Json toJson(const T& v) {
+    Json j;
+    write(j, v);
+    return j;
+}
+
+/// Compact JSON text (no blanks or line breaks), members in declaration order.
+template <class T>
+std::string dump(const T& v) {
+    return toJson(v).dump();
+}
+
+/// A record from a JSON value: its defaults, overwritten by the members that fit.
+template <Record T>
+T fromJson(const Json& j) {
+    T t{};
+    read(j, t);
+    return t;
+}
+
+/// A record from JSON text; nullopt (with the reason in `error`) when the text is not JSON or
+/// not an object.
+template <Record T>
+std::optional<T> parse(std::string_view text, std::string* error = nullptr) {
+    Json j = Json::parse(text, nullptr, false);
+    if (j.is_discarded()) {
+        if (error) *error = "not JSON";
+        return std::nullopt;
+    }
+    if (!j.is_object()) {
+        if (error) *error = "not a JSON object";
+        return std::nullopt;
+    }
+    return fromJson<T>(j);
+}
+
+namespace detail {
+template <class... F>
+constexpr auto fields(int, F... f) {
+    return std::make_tuple(f...);
+}
+}  // namespace detail
+
+}  // namespace adapters::json
+
+// Expansion helpers for SQ_JSON_FIELDS (up to 256 fields).
+#define SQ_JSON_PARENS ()
+#define SQ_JSON_EXPAND(...) SQ_JSON_EXPAND4(SQ_JSON_EXPAND4(SQ_JSON_EXPAND4(SQ_JSON_EXPAND4(__VA_ARGS__))))
+#define SQ_JSON_EXPAND4(...) SQ_JSON_EXPAND3(SQ_JSON_EXPAND3(SQ_JSON_EXPAND3(SQ_JSON_EXPAND3(__VA_ARGS__))))
+#define SQ_JSON_EXPAND3(...) SQ_JSON_EXPAND2(SQ_JSON_EXPAND2(SQ_JSON_EXPAND2(SQ_JSON_EXPAND2(__VA_ARGS__))))
+#define SQ_JSON_EXPAND2(...) SQ_JSON_EXPAND1(SQ_JSON_EXPAND1(SQ_JSON_EXPAND1(SQ_JSON_EXPAND1(__VA_ARGS__))))
+#define SQ_JSON_EXPAND1(...) __VA_ARGS__
+#define SQ_JSON_FOR_EACH(T, ...) __VA_OPT__(SQ_JSON_EXPAND(SQ_JSON_FOR_EACH_HELPER(T, __VA_ARGS__)))
+#define SQ_JSON_FOR_EACH_HELPER(T, a, ...) \
+    , ::adapters::json::field(#a, &T::a) __VA_OPT__(SQ_JSON_FOR_EACH_AGAIN SQ_JSON_PARENS(T, __VA_ARGS__))
+#define SQ_JSON_FOR_EACH_AGAIN() SQ_JSON_FOR_EACH_HELPER
+
+/// Declares the record's JSON fields, in the order given; each JSON name is the member's name.
+#define SQ_JSON_FIELDS(Type, ...)                                                       \
+    static auto jsonFields() {                                                          \
+        return ::adapters::json::detail::fields(0 SQ_JSON_FOR_EACH(Type, __VA_ARGS__)); \
+    }

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "engine/core/engine_service.h"
+#include "adapters/net/http_types.h"
+
+namespace adapters {
+
+/// Sends HTTP requests without blocking the frame. Found with engine.service<HttpClient>().
+class HttpClient : public engine::EngineService {
+public:
+    /// Queues `request`; `done` is called exactly once, always on the main thread and never
+    /// from inside send() itself. A client destroyed first answers nothing more.
+    virtual void send(HttpRequest request, HttpCallback done) = 0;
+
+    void get(std::string url, HttpCallback done, double timeoutSeconds = 5.0);
+    void post(std::string url, std::string body, std::string contentType, HttpCallback done,
+              double timeoutSeconds = 5.0);
+
+    void step(Phase, engine::Engine&) override {}
+};
+
+}  // namespace adapters

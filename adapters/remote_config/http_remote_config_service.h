@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "adapters/net/http_client.h"
+#include "adapters/remote_config/remote_config_service.h"
+
+namespace adapters {
+
+/// Remote configuration fetched with one GET of a document (see RemoteDocument) from a URL.
+/// An error status, a transport failure, an invalid document or a body over 1 MB fails the
+/// fetch and leaves the values in force untouched; HTTP 429 throttles further fetches until its
+/// Retry-After (seconds or an HTTP date; 60 s when absent).
+class HttpRemoteConfigService : public RemoteConfigService {
+public:
+    static constexpr std::size_t kMaxDocumentBytes = 1024 * 1024;
+    static constexpr double kDefaultThrottleSeconds = 60.0;
+
+    /// `http` must outlive this service (add it to the engine first). An empty `url` means
+    /// the service is unavailable.
+    HttpRemoteConfigService(HttpClient& http, std::string url, double timeoutSeconds = 5.0);
+
+    void checkDependencies(std::function<void(DependencyStatus)> done) override;
+    void fetch(double cacheExpirySeconds, std::function<void(FetchOutcome)> done) override;
+
+    /// Seconds that a Retry-After value asks for (delta seconds or an HTTP date), or a negative
+    /// number when it is neither.
+    static double retryAfterSeconds(std::string_view value, long long nowUtcSeconds);
+
+private:
+    void onResponse(const HttpResponse& r);
+    void fail(FetchStatus::Reason reason, std::string message);
+
+    HttpClient& http_;
+    std::string url_;
+    double timeout_;
+};
+
+}  // namespace adapters

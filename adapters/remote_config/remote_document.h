@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace adapters {
+
+/// The remote configuration document: one JSON object whose members are the keys and whose
+/// values are strings ({"appInfor_android": "{…}", "gameConfrig_android": "{…}"}). Anything
+/// else is refused as a whole, so that a broken document never replaces good values.
+struct RemoteDocument {
+    bool ok = false;
+    std::string error;                          ///< why it was refused, when !ok
+    std::map<std::string, std::string> values;  ///< a key given twice keeps its last value
+
+    static RemoteDocument parse(std::string_view text);
+};
+
+}  // namespace adapters

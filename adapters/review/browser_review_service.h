@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "adapters/review/review_service.h"
+
+namespace adapters {
+
+class Browser;
+
+/// The desktop's review prompt: the store page at `reviewUrl`, opened in the browser. A request
+/// fails when no usable address is configured.
+class BrowserReviewService : public ReviewService {
+public:
+    /// `browser` must outlive this service (add it to the engine first).
+    BrowserReviewService(Browser& browser, std::string reviewUrl) : browser_(browser), url_(std::move(reviewUrl)) {}
+
+    void requestReviewFlow(RequestDone done) override;
+    void launchReviewFlow(const ReviewFlow& flow, std::function<void()> done = {}) override;
+
+private:
+    Browser& browser_;
+    std::string url_;
+};
+
+}  // namespace adapters

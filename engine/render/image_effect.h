@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace engine {
+
+class Graphics;
+class RenderTexture;
+class Camera;
+
+/// A full-screen post-process on a camera: put it on the camera's object. After the camera has
+/// drawn the world, each live effect of that object runs in component order, getting the frame
+/// so far as `source` and writing the next one into `destination` (which may be the screen).
+/// An effect must write `destination` on every call (a plain g.blit(source, destination) when
+/// it has nothing to do) and release every temporary texture it took in the same call.
+class ImageEffect : public Component {
+public:
+    virtual void onRenderImage(Graphics& g, RenderTexture& source, RenderTexture* destination) = 0;
+
+    /// The camera this effect runs on (the one on the same object), or nullptr.
+    Camera* camera() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <functional>
+#include <glm/glm.hpp>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/weak_ref.h"
+
+namespace engine {
+
+/// The kinds of designer-set fields, as Tiled's custom property types show them.
+enum class FieldType { Int, Float, Bool, String, Color, Object };
+const char* tiledTypeName(FieldType t);
+
+/// One designer-set field of a component: its key (shared by the level loader and the Tiled
+/// project that shows it to designers), its type, its allowed range and its default.
+struct FieldSpec {
+    std::string name;
+    FieldType type = FieldType::Float;
+    double min = -std::numeric_limits<double>::infinity();
+    double max = std::numeric_limits<double>::infinity();
+    nlohmann::json defaultValue;
+    std::string doc;
+    /// Stores an already validated value (objects: a WeakRef<Object>, set in a second pass).
+    std::function<void(Component&, const nlohmann::json&)> set;
+    std::function<void(Component&, Object*)> setObject;
+};
+
+/// The field table of a component class T: one line per field, pointing at the member.
+///
+///   FieldTable fields;
+///   fields.add(&Coin::amount, "amount", 1, 1000, "coins given")
+///         .add(&Coin::spin, "spin", "whether it turns");
+class FieldTable {
+public:
+    template <class T>
+    FieldTable& add(int T::*m, std::string name, int lo, int hi, std::string doc = {}) {
+        return push<T>(name, FieldType::Int, lo, hi, doc, [m](Component& c, const nlohmann::json& v) {
+            static_cast<T&>(c).*m = v.get<int>();
+        }, [m](const T& d) { return nlohmann::json(d.*m); });
+    }
+    template <class T>
+    FieldTable& add(float T::*m, std::string name, double lo, double hi, std::string doc = {}) {
+        return push<T>(name, FieldType::Float, lo, hi, doc, [m](Component& c, const nlohmann::json& v) {
+            static_cast<T&>(c).*m = v.get<float>();
+        }, [m](const T& d) { return nlohmann::json(d.*m); });
+    }
+    template <class T>
+    FieldTable& add(bool T::*m, std::string name, std::string doc = {}) {
+        return push<T>(name, FieldType::Bool, 0, 1, doc, [m](Component& c, const nlohmann::json& v) {
+            static_cast<T&>(c).*m = v.get<bool>();
+        }, [m](const T& d) { return nlohmann::json(d.*m); });
+    }
+    template <class T>
+    FieldTable& add(std::string T::*m, std::string name, std::string doc = {}) {
+        return push<T>(name, FieldType::String, 0, 0, doc, [m](Component& c, const nlohmann::json& v) {
+            static_cast<T&>(c).*m = v.get<std::string>();
+        }, [m](const T& d) { return nlohmann::json(d.*m); });
+    }
+    template <class T>
+    FieldTable& add(glm::vec4 T::*m, std::string name, std::string doc = {}) {
+        return push<T>(name, FieldType::Color, 0, 1, doc, [m](Component& c, const nlohmann::json& v) {
+            static_cast<T&>(c).*m = glm::vec4(v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>());
+        }, [m](const T& d) { return nlohmann::json::array({(d.*m).r, (d.*m).g, (d.*m).b, (d.*m).a}); });
+    }
+    template <class T>
+    FieldTable& add(WeakRef<Object> T::*m, std::string name, std::string doc = {}) {
+        FieldSpec f;
+        f.name = std::move(name);
+        f.type = FieldType::Object;
+        f.defaultValue = 0;
+        f.doc = std::move(doc);
+        f.setObject = [m](Component& c, Object* o) { static_cast<T&>(c).*m = WeakRef<Object>(o); };
+        fields_.push_back(std::move(f));
+        defaults_.push_back(nullptr);
+        return *this;
+    }
+
+    const std::vector<FieldSpec>& fields() const { return fields_; }
+    const FieldSpec* find(const std::string& name) const;
+
+    /// Fills the defaults from a default-constructed T (called by the class registry).
+    template <class T>
+    void takeDefaults() {
+        T d;
+        for (std::size_t i = 0; i < fields_.size() && i < defaults_.size(); ++i)
+            if (defaults_[i]) fields_[i].defaultValue = defaults_[i](&d);
+    }
+
+private:
+    template <class T, class S, class D>
+    FieldTable& push(std::string& name, FieldType t, double lo, double hi, std::string& doc, S set, D get) {
+        FieldSpec f;
+        f.name = std::move(name);
+        f.type = t;
+        f.min = lo;
+        f.max = hi;
+        f.doc = std::move(doc);
+        f.set = std::move(set);
+        fields_.push_back(std::move(f));
+        defaults_.push_back([get](const void* p) { return get(*static_cast<const T*>(p)); });
+        return *this;
+    }
+    std::vector<FieldSpec> fields_;
+    std::vector<std::function<nlohmann::json(const void*)>> defaults_;
+};
+
+}  // namespace engine
