@@ -30,6 +30,7 @@
 #include "app/service_setup.h"
 #include "app/screen_commands.h"
 #include "app/shell_commands.h"
+#include "gameplay/layers/layers.h"
 
 namespace app {
 
@@ -69,7 +70,7 @@ void GameApp::addServices() {
     addReplayServices(*engine_, options_);
     engine_->addService<engine::UiEventSystem>();
     addAnimationServices(*engine_);
-    engine_->addService<engine::PhysicsWorld>();
+    engine_->addService<engine::PhysicsWorld>(gameplay::Layers::matrix());
     addOutsideServices(*engine_, options_);
     addAudio(*engine_, options_);
     if (!addPresentationServices(*engine_, options_)) engine::Log::error("the window or renderer could not start");

@@ -15,9 +15,9 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/template_registry.h"
-#include "engine/models/character_models.h"
+#include "gameplay/models/spirit_model.h"
 #include "engine/models/model_parts.h"
-#include "engine/models/world_theme.h"
+#include "gameplay/models/world_theme.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -36,7 +36,7 @@ namespace app {
 namespace {
 
 using engine::Object;
-using engine::WorldTheme;
+using gameplay::WorldTheme;
 
 /// Plays the home music and keeps the spirit bobbing.
 class HomeAmbience : public engine::Component {
@@ -152,7 +152,7 @@ void spirits(engine::Scene& scene, screens::HomeController& home, Object& holder
         Object* o = !path.empty() && templates.has(path) ? templates.instantiateUnder(path, holder) : nullptr;
         if (!o) {
             o = &scene.createObject("Spirit_" + std::to_string(i), &holder);
-            engine::SpiritModel::build(scene, *o, kSpiritGlow[static_cast<std::size_t>(i) % kSpiritGlow.size()]);
+            gameplay::SpiritModel::build(scene, *o, kSpiritGlow[static_cast<std::size_t>(i) % kSpiritGlow.size()]);
         }
         o->setActive(i == 0);
         home.spirit.push_back(o);

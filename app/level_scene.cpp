@@ -26,7 +26,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/models/world_theme.h"
+#include "gameplay/models/world_theme.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/tiled/component_classes.h"
@@ -47,7 +47,7 @@ public:
 };
 
 /// Hills and clouds far behind, trees along the back of the path: the level's backdrop.
-void addBackdrop(engine::Scene& scene, engine::WorldTheme::Id theme, float width, float groundTop) {
+void addBackdrop(engine::Scene& scene, gameplay::WorldTheme::Id theme, float width, float groundTop) {
     engine::Object& root = scene.createObject("Backdrop");
     auto place = [&](const char* name, std::shared_ptr<engine::Mesh> mesh, glm::vec3 pos, float yaw = 0.0f) {
         engine::Object& o = engine::ModelParts::part(scene, root, name, pos, std::move(mesh));
@@ -55,12 +55,12 @@ void addBackdrop(engine::Scene& scene, engine::WorldTheme::Id theme, float width
         return &o;
     };
     for (int i = 0; i * 12.0f < width + 24.0f; ++i) {
-        auto* hill = place("Hill", engine::WorldTheme::hill(theme, 22.0f + 4.0f * (i % 3), 6.0f + 2.0f * (i % 2)),
+        auto* hill = place("Hill", gameplay::WorldTheme::hill(theme, 22.0f + 4.0f * (i % 3), 6.0f + 2.0f * (i % 2)),
                            {-10.0f + i * 12.0f, groundTop - 5.0f, -38.0f - 6.0f * (i % 2)});
         hill->getComponent<engine::MeshRenderer>()->castShadows = false;
     }
     for (int i = 0; i * 9.0f < width + 18.0f; ++i) {
-        auto* cloud = place("Cloud", engine::WorldTheme::cloud(4.0f + (i % 3)), {-6.0f + i * 9.0f, groundTop + 9.0f + 1.5f * (i % 3), -30.0f});
+        auto* cloud = place("Cloud", gameplay::WorldTheme::cloud(4.0f + (i % 3)), {-6.0f + i * 9.0f, groundTop + 9.0f + 1.5f * (i % 3), -30.0f});
         cloud->getComponent<engine::MeshRenderer>()->castShadows = false;
         cloud->getComponent<engine::MeshRenderer>()->receiveShadows = false;
     }
@@ -71,15 +71,15 @@ void addBackdrop(engine::Scene& scene, engine::WorldTheme::Id theme, float width
         for (const auto& b : terrain->solids) {
             if (b.size.x < 3.0f) continue;
             for (float x = b.min.x + 1.5f; x < b.min.x + b.size.x - 1.0f; x += 5.3f, ++n)
-                place("Tree", engine::WorldTheme::prop(theme, 2.4f + 0.6f * (n % 3), n % 2),
+                place("Tree", gameplay::WorldTheme::prop(theme, 2.4f + 0.6f * (n % 3), n % 2),
                       {x, b.min.y + b.size.y, -1.1f}, 25.0f * n);
         }
 }
 
-engine::WorldTheme::Id themeOf(const std::string& name) {
-    if (name == "canyon") return engine::WorldTheme::Id::Canyon;
-    if (name == "crystal") return engine::WorldTheme::Id::Crystal;
-    return engine::WorldTheme::Id::Meadow;
+gameplay::WorldTheme::Id themeOf(const std::string& name) {
+    if (name == "canyon") return gameplay::WorldTheme::Id::Canyon;
+    if (name == "crystal") return gameplay::WorldTheme::Id::Crystal;
+    return gameplay::WorldTheme::Id::Meadow;
 }
 
 }  // namespace
@@ -112,7 +112,7 @@ void buildLevelScene(engine::Scene& scene, int level) {
         if (auto* t = terrainObj->getComponent<gameplay::LevelTerrain>()) themeName = t->theme;
     }
     const auto theme = themeOf(themeName);
-    const auto& look = engine::WorldTheme::look(theme);
+    const auto& look = gameplay::WorldTheme::look(theme);
 
     glm::vec3 start(2.0f, 6.0f, 0.0f);
     if (auto* sp = scene.engine().findFirst<gameplay::StartPoint>()) start = sp->transform().position();

@@ -10,7 +10,7 @@
 #include "engine/character/character_motor.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
-#include "engine/physics/layers.h"
+#include "gameplay/layers/layers.h"
 #include "toolkit/audio/audio_manager.h"
 
 namespace app {
@@ -48,7 +48,7 @@ void PlaygroundHeroAnimation::onUpdate(float) {
 engine::Object& buildPlaygroundHero(engine::Scene& scene, const glm::vec3& feet) {
     engine::Object& hero = scene.createObject("Hero");
     hero.setTag("Player");
-    hero.setLayer(engine::Layers::Player);
+    hero.setLayer(gameplay::Layers::Player);
     hero.transform().setPosition(feet);
     hero.addComponent<engine::CharacterMotor>();
     hero.addComponent<PlaygroundHeroInput>();

@@ -18,7 +18,7 @@
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/layers.h"
+#include "gameplay/layers/layers.h"
 #include "engine/physics/polygon_collider.h"
 #include "engine/physics/rigid_body.h"
 
@@ -36,7 +36,7 @@ public:
 
 engine::Object& block(engine::Scene& scene, const char* name, const glm::vec3& at, const glm::vec2& size) {
     engine::Object& o = scene.createObject(name);
-    o.setLayer(engine::Layers::Ground);
+    o.setLayer(gameplay::Layers::Ground);
     o.transform().setPosition(at);
     o.addComponent<engine::BoxCollider>(glm::vec3(size, 1.0f));
     return o;
@@ -50,7 +50,7 @@ void buildSandboxScene(engine::Scene& scene) {
     block(scene, "Wall", {-12.5f, 3.0f, 0.0f}, {1.0f, 6.0f});
 
     engine::Object& slope = scene.createObject("Slope");
-    slope.setLayer(engine::Layers::Ground);
+    slope.setLayer(gameplay::Layers::Ground);
     slope.transform().setPosition({-8.0f, 0.0f, 0.0f});
     slope.addComponent<engine::PolygonCollider>(
         std::vector<glm::vec2>{{-4.0f, 0.0f}, {2.0f, 0.0f}, {-2.0f, 2.0f}, {-4.0f, 2.0f}});
@@ -69,7 +69,7 @@ void buildSandboxScene(engine::Scene& scene) {
 
     engine::Object& hero = scene.createObject("Hero");
     hero.setTag("Player");
-    hero.setLayer(engine::Layers::Player);
+    hero.setLayer(gameplay::Layers::Player);
     hero.addComponent<engine::CharacterMotor>();
     hero.addComponent<PlaygroundHeroInput>();
 

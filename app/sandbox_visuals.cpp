@@ -25,10 +25,11 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/polygon_collider.h"
 #include "engine/core/scene.h"
-#include "engine/models/character_models.h"
+#include "gameplay/models/enemy_model.h"
+#include "gameplay/models/spirit_model.h"
 #include "engine/models/mesh_builder.h"
 #include "engine/models/model_parts.h"
-#include "engine/models/world_theme.h"
+#include "gameplay/models/world_theme.h"
 #include "engine/render/camera.h"
 #include "engine/render/color.h"
 #include "engine/render/light.h"
@@ -43,7 +44,7 @@ namespace app {
 
 using engine::Object;
 using engine::Scene;
-using engine::WorldTheme;
+using gameplay::WorldTheme;
 
 namespace {
 
@@ -210,7 +211,7 @@ void addSandboxVisuals(Scene& scene) {
     // The spirit, trailing sparkles, beside the hero's shoulder.
     Object& spirit = scene.createObject("Spirit");
     spirit.transform().setPosition(hero.transform().position() + glm::vec3(-0.8f, 1.0f, 0.4f));
-    engine::SpiritModel::build(scene, spirit, {0.35f, 0.95f, 1.4f});
+    gameplay::SpiritModel::build(scene, spirit, {0.35f, 0.95f, 1.4f});
     auto& hover = spirit.addComponent<effects::HoverFollow>();
     hover.target = &hero, hover.offset = {-0.8f, 1.0f, 0.4f}, hover.bobHeight = 0.12f;
     auto& trail = spirit.addComponent<engine::ParticleSystem>();
@@ -222,7 +223,7 @@ void addSandboxVisuals(Scene& scene) {
     // A test enemy with its heart bar, two hits down out of five.
     Object& enemy = scene.createObject("TestEnemy");
     enemy.transform().setPosition({4.7f, 0.4f, 0.0f});
-    engine::EnemyModel::build(scene, enemy);
+    gameplay::EnemyModel::build(scene, enemy);
     auto& bar = effects::WorldHeartBar::build(scene, enemy, {0.0f, 0.75f, 0.0f});
     bar.hideDelay = 0.0f;
     bar.show(3, 5);

@@ -16,6 +16,7 @@
 #include "engine/core/scene.h"
 #include "engine/physics/physics_world.h"
 #include "engine/tween/tween_manager.h"
+#include "gameplay/layers/layers.h"
 #include "tests/support/allocation_counter.h"
 
 namespace {
@@ -26,7 +27,7 @@ struct Stretch {
     Stretch() {
         engine::Log::setConsole(false);
         engine.time().setDeterministic(true);
-        engine.addService<engine::PhysicsWorld>();
+        engine.addService<engine::PhysicsWorld>(gameplay::Layers::matrix());
         engine.addService<engine::TweenManager>();
         engine.addService<engine::AnimatorSystem>();
         engine.scenes().setBuildList({{"Bench", nullptr}});

@@ -25,7 +25,7 @@ void BM_SpiritShootingFrame(benchmark::State& state) {
     e.addService<engine::Input>();
     e.addService<engine::UiEventSystem>();
     e.addService<engine::TweenManager>();
-    e.addService<engine::PhysicsWorld>();
+    e.addService<engine::PhysicsWorld>(gameplay::Layers::matrix());
     e.scenes().setBuildList({{"Level", nullptr}});
     e.scenes().loadNow(0);
     engine::Scene& s = e.scenes().active();

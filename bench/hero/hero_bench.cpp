@@ -11,7 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/template_registry.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/layers.h"
+#include "gameplay/layers/layers.h"
 #include "engine/physics/physics_world.h"
 #include "engine/tween/tween_manager.h"
 #include "tests/support/allocation_counter.h"
@@ -26,7 +26,7 @@ struct World {
     World() {
         engine::Log::setConsole(false);
         engine.time().setDeterministic(true);
-        engine.addService<engine::PhysicsWorld>();
+        engine.addService<engine::PhysicsWorld>(gameplay::Layers::matrix());
         engine.addService<engine::TweenManager>();
         engine.addService<engine::AnimatorSystem>();
         gameplay::registerHeroTemplates();
@@ -36,7 +36,7 @@ struct World {
     void build(engine::Scene& s) {
         s.createObject("Pools").addComponent<toolkit::ContentMgr>();
         engine::Object& floor = s.createObject("Floor");
-        floor.setLayer(engine::Layers::Ground);
+        floor.setLayer(gameplay::Layers::Ground);
         floor.transform().setPosition({0, -0.5f, 0});
         floor.addComponent<engine::BoxCollider>(glm::vec3(80, 1, 3));
         engine::Object* hero = engine::TemplateRegistry::instance().instantiate("Characters/Hero", glm::vec3(0.0f));

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/physics/box_collider.h"
+#include "gameplay/layers/layers.h"
 #include "engine/physics/circle_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
@@ -15,6 +16,7 @@
 namespace {
 
 using namespace engine;
+using gameplay::Layers;
 
 struct Level {
     Engine engine;
@@ -23,7 +25,7 @@ struct Level {
     Level() {
         Log::setConsole(false);
         engine.time().setDeterministic(true);
-        world = &engine.addService<PhysicsWorld>();
+        world = &engine.addService<PhysicsWorld>(gameplay::Layers::matrix());
         engine.scenes().setBuildList({{"Bench", nullptr}});
         engine.scenes().loadNow(0);
         Scene& s = engine.scenes().active();

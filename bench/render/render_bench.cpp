@@ -23,9 +23,10 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
-#include "engine/models/character_models.h"
+#include "gameplay/models/enemy_model.h"
+#include "gameplay/models/spirit_model.h"
 #include "engine/models/model_parts.h"
-#include "engine/models/world_theme.h"
+#include "gameplay/models/world_theme.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/light.h"
@@ -38,7 +39,7 @@
 
 namespace {
 
-using engine::WorldTheme;
+using gameplay::WorldTheme;
 
 void buildLevel(engine::Scene& s) {
     const auto theme = WorldTheme::Id::Meadow;
@@ -59,11 +60,11 @@ void buildLevel(engine::Scene& s) {
         auto& c = s.createObject(i < 20 ? "Hero" : "Enemy");
         c.transform().setPosition({-9.0f + i * 0.7f, 0.5f, 0.2f * (i % 3)});
         if (i < 20) gameplay::SkinModel::buildLook(s, c, i % 8).transform().setLocalPosition({0, -0.5f, 0});
-        else engine::EnemyModel::build(s, c);
+        else gameplay::EnemyModel::build(s, c);
     }
     auto& spirit = s.createObject("Spirit");
     spirit.transform().setPosition({0.0f, 2.0f, 0.5f});
-    engine::SpiritModel::build(s, spirit);
+    gameplay::SpiritModel::build(s, spirit);
     // 300 particles in three systems that stay full.
     for (int i = 0; i < 3; ++i) {
         auto& o = s.createObject("Particles");

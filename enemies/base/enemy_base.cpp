@@ -11,7 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/core/template_registry.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/layers.h"
+#include "gameplay/layers/layers.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween_manager.h"
@@ -118,7 +118,7 @@ void EnemyBase::Death() {
         marker->object().destroy();
     }
     DeathAnim();
-    object().setLayer(engine::Layers::DeadEnemy);
+    object().setLayer(gameplay::Layers::DeadEnemy);
     if (heartBarBG) heartBarBG->setActive(false);
     if (deathForce)
         if (engine::RigidBody* body = riggi.get()) {

@@ -10,7 +10,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/physics/circle_collider.h"
-#include "engine/physics/layers.h"
+#include "gameplay/layers/layers.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/tween/tween_manager.h"
 
@@ -19,7 +19,7 @@ namespace enemies {
 void BeeFlyEnemy::onCreate() {
     engine::Scene& scene = object().scene();
     object().setTag("Enemies");
-    object().setLayer(engine::Layers::Shootable);
+    object().setLayer(gameplay::Layers::Shootable);
     engine::RigidBody::Settings s;
     s.useGravity = false;
     s.mass = 4.0f;  // heavy enough that the hero bumping into it barely moves it

@@ -8,14 +8,14 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/layers.h"
+#include "gameplay/layers/layers.h"
 #include "engine/physics/rigid_body.h"
 
 namespace enemies {
 
 void Dummy::onCreate() {
     engine::Scene& scene = object().scene();
-    object().setLayer(engine::Layers::Shootable);
+    object().setLayer(gameplay::Layers::Shootable);
     // Held in place until death lifts the constraints and launches it.
     engine::RigidBody::Settings s;
     s.constraints = engine::FreezeAll;

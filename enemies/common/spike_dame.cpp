@@ -9,7 +9,7 @@
 #include "engine/core/scene.h"
 #include "engine/models/model_parts.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/layers.h"
+#include "gameplay/layers/layers.h"
 
 namespace enemies {
 
@@ -21,7 +21,7 @@ void SpikeDame::onCreate() {
         if (shape->size.y > 0.0f) size.y = std::min(shape->size.y, kMaxHeight), bottom = -shape->size.y * 0.5f;
     }
     object().setTag("Enemies");
-    object().setLayer(engine::Layers::Enemy);
+    object().setLayer(gameplay::Layers::Enemy);
     // The spikes stand on the bottom edge of the rectangle; the collider covers their lower part
     // so that the hero is hurt by the points, not by the air around them.
     engine::Object& model = object().scene().createObject("Model", &object());

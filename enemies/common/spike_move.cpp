@@ -10,7 +10,7 @@
 #include "engine/core/scene.h"
 #include "engine/models/model_parts.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/layers.h"
+#include "gameplay/layers/layers.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/tween/tween_manager.h"
 
@@ -21,7 +21,7 @@ void SpikeMove::onCreate() {
     if (auto* shape = object().getComponent<gameplay::MapShape>())
         if (shape->size.x > 0.0f && shape->size.y > 0.0f) size = std::min(shape->size.x, shape->size.y);
     object().setTag("Enemies");
-    object().setLayer(engine::Layers::Enemy);
+    object().setLayer(gameplay::Layers::Enemy);
     engine::RigidBody::Settings s;
     s.kinematic = true;
     object().addComponent<engine::RigidBody>(s);

@@ -38,7 +38,7 @@ constexpr float kLaunchSpeed = 0.5f;
 
 class SkipSelfRay : public b2RayCastCallback {
 public:
-    SkipSelfRay(const b2Body* self, const Layers& layers, int layer, bool oneWay)
+    SkipSelfRay(const b2Body* self, const CollisionMatrix& layers, int layer, bool oneWay)
         : self_(self), layers_(layers), layer_(layer), oneWay_(oneWay) {}
     float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fraction) override {
         Collider* c = colliderOf(f);
@@ -55,7 +55,7 @@ public:
 
 private:
     const b2Body* self_;
-    const Layers& layers_;
+    const CollisionMatrix& layers_;
     int layer_;
     bool oneWay_;
 };
@@ -232,7 +232,7 @@ void CharacterMotor::onUpdate(float dt) {
 
 bool CharacterMotor::cast(const glm::vec2& from, const glm::vec2& to, glm::vec2& point, glm::vec2& normal,
                           bool hitOneWay, Collider** hit) const {
-    SkipSelfRay cb(body(), world_->layers(), object().layer(), hitOneWay);
+    SkipSelfRay cb(body(), world_->collisionMatrix(), object().layer(), hitOneWay);
     world_->box2d().RayCast(&cb, plane::toB2(from), plane::toB2(to));
     point = cb.point;
     normal = cb.normal;

@@ -11,7 +11,7 @@
 #include "engine/core/contact.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/layers.h"
+#include "engine/physics/collision_matrix.h"
 #include "engine/physics/plane_math.h"
 #include "engine/physics/rigid_body.h"
 

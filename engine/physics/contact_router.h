@@ -9,7 +9,7 @@
 namespace engine {
 
 class Collider;
-class Layers;
+class CollisionMatrix;
 
 /// Turns Box2D's per-fixture contacts into the engine's per-collider moments. A pair of colliders
 /// touches while any of their fixtures touch (a capsule has three, a chain one per edge); enter and
@@ -23,7 +23,7 @@ class Layers;
 /// A solid pair that loses its last contact during a step parts only after one more step apart.
 class ContactRouter : public b2ContactListener, public b2ContactFilter {
 public:
-    explicit ContactRouter(const Layers& layers) : layers_(layers) {}
+    explicit ContactRouter(const CollisionMatrix& layers) : layers_(layers) {}
 
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
     void BeginContact(b2Contact* contact) override;
@@ -74,7 +74,7 @@ private:
     static bool oneWayHolds(b2Contact* contact, bool aIsPlatform, float dt);
     void compact();
 
-    const Layers& layers_;
+    const CollisionMatrix& layers_;
     std::vector<Pair> pairs_;
     std::vector<Event> events_;
     int rebuild_ = 0;

@@ -17,8 +17,8 @@
 
 namespace engine {
 
-PhysicsWorld::PhysicsWorld()
-    : world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))), router_(std::make_unique<ContactRouter>(layers_)) {
+PhysicsWorld::PhysicsWorld(const CollisionMatrix& matrix)
+    : layers_(matrix), world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))), router_(std::make_unique<ContactRouter>(layers_)) {
     world_->SetContactListener(router_.get());
     world_->SetContactFilter(router_.get());
     world_->SetContinuousPhysics(true);

@@ -9,7 +9,7 @@
 
 #include "engine/core/engine_service.h"
 #include "engine/physics/debug_line.h"
-#include "engine/physics/layers.h"
+#include "engine/physics/collision_matrix.h"
 #include "engine/physics/raycast_hit.h"
 
 class b2World;
@@ -42,7 +42,8 @@ public:
 
     static constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 
-    PhysicsWorld();
+    /// `matrix` says which layers meet; by default every layer meets every other.
+    explicit PhysicsWorld(const CollisionMatrix& matrix = {});
     ~PhysicsWorld() override;
 
     void step(Phase phase, Engine& engine) override;
@@ -51,20 +52,20 @@ public:
 
     glm::vec2 gravity() const;
     void setGravity(const glm::vec2& g);
-    Layers& layers() { return layers_; }
-    const Layers& layers() const { return layers_; }
+    CollisionMatrix& collisionMatrix() { return layers_; }
+    const CollisionMatrix& collisionMatrix() const { return layers_; }
 
     /// The first collider a ray meets, on the layers of `layerMask`; triggers only when asked.
     /// `maxDistance` may be kUnlimited. Returns false when nothing is hit (or the ray is invalid).
     bool raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
-                 float maxDistance = kUnlimited, std::uint32_t layerMask = Layers::kAll,
+                 float maxDistance = kUnlimited, std::uint32_t layerMask = CollisionMatrix::kAll,
                  bool hitTriggers = false) const;
     /// Colliders overlapping a box (half extents, rotated `angleDegrees` about z) or a circle,
     /// each once, appended to `out`; returns how many were appended.
     int overlapBox(const glm::vec3& center, const glm::vec2& halfExtents, float angleDegrees,
-                   std::vector<Collider*>& out, std::uint32_t layerMask = Layers::kAll, bool hitTriggers = true) const;
+                   std::vector<Collider*>& out, std::uint32_t layerMask = CollisionMatrix::kAll, bool hitTriggers = true) const;
     int overlapCircle(const glm::vec3& center, float radius, std::vector<Collider*>& out,
-                      std::uint32_t layerMask = Layers::kAll, bool hitTriggers = true) const;
+                      std::uint32_t layerMask = CollisionMatrix::kAll, bool hitTriggers = true) const;
 
     /// Debug view: shapes, touching contacts (point and normal) and the last ray casts as lines.
     void setDebugRecording(bool on) { debugRecording_ = on; }
@@ -94,7 +95,7 @@ private:
     float worldExtent(const glm::vec2& from) const;
     void invalidateBounds() { boundsValid_ = false; }
 
-    Layers layers_;
+    CollisionMatrix layers_;
     std::unique_ptr<b2World> world_;
     std::unique_ptr<ContactRouter> router_;
     std::vector<RigidBody*> bodies_;   // registered while live; they remove themselves

@@ -30,7 +30,7 @@ bool accepts(const b2Fixture* f, std::uint32_t mask, bool triggers) {
     const Collider* c = colliderOf(f);
     if (!c) return false;
     int layer = c->object().layer();
-    return Layers::valid(layer) && ((mask >> layer) & 1u);
+    return CollisionMatrix::valid(layer) && ((mask >> layer) & 1u);
 }
 
 // Box2D reports every fixture on the ray and ignores filters: sensors and masked layers are

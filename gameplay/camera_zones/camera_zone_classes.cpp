@@ -5,7 +5,7 @@
 #include "gameplay/camera_zones/trigger_camera.h"
 #include "gameplay/level/map_shape.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/layers.h"
+#include "gameplay/layers/layers.h"
 #include "engine/tiled/component_classes.h"
 
 namespace gameplay {
@@ -16,7 +16,7 @@ namespace {
 void addZone(engine::Object& o) {
     glm::vec2 size(1.0f);
     if (auto* shape = o.getComponent<MapShape>(); shape && shape->size.x > 0.0f && shape->size.y > 0.0f) size = shape->size;
-    o.setLayer(engine::Layers::IgnoreRaycast);
+    o.setLayer(gameplay::Layers::IgnoreRaycast);
     o.addComponent<engine::BoxCollider>(glm::vec3(size, 1.0f)).setTrigger(true);
 }
 

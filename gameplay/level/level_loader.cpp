@@ -11,7 +11,7 @@
 #include "engine/core/build_scope.h"
 #include "engine/core/engine.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/layers.h"
+#include "gameplay/layers/layers.h"
 #include "engine/physics/polygon_collider.h"
 #include "engine/tiled/component_classes.h"
 
@@ -72,7 +72,7 @@ std::vector<Run> mergeCells(const std::vector<std::vector<bool>>& filled, int w,
 
 void buildTerrain(engine::Scene& scene, const TileMap& map) {
     engine::Object& root = scene.createObject("Terrain");
-    root.setLayer(engine::Layers::Ground);
+    root.setLayer(gameplay::Layers::Ground);
     auto& terrain = root.addComponent<LevelTerrain>();
     terrain.size = {map.width, map.height};
     if (const auto* p = map.property("theme"); p && p->value.is_string()) terrain.theme = p->value.get<std::string>();

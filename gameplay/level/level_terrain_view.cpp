@@ -5,12 +5,12 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/models/model_parts.h"
-#include "engine/models/world_theme.h"
+#include "gameplay/models/world_theme.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace gameplay {
 
-using engine::WorldTheme;
+using gameplay::WorldTheme;
 
 namespace {
 WorldTheme::Id themeOf(const std::string& name) {

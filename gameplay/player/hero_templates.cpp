@@ -16,7 +16,7 @@
 #include "engine/core/template_registry.h"
 #include "engine/models/mesh_builder.h"
 #include "engine/models/model_parts.h"
-#include "engine/physics/layers.h"
+#include "gameplay/layers/layers.h"
 #include "engine/render/color.h"
 #include "engine/render/particle_system.h"
 
@@ -31,7 +31,7 @@ constexpr std::array<const char*, 16> kShaped = {"Knight", "Ninja", "Astronaut",
 engine::Object& buildHero(engine::Scene& s, engine::Object* parent) {
     engine::Object& hero = s.createObject("Hero", parent);
     hero.setTag("Player");
-    hero.setLayer(engine::Layers::Player);
+    hero.setLayer(gameplay::Layers::Player);
     engine::CharacterMotor::Settings feel;
     // The double jump is a pickup of the later levels; until then one jump.
     const data::Gamedata* gd = data::Gamedata::I();

@@ -18,7 +18,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/circle_collider.h"
-#include "engine/physics/layers.h"
+#include "gameplay/layers/layers.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/color.h"
 #include "engine/render/mesh_renderer.h"
@@ -219,7 +219,7 @@ SkinModel::Meshes makeMeshes(Extra extra, const SkinModel::Palette& p) {
 
 /// Gives a part its own body (frozen, no gravity) and collider on the Ragdoll layer.
 void makeLimb(engine::Object& part, engine::Collider& c) {
-    part.setLayer(engine::Layers::Ragdoll);
+    part.setLayer(gameplay::Layers::Ragdoll);
     c.setFriction(0.6f);
     c.setBounciness(0.25f);
 }
@@ -292,7 +292,7 @@ engine::Object& SkinModel::build(engine::Scene& scene, engine::Object* parent, i
 
     // The model is also the ragdoll's root, and the torso's collider below rides with its body.
     engine::Object& model = buildLook(scene, root, id);
-    model.setLayer(engine::Layers::Ragdoll);
+    model.setLayer(gameplay::Layers::Ragdoll);
     engine::RigidBody::Settings frozen;
     frozen.useGravity = false;
     frozen.constraints = engine::FreezeAll;
@@ -304,7 +304,7 @@ engine::Object& SkinModel::build(engine::Scene& scene, engine::Object* parent, i
     std::vector<engine::WeakRef<engine::MeshRenderer>> renderers;
     auto part = [&](const char* name) -> engine::Object& {
         engine::Object& o = model.transform().find(name)->object();
-        o.setLayer(engine::Layers::Ragdoll);
+        o.setLayer(gameplay::Layers::Ragdoll);
         renderers.emplace_back(o.getComponent<engine::MeshRenderer>());
         return o;
     };

@@ -6,7 +6,7 @@
 
 #include "gameplay/spirit/facing.h"
 #include "engine/core/engine.h"
-#include "engine/physics/layers.h"
+#include "gameplay/layers/layers.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/tween_manager.h"
@@ -57,7 +57,7 @@ void BulletPlayer::onDisable() {
 void BulletPlayer::onTriggerEnter(engine::Collider& other) {
     // Zones (camera, tutorial, checkpoints) are triggers the bullet flies through; a trigger on the
     // shootable layer is a hit box.
-    if (other.isTrigger() && other.object().layer() != engine::Layers::Shootable) return;
+    if (other.isTrigger() && other.object().layer() != gameplay::Layers::Shootable) return;
     explode();
 }
 

@@ -5,9 +5,10 @@
 #include "gameplay/spirit/target_shoot.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
-#include "engine/models/character_models.h"
+#include "gameplay/models/enemy_model.h"
+#include "gameplay/models/spirit_model.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/layers.h"
+#include "gameplay/layers/layers.h"
 #include "engine/physics/rigid_body.h"
 
 namespace gameplay {
@@ -30,7 +31,7 @@ void PracticeTarget::onDisable() {
 engine::Object& PracticeTarget::build(engine::Scene& scene, const glm::vec3& at) {
     engine::Object& o = scene.createObject("PracticeTarget");
     o.transform().setPosition(at);
-    o.setLayer(engine::Layers::Shootable);
+    o.setLayer(gameplay::Layers::Shootable);
     engine::RigidBody::Settings body;
     body.useGravity = false;
     body.kinematic = true;
@@ -38,7 +39,7 @@ engine::Object& PracticeTarget::build(engine::Scene& scene, const glm::vec3& at)
     o.addComponent<engine::BoxCollider>(glm::vec3(0.8f, 0.8f, 1.0f)).setTrigger(true);
     o.addComponent<TargetShoot>();
     o.addComponent<PracticeTarget>();
-    engine::EnemyModel::build(scene, o);
+    gameplay::EnemyModel::build(scene, o);
     return o;
 }
 

@@ -11,11 +11,11 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/template_registry.h"
-#include "engine/models/character_models.h"
+#include "gameplay/models/spirit_model.h"
 #include "engine/models/mesh_builder.h"
 #include "engine/models/model_parts.h"
 #include "engine/physics/circle_collider.h"
-#include "engine/physics/layers.h"
+#include "gameplay/layers/layers.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -59,7 +59,7 @@ engine::ParticleSystem& sparkle(engine::Scene& s, engine::Object& parent, const 
 engine::Object& buildSpiritModel(engine::Scene& s, engine::Object* parent, const char* name) {
     engine::Object& root = s.createObject(name, parent);
     const glm::vec3 glow = spiritGlow(name);
-    engine::SpiritModel::build(s, root, glow);
+    gameplay::SpiritModel::build(s, root, glow);
     sparkle(s, root, glow, 0.09f);
     return root;
 }
@@ -73,7 +73,7 @@ engine::Object& buildBullet(engine::Scene& s, engine::Object* parent) {
     }();
     engine::Object& o = s.createObject("bullet", parent);
     o.setTag("Bullet");
-    o.setLayer(engine::Layers::HeroBullet);
+    o.setLayer(gameplay::Layers::HeroBullet);
     engine::RigidBody::Settings body;
     body.useGravity = false;
     body.continuous = true;
@@ -138,7 +138,7 @@ engine::Object& buildSpirit(engine::Scene& scene, engine::Object* anchor) {
     if (!scene.engine().findFirst<toolkit::ContentMgr>()) scene.createObject("ContentMgr").addComponent<toolkit::ContentMgr>();
     engine::Object& o = scene.createObject("Spirit");
     o.setTag("Spirits");
-    o.setLayer(engine::Layers::Spirit);
+    o.setLayer(gameplay::Layers::Spirit);
     if (anchor) o.transform().setPosition(anchor->transform().position());
     engine::RigidBody::Settings body;
     body.useGravity = false;  // a dynamic body, so that its trigger meets static targets too

@@ -87,7 +87,7 @@ engine::Object* Spirits::CheckCanShoot() const {
     // Shootable hit boxes may be triggers; the terrain is solid.
     if (!physics->raycast(from, t->transform().position() - from, hit, engine::PhysicsWorld::kUnlimited, layerShoot, true))
         return nullptr;
-    if (!hit.collider || hit.collider->object().layer() != engine::Layers::Shootable) return nullptr;
+    if (!hit.collider || hit.collider->object().layer() != gameplay::Layers::Shootable) return nullptr;
     return &t->object();
 }
 

@@ -10,7 +10,7 @@
 
 #include "gameplay/spirit/target_shoot.h"
 #include "engine/core/weak_ref.h"
-#include "engine/physics/layers.h"
+#include "gameplay/layers/layers.h"
 #include "toolkit/singletons/singleton_component.h"
 
 namespace gameplay {
@@ -34,7 +34,7 @@ public:
     float valueSpeed = 4.0f;                 ///< follow factor, 1/s
     glm::vec3 pointMoveTarget{0.0f};         ///< the anchor's wander destination (local)
     /// Layers the line-of-sight ray considers: terrain blocks, shootable bodies let through.
-    std::uint32_t layerShoot = engine::Layers::mask({engine::Layers::Ground, engine::Layers::Shootable});
+    std::uint32_t layerShoot = gameplay::Layers::mask({gameplay::Layers::Ground, gameplay::Layers::Shootable});
     std::array<int, 2> coefficientRandom{-1, 1};
     std::vector<engine::WeakRef<TargetShoot>> targetShoot;  ///< candidates in range, in order of arrival
     int valueIdShoot = -1;                   ///< index of the chosen candidate, -1 none

@@ -51,7 +51,7 @@ TEST_F(Damage, EachBulletTakesAHeartAndTheBarShowsWhatIsLeft) {
     shoot(middle() + glm::vec3(0.15f, 0, 0));
     EXPECT_TRUE(dummy->isDeath);
     EXPECT_FALSE(barShown());
-    EXPECT_EQ(dummy->object().layer(), engine::Layers::DeadEnemy);
+    EXPECT_EQ(dummy->object().layer(), gameplay::Layers::DeadEnemy);
     EXPECT_FALSE(dummy->targetShoot) << "the aim marker goes with the death";
     EXPECT_EQ(gameplay::GameManager::coinCollect, 100);
 }
@@ -103,7 +103,7 @@ TEST_F(Damage, AnEnemyKilledWhileSwitchedOffPaysNothing) {
     dummy->object().setActive(false);
     dummy->Dame();
     EXPECT_TRUE(dummy->isDeath);
-    EXPECT_EQ(dummy->object().layer(), engine::Layers::DeadEnemy);
+    EXPECT_EQ(dummy->object().layer(), gameplay::Layers::DeadEnemy);
     run(0.2);
     EXPECT_EQ(gameplay::GameManager::coinCollect, 0);
 }
@@ -132,7 +132,7 @@ TEST_F(Damage, TheBodyDissolvesAfterTheDelayAndIsGoneThreeSecondsLater) {
 TEST_F(Damage, TheSpiritTargetsTheLivingEnemyWhileItIsInRange) {
     engine::Object& volume = scene().createObject("Spirit");
     volume.setTag("Spirits");
-    volume.setLayer(engine::Layers::Spirit);
+    volume.setLayer(gameplay::Layers::Spirit);
     volume.transform().setPosition({3, 0.6f, 0});
     auto& spirits = volume.addComponent<gameplay::Spirits>();
     volume.addComponent<engine::BoxCollider>(glm::vec3(8, 4, 1)).setTrigger(true);

@@ -16,7 +16,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/physics/circle_collider.h"
-#include "engine/physics/layers.h"
+#include "gameplay/layers/layers.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/tween/tween_manager.h"
@@ -34,7 +34,7 @@ struct EnemyWorld : testing::Test {
         engine::Log::clearLines();
         toolkit::EventDispatcher::ClearAllListener();
         engine.time().setDeterministic(true);
-        engine.addService<engine::PhysicsWorld>();
+        engine.addService<engine::PhysicsWorld>(gameplay::Layers::matrix());
         engine.addService<engine::TweenManager>();
         engine.addService<engine::AnimatorSystem>();
         engine.scenes().setBuildList({{"Level_3", nullptr}});
@@ -71,7 +71,7 @@ struct EnemyWorld : testing::Test {
     void shoot(const glm::vec3& at, bool solid = false) {
         engine::Object& b = scene().createObject("bullet");
         b.setTag("Bullet");
-        b.setLayer(engine::Layers::HeroBullet);
+        b.setLayer(gameplay::Layers::HeroBullet);
         b.transform().setPosition(at);
         engine::RigidBody::Settings s;
         s.useGravity = false;
@@ -83,7 +83,7 @@ struct EnemyWorld : testing::Test {
     }
 
     /// A dynamic body tagged `tag` appearing at `at` (the hero, a box …).
-    engine::Object& body(const std::string& tag, const glm::vec3& at, int layer = engine::Layers::Default) {
+    engine::Object& body(const std::string& tag, const glm::vec3& at, int layer = gameplay::Layers::Default) {
         engine::Object& o = scene().createObject(tag);
         o.setTag(tag);
         o.setLayer(layer);

@@ -39,7 +39,7 @@ TEST_F(EnemyWorld, OnlyTheHeroPicksUpACoin) {
     for (const char* tag : {"Box", "Bullet", "Player"}) {
         SCOPED_TRACE(tag);
         auto& coin = place<gameplay::Coin>("Coin", {0, 2, 0});
-        engine::Object& toucher = body(tag, {0, 2, 0}, std::string(tag) == "Player" ? engine::Layers::Player : 0);
+        engine::Object& toucher = body(tag, {0, 2, 0}, std::string(tag) == "Player" ? gameplay::Layers::Player : 0);
         run(0.1);
         const bool hero = std::string(tag) == "Player";
         EXPECT_EQ(coin.object().activeSelf(), !hero);
@@ -56,7 +56,7 @@ TEST_F(EnemyWorld, TheDoorLetsOnlyTheHeroWinAndOnlyOnce) {
     run(0.1);
     EXPECT_FALSE(door.isWin);
     box.destroy();
-    body("Player", {0, 0.9f, 0}, engine::Layers::Player);
+    body("Player", {0, 0.9f, 0}, gameplay::Layers::Player);
     run(0.1);
     EXPECT_TRUE(door.isWin);
 }
@@ -87,7 +87,7 @@ TEST_F(Spring, TheHeroReceivesTheSpiritOnceAndThePracticeAppears) {
     EXPECT_FALSE(dummy->activeSelf());
     EXPECT_FALSE(sign->activeSelf());
     EXPECT_NEAR(spirits->transform().position().x, 10.0f, 1e-4) << "the spirit waits over the spring";
-    engine::Object& hero = body("Player", {10, 1, 0}, engine::Layers::Player);
+    engine::Object& hero = body("Player", {10, 1, 0}, gameplay::Layers::Player);
     run(0.1);
     EXPECT_TRUE(spirits->enabled());
     EXPECT_EQ(log->ids, std::vector<std::int32_t>{3});
@@ -109,7 +109,7 @@ TEST_F(Spring, TheHeroReceivesTheSpiritOnceAndThePracticeAppears) {
 TEST_F(EnemyWorld, ATutorialZonePostsItsControlOnce) {
     auto& log = scene().createObject("Log").addComponent<TutorialLog>();
     place<gameplay::TriggerTutorial>("Zone", {0, 1, 0}, [](engine::Object&, gameplay::TriggerTutorial& t) { t.idTut = 2; });
-    engine::Object& hero = body("Player", {-5, 1, 0}, engine::Layers::Player);
+    engine::Object& hero = body("Player", {-5, 1, 0}, gameplay::Layers::Player);
     for (float x : {0.0f, -5.0f, 0.0f}) {
         hero.transform().setPosition({x, 1, 0});
         run(0.1);
@@ -122,7 +122,7 @@ TEST_F(EnemyWorld, AHintZoneShowsItsHintOnce) {
     auto& zone = place<gameplay::ToastTutorial>("Hint", {0, 1, 0}, [](engine::Object&, gameplay::ToastTutorial& t) {
         t.value = "Hold J to shoot";
     });
-    engine::Object& hero = body("Player", {0, 1, 0}, engine::Layers::Player);
+    engine::Object& hero = body("Player", {0, 1, 0}, gameplay::Layers::Player);
     run(0.1);
     EXPECT_TRUE(zone.isTutorial);
     EXPECT_EQ(toasts.toastText->text, "Hold J to shoot");

@@ -40,7 +40,7 @@ struct CameraZones : LevelFixture {
     void spawnHero(const glm::vec3& at) {
         engine::Object& h = scene().createObject("Hero");
         h.setTag("Player");
-        h.setLayer(engine::Layers::Player);
+        h.setLayer(gameplay::Layers::Player);
         h.transform().setPosition(at);
         engine::RigidBody::Settings body;
         body.useGravity = false;

@@ -33,7 +33,7 @@ struct Controls : LevelFixture {
             wall({0, -0.5f, 0}, {40, 1});
             engine::Object& hero = scene().createObject("Hero");
             hero.setTag("Player");
-            hero.setLayer(engine::Layers::Player);
+            hero.setLayer(gameplay::Layers::Player);
             motor = &hero.addComponent<engine::CharacterMotor>();
             lm = &scene().createObject("LevelRoot").addComponent<LevelManager>();
             lm->myCharacter = motor;

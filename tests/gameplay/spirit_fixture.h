@@ -7,7 +7,7 @@
 #include "gameplay/spirit/spirits.h"
 #include "gameplay/spirit/target_shoot.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/layers.h"
+#include "gameplay/layers/layers.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "tests/toolkit2/game_fixture.h"
@@ -29,7 +29,7 @@ struct LevelFixture : testsupport::GameFixture {
     engine::PhysicsWorld* physics = nullptr;
     toolkit::ContentMgr* content = nullptr;
 
-    void beforeFirstFrame() override { physics = &e.addService<engine::PhysicsWorld>(); }
+    void beforeFirstFrame() override { physics = &e.addService<engine::PhysicsWorld>(gameplay::Layers::matrix()); }
 
     engine::Scene& loadLevel(int frontier) {
         gd->SetCurrentLevel(frontier);
@@ -46,7 +46,7 @@ struct LevelFixture : testsupport::GameFixture {
     engine::Object& shootable(const std::string& name, const glm::vec3& at) {
         engine::Object& o = scene().createObject(name);
         o.transform().setPosition(at);
-        o.setLayer(engine::Layers::Shootable);
+        o.setLayer(gameplay::Layers::Shootable);
         engine::RigidBody::Settings body;
         body.useGravity = false;
         o.addComponent<engine::RigidBody>(body);
@@ -55,7 +55,7 @@ struct LevelFixture : testsupport::GameFixture {
         o.addComponent<HitCounter>();
         return o;
     }
-    engine::Object& wall(const glm::vec3& at, const glm::vec2& size, int layer = engine::Layers::Ground) {
+    engine::Object& wall(const glm::vec3& at, const glm::vec2& size, int layer = gameplay::Layers::Ground) {
         engine::Object& o = scene().createObject("Wall");
         o.transform().setPosition(at);
         o.setLayer(layer);

@@ -82,7 +82,7 @@ TEST_F(SpiritTest, TerrainBlocksTheLineOfSightToTheNearest) {
     EXPECT_EQ(spirit->valueIdShoot, 0);
     EXPECT_EQ(spirit->CheckCanShoot(), nullptr) << "the farther target in plain sight is not considered";
     // Bodies off the ray's layers (the hero, enemies that only hurt) do not block.
-    w.setLayer(engine::Layers::Player);
+    w.setLayer(gameplay::Layers::Player);
     e.frame();
     EXPECT_EQ(spirit->CheckCanShoot(), &near);
     spirit->valueIdShoot = 5;  // the list shrank since the search
@@ -118,8 +118,8 @@ TEST_F(SpiritTest, FiresEveryFifthOfASecondWhileHeldAndOnlyAtVisibleTargets) {
 TEST_F(SpiritTest, BulletsPassTheHeroDeadEnemiesAndZonesAndEndOnTerrain) {
     // They start inside the spirit's own detection volume, which they never meet either.
     engine::Object& t = shootable("T", {6, 0, 0});
-    wall({2, 0, 0}, {0.6f, 3}, engine::Layers::Player);     // the hero in the way
-    wall({4.8f, 0, 0}, {0.4f, 3}, engine::Layers::DeadEnemy);  // a dead enemy falling through
+    wall({2, 0, 0}, {0.6f, 3}, gameplay::Layers::Player);     // the hero in the way
+    wall({4.8f, 0, 0}, {0.4f, 3}, gameplay::Layers::DeadEnemy);  // a dead enemy falling through
     engine::Object& zone = scene().createObject("Zone");  // a trigger zone on the default layer
     zone.transform().setPosition({3.5f, 0, 0});
     zone.addComponent<engine::BoxCollider>(glm::vec3(2, 6, 1)).setTrigger(true);
@@ -231,7 +231,7 @@ TEST_F(SpiritGiven, BeforeLevelThreeTheSpiritWaitsToBeGivenThenShowsTheSelectedM
     EXPECT_EQ(models, 1);
     EXPECT_EQ(o.getComponent<engine::Collider>()->isTrigger(), true);
     EXPECT_EQ(o.tag(), "Spirits");
-    EXPECT_EQ(o.layer(), engine::Layers::Spirit);
+    EXPECT_EQ(o.layer(), gameplay::Layers::Spirit);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "engine/core/log.h"
 #include "engine/core/template_registry.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/layers.h"
+#include "gameplay/layers/layers.h"
 #include "engine/physics/physics_world.h"
 #include "adapters/storage/data_folder.h"
 #include "adapters/storage/device_id.h"
@@ -61,7 +61,7 @@ struct HeroLevel : testing::Test {
         e.time().setDeterministic(true);
         e.addService<engine::UiEventSystem>();
         e.addService<engine::TweenManager>();
-        e.addService<engine::PhysicsWorld>();
+        e.addService<engine::PhysicsWorld>(gameplay::Layers::matrix());
         gameplay::registerHeroTemplates();
         addMenu("UI/GamePlayPanel", toolkit::eUILayer::Menu);  // the HUD gives the menu stack its path
         addMenu("UI/Popup/RevivePopup", toolkit::eUILayer::Popup);
@@ -107,7 +107,7 @@ struct HeroLevel : testing::Test {
     }
     static void buildLevel(engine::Scene& s) {
         engine::Object& floor = s.createObject("Floor");
-        floor.setLayer(engine::Layers::Ground);
+        floor.setLayer(gameplay::Layers::Ground);
         floor.transform().setPosition({0, -0.5f, 0});
         floor.addComponent<engine::BoxCollider>(glm::vec3(60, 1, 3));
         s.createObject("Canvas").addComponent<toolkit::CanvasManager>();

@@ -11,6 +11,7 @@
 
 
 using namespace engine;
+using gameplay::Layers;
 using physics_test::PhysicsFixture;
 
 namespace {

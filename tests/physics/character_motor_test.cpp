@@ -6,8 +6,10 @@
 #include "engine/character/character_motor.h"
 #include "engine/character/moving_platform.h"
 #include "engine/physics/polygon_collider.h"
+#include "gameplay/layers/layers.h"
 
 using namespace engine;
+using gameplay::Layers;
 using physics_test::PhysicsFixture;
 
 namespace {

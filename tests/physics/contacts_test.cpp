@@ -4,8 +4,10 @@
 
 #include "physics_fixture.h"
 #include "engine/physics/capsule_collider.h"
+#include "gameplay/layers/layers.h"
 
 using namespace engine;
+using gameplay::Layers;
 using physics_test::PhysicsFixture;
 
 namespace {
@@ -196,7 +198,7 @@ TEST_F(PhysicsFixture, ABodyWalkingIntoASlidingBlockHitsItOnce) {
 }
 
 TEST_F(PhysicsFixture, MatrixIsSymmetricAndKeepsBulletsOffTheirExclusions) {
-    Layers l;
+    const engine::CollisionMatrix l = Layers::matrix();
     for (int other : {Layers::Spirit, Layers::Player, Layers::DeadEnemy}) {
         EXPECT_FALSE(l.collides(Layers::HeroBullet, other)) << other;
         EXPECT_FALSE(l.collides(other, Layers::HeroBullet)) << other;

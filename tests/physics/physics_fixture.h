@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/physics/box_collider.h"
+#include "gameplay/layers/layers.h"
 #include "engine/physics/circle_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
@@ -45,7 +46,7 @@ struct PhysicsFixture : testing::Test {
     void SetUp() override {
         engine::Log::clearLines();
         engine.time().setDeterministic(true);
-        world = &engine.addService<engine::PhysicsWorld>();
+        world = &engine.addService<engine::PhysicsWorld>(gameplay::Layers::matrix());
         engine.scenes().setBuildList({{"Test", nullptr}});
         engine.scenes().loadNow(0);
     }

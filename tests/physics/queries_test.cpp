@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "physics_fixture.h"
 #include "engine/physics/capsule_collider.h"
+#include "gameplay/layers/layers.h"
 
 using namespace engine;
+using gameplay::Layers;
 using physics_test::PhysicsFixture;
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/models/mesh_builder.h"
-#include "engine/models/world_theme.h"
+#include "gameplay/models/world_theme.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_world.h"
 
@@ -82,13 +82,13 @@ TEST(MeshBuilder, PlacementColourAndReuse) {
 }
 
 TEST(WorldTheme, LevelsMapToThemesAndBlocksAreShared) {
-    EXPECT_EQ(engine::WorldTheme::forLevel(1), engine::WorldTheme::Id::Meadow);
-    EXPECT_EQ(engine::WorldTheme::forLevel(20), engine::WorldTheme::Id::Meadow);
-    EXPECT_EQ(engine::WorldTheme::forLevel(21), engine::WorldTheme::Id::Canyon);
-    EXPECT_EQ(engine::WorldTheme::forLevel(40), engine::WorldTheme::Id::Canyon);
-    EXPECT_EQ(engine::WorldTheme::forLevel(41), engine::WorldTheme::Id::Crystal);
-    EXPECT_EQ(engine::WorldTheme::forLevel(60), engine::WorldTheme::Id::Crystal);
-    using engine::WorldTheme;
+    EXPECT_EQ(gameplay::WorldTheme::forLevel(1), gameplay::WorldTheme::Id::Meadow);
+    EXPECT_EQ(gameplay::WorldTheme::forLevel(20), gameplay::WorldTheme::Id::Meadow);
+    EXPECT_EQ(gameplay::WorldTheme::forLevel(21), gameplay::WorldTheme::Id::Canyon);
+    EXPECT_EQ(gameplay::WorldTheme::forLevel(40), gameplay::WorldTheme::Id::Canyon);
+    EXPECT_EQ(gameplay::WorldTheme::forLevel(41), gameplay::WorldTheme::Id::Crystal);
+    EXPECT_EQ(gameplay::WorldTheme::forLevel(60), gameplay::WorldTheme::Id::Crystal);
+    using gameplay::WorldTheme;
     for (auto id : {WorldTheme::Id::Meadow, WorldTheme::Id::Canyon, WorldTheme::Id::Crystal}) {
         auto a = WorldTheme::block(id, {2, 1, 2}), b = WorldTheme::block(id, {2, 1, 2});
         EXPECT_EQ(a, b);

@@ -1,22 +1,19 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <initializer_list>
 #include <string_view>
 
-namespace engine {
+#include "engine/physics/collision_matrix.h"
 
-/// The named physics layers and the collision matrix: which layers meet which. An object's layer
-/// (Object::layer) decides for all its colliders. The defaults are written down in layers.cpp, in
-/// one place; a scene may change a pair with setCollides.
+namespace gameplay {
+
+/// The game's named physics layers and its collision matrix. Numbers are stable: level files
+/// store them.
 class Layers {
 public:
-    static constexpr int kCount = 32;
-    static constexpr std::uint32_t kAll = 0xffffffffu;
+    static constexpr int kCount = engine::CollisionMatrix::kCount;
+    static constexpr std::uint32_t kAll = engine::CollisionMatrix::kAll;
 
-    // The layers the game names. Numbers are stable: level files store them.
     static constexpr int Default = 0;
     static constexpr int IgnoreRaycast = 2;
     static constexpr int Ground = 8;       ///< level terrain, platforms, walls
@@ -29,21 +26,14 @@ public:
     static constexpr int EnemyBullet = 15;
     static constexpr int Ragdoll = 16;     ///< limbs of a dead hero
 
-    Layers();
-
-    bool collides(int a, int b) const;
-    void setCollides(int a, int b, bool on);
-    /// Mask of the layers that meet `layer`.
-    std::uint32_t collisionMask(int layer) const;
-    static std::uint32_t mask(std::initializer_list<int> layers);
-    static bool valid(int layer) { return layer >= 0 && layer < kCount; }
+    /// The matrix every game scene's physics world starts from, written down in one place.
+    static engine::CollisionMatrix matrix();
+    static std::uint32_t mask(std::initializer_list<int> layers) { return engine::CollisionMatrix::mask(layers); }
+    static bool valid(int layer) { return engine::CollisionMatrix::valid(layer); }
     /// Name of a layer ("Ground"), or "" for an unnamed one.
     static std::string_view name(int layer);
     /// Layer number of a name, or -1.
     static int fromName(std::string_view name);
-
-private:
-    std::array<std::uint32_t, kCount> rows_{};
 };
 
-}  // namespace engine
+}  // namespace gameplay

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engine/models/world_theme.h"
+#include "gameplay/models/world_theme.h"
 
 #include <cmath>
 #include <map>
@@ -8,7 +8,9 @@
 #include "engine/models/mesh_builder.h"
 #include "engine/render/color.h"
 
-namespace engine {
+namespace gameplay {
+
+using namespace engine;
 
 namespace {
 using Key = std::tuple<int, int, int, int, int, int>;
@@ -202,4 +204,4 @@ std::shared_ptr<Mesh> WorldTheme::hill(Id id, float w, float h) {
     return slot;
 }
 
-}  // namespace engine
+}  // namespace gameplay

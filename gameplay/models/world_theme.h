@@ -5,8 +5,10 @@
 #include <memory>
 
 namespace engine {
-
 class Mesh;
+}  // namespace engine
+
+namespace gameplay {
 
 /// The three looks of the worlds: a sunny grass meadow (levels 1–20), a dusk canyon of layered
 /// sandstone (21–40) and an icy night of snow and glowing crystals (41–60). A theme gives the
@@ -30,18 +32,18 @@ public:
 
     /// A level block of `size` (width, height, depth) centred on the origin: body and a top
     /// layer in the theme's style. Shared per (theme, size), so equal blocks draw instanced.
-    static std::shared_ptr<Mesh> block(Id id, const glm::vec3& size);
+    static std::shared_ptr<engine::Mesh> block(Id id, const glm::vec3& size);
     /// A thin platform slab, e.g. a one-way or moving platform.
-    static std::shared_ptr<Mesh> platform(Id id, const glm::vec3& size);
+    static std::shared_ptr<engine::Mesh> platform(Id id, const glm::vec3& size);
     /// A pushable crate.
-    static std::shared_ptr<Mesh> crate(Id id, float size);
+    static std::shared_ptr<engine::Mesh> crate(Id id, float size);
     /// Background decoration: a tree (meadow), cactus (canyon) or crystal cluster (crystal),
     /// standing on the origin, about `height` tall.
-    static std::shared_ptr<Mesh> prop(Id id, float height, int variant = 0);
+    static std::shared_ptr<engine::Mesh> prop(Id id, float height, int variant = 0);
     /// A puffy cloud about `width` wide.
-    static std::shared_ptr<Mesh> cloud(float width);
+    static std::shared_ptr<engine::Mesh> cloud(float width);
     /// A far hill or dune, about `width` wide.
-    static std::shared_ptr<Mesh> hill(Id id, float width, float height);
+    static std::shared_ptr<engine::Mesh> hill(Id id, float width, float height);
 };
 
 }  // namespace engine
