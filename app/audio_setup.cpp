@@ -12,14 +12,14 @@ engine::AudioDevice& addAudio(engine::Engine& engine, const Options& options) {
     engine::AudioDeviceSettings settings;
     const bool scripted = options.headless || options.offscreen || !options.script.empty();
     settings.mode = scripted ? engine::AudioDeviceSettings::Mode::Virtual : engine::AudioDeviceSettings::Mode::Device;
-    auto& device = engine.addService<engine::AudioDevice>(settings);
+    auto& device = engine.addSystem<engine::AudioDevice>(settings);
     device.clips().indexFolder(engine::ClipLibrary::defaultFolder());
     return device;
 }
 
 void addAudioCommands(Runner& runner) {
     runner.add("print-audio", [&runner](const Runner::Args&, std::ostream& out) -> std::string {
-        auto* device = runner.engine().service<engine::AudioDevice>();
+        auto* device = runner.engine().system<engine::AudioDevice>();
         if (device == nullptr) return "no audio device";
         const char* mode = device->mode() == engine::AudioDeviceSettings::Mode::Device    ? "device"
                            : device->mode() == engine::AudioDeviceSettings::Mode::Virtual ? "virtual"

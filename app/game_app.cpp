@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/animation_services.h"
+#include "app/animation_systems.h"
 #include "app/object_commands.h"
 #include "app/audio_setup.h"
 #include "app/haptics_setup.h"
@@ -26,8 +26,8 @@
 #include "engine/window/window_events.h"
 #include "app/ui_commands.h"
 #include "engine/physics/physics_world.h"
-#include "app/service_commands.h"
-#include "app/service_setup.h"
+#include "app/adapter_commands.h"
+#include "app/adapter_setup.h"
 #include "app/screen_commands.h"
 #include "app/shell_commands.h"
 #include "gameplay/layers/layers.h"
@@ -47,7 +47,7 @@ GameApp::GameApp(Options options) : options_(std::move(options)), engine_(std::m
         else engine::Log::error("--clock: not a date and time: " + options_.clock);
     }
     setUpStorage(options_);
-    addServices();
+    addSystems();
     addScenes();
     int first = 0;
     if (!options_.scene.empty()) {
@@ -57,23 +57,23 @@ GameApp::GameApp(Options options) : options_(std::move(options)), engine_(std::m
     }
     if (first != 0) {
         engine::BuildScope scope(*engine_);
-        buildLongLivedServices(*engine_);
+        buildLongLivedSingletons(*engine_);
     }
     engine_->scenes().loadNow(first);
 }
 
 GameApp::~GameApp() = default;
 
-void GameApp::addServices() {
-    engine_->addService<engine::MainThreadDispatcher>();
-    engine_->addService<engine::Input>();
-    addReplayServices(*engine_, options_);
-    engine_->addService<engine::UiEventSystem>();
-    addAnimationServices(*engine_);
-    engine_->addService<engine::PhysicsWorld>(gameplay::Layers::matrix());
-    addOutsideServices(*engine_, options_);
+void GameApp::addSystems() {
+    engine_->addSystem<engine::MainThreadDispatcher>();
+    engine_->addSystem<engine::Input>();
+    addReplaySystems(*engine_, options_);
+    engine_->addSystem<engine::UiEventSystem>();
+    addAnimationSystems(*engine_);
+    engine_->addSystem<engine::PhysicsWorld>(gameplay::Layers::matrix());
+    addAdapters(*engine_, options_);
     addAudio(*engine_, options_);
-    if (!addPresentationServices(*engine_, options_)) engine::Log::error("the window or renderer could not start");
+    if (!addPresentationSystems(*engine_, options_)) engine::Log::error("the window or renderer could not start");
     addHaptics(*engine_);
 }
 
@@ -82,7 +82,7 @@ void GameApp::addScenes() { addBuildList(engine_->scenes()); }
 void GameApp::addCommands(Runner& runner) {
     addUiCommands(runner);
     addObjectCommands(runner);
-    addServiceCommands(runner);
+    addAdapterCommands(runner);
     addAudioCommands(runner);
     addProgressCommands(runner);
     addPresentationCommands(runner, *engine_);
@@ -100,7 +100,7 @@ int GameApp::runScript() {
     addCommands(runner);
     // With a window (or --offscreen) SDL turns SIGINT/SIGTERM into a quit request.
     runner.setStopCheck([this] {
-        auto* events = engine_->service<engine::WindowEvents>();
+        auto* events = engine_->system<engine::WindowEvents>();
         return events && events->quitRequested();
     });
     if (options_.script == "-") return runner.run(std::cin, std::cout, std::cout);

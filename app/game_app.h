@@ -28,7 +28,7 @@ public:
     int runInteractive();
 
 private:
-    void addServices();
+    void addSystems();
     void addScenes();
     void addCommands(Runner& runner);
 

@@ -8,9 +8,9 @@ namespace app {
 
 void addHaptics(engine::Engine& engine) {
     if (adapters::SdlHaptics::available())
-        engine.addService<adapters::SdlHaptics>();
+        engine.addSystem<adapters::SdlHaptics>();
     else
-        engine.addService<adapters::NullHaptics>();
+        engine.addSystem<adapters::NullHaptics>();
 }
 
 }  // namespace app

@@ -16,7 +16,7 @@ void InputRecorder::step(Phase phase, engine::Engine& engine) {
     if (phase != Phase::Visibility || !out_) return;
     if (firstFrame_) firstFrame_ = false;
     else time_ += engine.time().unscaledDeltaTime();
-    auto* input = engine.service<engine::Input>();
+    auto* input = engine.system<engine::Input>();
     if (!input) return;
     bool any = false;
     for (int i = 0; i < static_cast<int>(engine::Action::Count); ++i) {

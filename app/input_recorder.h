@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/core/engine_service.h"
+#include "engine/core/engine_system.h"
 
 namespace app {
 
@@ -12,7 +12,7 @@ namespace app {
 /// that a developer records a replay by playing. Times count from the first frame, as a replay's
 /// do; an action pressed and released within one frame is written as a down and an up at the
 /// same time, so that the replay sees the same frames.
-class InputRecorder : public engine::EngineService {
+class InputRecorder : public engine::EngineSystem {
 public:
     explicit InputRecorder(const std::string& path);
     bool ok() const { return static_cast<bool>(out_); }

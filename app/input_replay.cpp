@@ -136,7 +136,7 @@ void InputReplay::up(engine::Input& input, engine::Action a) {
 
 void InputReplay::step(Phase phase, engine::Engine& engine) {
     if (phase != Phase::Input) return;
-    auto* input = engine.service<engine::Input>();
+    auto* input = engine.system<engine::Input>();
     if (!input) return;
     // A controls setup can reset the bindings while a key is held (also after the last event):
     // keep the held ones working.

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/engine_service.h"
+#include "engine/core/engine_system.h"
 #include "engine/input/input.h"
 
 namespace app {
@@ -23,7 +23,7 @@ struct ReplayEvent {
 /// adds its unscaled duration). A `press` holds the action for exactly that one frame, like a tap.
 /// It presses its own keys ("Replay" + the action's name) bound to the actions, so the player's
 /// keys and the replay never release each other's presses.
-class InputReplay : public engine::EngineService {
+class InputReplay : public engine::EngineSystem {
 public:
     /// Reads the text format: one `SECONDS down|up|press ACTION` a line, `#` starts a comment,
     /// action names as the input names them (any letter case). Returns false with `error` naming

@@ -96,7 +96,7 @@ void buildLoadingScreen(engine::Scene& scene) {
 
 }  // namespace
 
-void buildLongLivedServices(engine::Engine& engine) {
+void buildLongLivedSingletons(engine::Engine& engine) {
     // Built straight into the kept scene: they live for the whole run.
     engine::Scene& kept = engine.scenes().persistent();
     if (kept.find("Services")) return;
@@ -109,7 +109,7 @@ void buildLongLivedServices(engine::Engine& engine) {
     services.addComponent<data::Gamedata>();
     services.addComponent<engine::AudioSource>();  // the effects player
     auto& audio = services.addComponent<toolkit::AudioManager>();
-    if (auto* device = engine.service<engine::AudioDevice>())
+    if (auto* device = engine.system<engine::AudioDevice>())
         toolkit::AudioManager::FillCatalogue(device->clips(), audio.sounds, audio.tracks);
     services.addComponent<services::VibrationManager>();
     services.addComponent<services::DataManager>();
@@ -128,7 +128,7 @@ void buildLongLivedServices(engine::Engine& engine) {
 }
 
 void buildLoadingScene(engine::Scene& scene) {
-    buildLongLivedServices(scene.engine());
+    buildLongLivedSingletons(scene.engine());
     buildLoadingScreen(scene);
 }
 

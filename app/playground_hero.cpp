@@ -18,7 +18,7 @@ namespace app {
 void PlaygroundHeroInput::onCreate() { motor_ = object().getComponent<engine::CharacterMotor>(); }
 
 void PlaygroundHeroInput::onUpdate(float) {
-    auto* in = engine().service<engine::Input>();
+    auto* in = engine().system<engine::Input>();
     engine::CharacterMotor* motor = motor_.get();
     if (!in || !motor) return;
     float x = (in->action(engine::Action::Right) ? 1.0f : 0.0f) - (in->action(engine::Action::Left) ? 1.0f : 0.0f);

@@ -33,8 +33,8 @@ namespace {
 
 /// The player's key bindings from the settings file replace the defaults of the actions it names.
 void applyControls(engine::Engine& engine) {
-    auto* settings = engine.service<adapters::Settings>();
-    auto* input = engine.service<engine::Input>();
+    auto* settings = engine.system<adapters::Settings>();
+    auto* input = engine.system<engine::Input>();
     if (!settings || !input) return;
     for (const auto& [name, keys] : settings->controls()) {
         engine::Action action;
@@ -49,11 +49,11 @@ void applyControls(engine::Engine& engine) {
 
 }  // namespace
 
-bool addPresentationServices(engine::Engine& engine, const Options& options) {
-    engine::addRenderServices(engine);
-    engine.addService<engine::CanvasRenderer>();
+bool addPresentationSystems(engine::Engine& engine, const Options& options) {
+    engine::addRenderSystems(engine);
+    engine.addSystem<engine::CanvasRenderer>();
     applyControls(engine);
-    auto* settings = engine.service<adapters::Settings>();
+    auto* settings = engine.system<adapters::Settings>();
     if (settings && !options.headless && !options.offscreen && options.script.empty()) {
         engine.time().setVsync(settings->vsync());
         engine.time().setTargetFrameRate(settings->targetFps());
@@ -65,15 +65,15 @@ bool addPresentationServices(engine::Engine& engine, const Options& options) {
     ws.vsync = engine.time().vsync() && !options.offscreen;
     auto window = std::make_shared<engine::Window>();
     if (!window->open(ws)) return false;
-    engine.service<engine::RenderWorld>()->setScreenSize(window->drawableSize());
-    auto& events = engine.addService<engine::WindowEvents>(window);
-    engine.addService<UiPointerBridge>(events);
+    engine.system<engine::RenderWorld>()->setScreenSize(window->drawableSize());
+    auto& events = engine.addSystem<engine::WindowEvents>(window);
+    engine.addSystem<UiPointerBridge>(events);
     events.focusPause().enabled = !settings || settings->pauseOnFocusLoss();
     // Away from the window the sound holds too; coming back restores what it was (a muted game
     // stays muted).
     auto wasPaused = std::make_shared<bool>(false);
     events.onFocusChange([&engine, wasPaused](bool focused) {
-        auto* audio = engine.service<engine::AudioDevice>();
+        auto* audio = engine.system<engine::AudioDevice>();
         if (!audio) return;
         if (!focused) {
             *wasPaused = audio->paused();
@@ -82,7 +82,7 @@ bool addPresentationServices(engine::Engine& engine, const Options& options) {
             audio->setPaused(*wasPaused);
         }
     });
-    auto& renderer = engine.addService<engine::gl::GlRenderer>([window] { window->swap(); });
+    auto& renderer = engine.addSystem<engine::gl::GlRenderer>([window] { window->swap(); });
     // The offscreen driver's surface is single-buffered; a scripted window may take screenshots.
     renderer.keepFinishedFrame(!options.offscreen && !options.script.empty());
     return renderer.ok();
@@ -91,7 +91,7 @@ bool addPresentationServices(engine::Engine& engine, const Options& options) {
 void addPresentationCommands(Runner& runner, engine::Engine& engine) {
     runner.add("screenshot", [&engine](const Runner::Args& a, std::ostream&) {
         if (a.size() != 1) return std::string("usage: screenshot FILE");
-        auto* r = engine.service<engine::gl::GlRenderer>();
+        auto* r = engine.system<engine::gl::GlRenderer>();
         if (!r) return std::string("screenshot needs a renderer: run with --offscreen or in a window");
         return r->screenshot(a[0]) ? std::string() : "cannot write the screenshot " + a[0];
     });
@@ -99,7 +99,7 @@ void addPresentationCommands(Runner& runner, engine::Engine& engine) {
         if (a.size() != 1) return std::string("usage: print-screen NAME");
         engine::Object* o = engine.find(a[0]);
         if (!o) return "no active object " + a[0];
-        auto* w = engine.service<engine::RenderWorld>();
+        auto* w = engine.system<engine::RenderWorld>();
         engine::Camera* cam = w ? w->mainCamera() : nullptr;
         if (!cam) return std::string("no camera");
         const glm::vec3 p = cam->worldToScreen(o->transform().position(), w->screenSize());
@@ -111,10 +111,10 @@ void addPresentationCommands(Runner& runner, engine::Engine& engine) {
     });
     runner.add("print-render", [&engine](const Runner::Args&, std::ostream& out) {
         nlohmann::ordered_json j;
-        auto* w = engine.service<engine::RenderWorld>();
+        auto* w = engine.system<engine::RenderWorld>();
         j["renderers"] = w ? w->renderers().size() : 0;
         j["cameras"] = w ? w->cameras().size() : 0;
-        if (auto* r = engine.service<engine::gl::GlRenderer>()) {
+        if (auto* r = engine.system<engine::gl::GlRenderer>()) {
             const auto& s = r->stats();
             j["drawCalls"] = s.drawCalls;
             j["instances"] = s.instances;
@@ -130,8 +130,8 @@ void addPresentationCommands(Runner& runner, engine::Engine& engine) {
 
 int runWindowed(GameApp& game) {
     engine::Engine& engine = game.engine();
-    auto* events = engine.service<engine::WindowEvents>();
-    if (!events || !engine.service<engine::gl::GlRenderer>()) {
+    auto* events = engine.system<engine::WindowEvents>();
+    if (!events || !engine.system<engine::gl::GlRenderer>()) {
         engine::Log::error("no window could be opened; run with --headless --script FILE for a run without one");
         return 2;
     }

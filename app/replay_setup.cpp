@@ -28,10 +28,10 @@ std::filesystem::path findReplay(const std::string& name) {
 
 }  // namespace
 
-void addReplayServices(engine::Engine& engine, const Options& options) {
-    engine.addService<InputReplay>();
+void addReplaySystems(engine::Engine& engine, const Options& options) {
+    engine.addSystem<InputReplay>();
     if (!options.record.empty()) {
-        auto& rec = engine.addService<InputRecorder>(options.record);
+        auto& rec = engine.addSystem<InputRecorder>(options.record);
         if (!rec.ok()) engine::Log::error("--record: cannot write " + options.record);
     }
 }
@@ -39,7 +39,7 @@ void addReplayServices(engine::Engine& engine, const Options& options) {
 void addReplayCommands(Runner& runner) {
     runner.add("replay", [&runner](const Runner::Args& a, std::ostream&) -> std::string {
         if (a.size() != 1) return "usage: replay FILE|stop";
-        auto* replay = runner.engine().service<InputReplay>();
+        auto* replay = runner.engine().system<InputReplay>();
         if (!replay) return "no input replay service";
         if (a[0] == "stop") {
             replay->stop();
@@ -58,7 +58,7 @@ void addReplayCommands(Runner& runner) {
     });
     runner.add("print-replay", [&runner](const Runner::Args& a, std::ostream& out) -> std::string {
         if (!a.empty()) return "usage: print-replay";
-        auto* replay = runner.engine().service<InputReplay>();
+        auto* replay = runner.engine().system<InputReplay>();
         if (!replay) return "no input replay service";
         out << "{\"running\":" << (replay->running() ? "true" : "false") << ",\"time\":" << replay->time()
             << ",\"remaining\":" << replay->remaining() << ",\"held\":[";

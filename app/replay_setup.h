@@ -13,7 +13,7 @@ class Runner;
 
 /// The input replay service (always there, idle until a replay starts) and, when the options ask
 /// for a recording, the recorder.
-void addReplayServices(engine::Engine& engine, const Options& options);
+void addReplaySystems(engine::Engine& engine, const Options& options);
 /// `replay FILE|stop` and `print-replay`.
 void addReplayCommands(Runner& runner);
 

@@ -166,7 +166,7 @@ void Runner::addBuiltins() {
     auto keyCommand = [this](bool down, bool up) {
         return [this, down, up](const Args& a, std::ostream&) {
             if (auto u = need(a, 1, "key NAME"); !u.empty()) return u;
-            auto* in = engine_.service<engine::Input>();
+            auto* in = engine_.system<engine::Input>();
             if (!in) return std::string("no input service");
             if (down) in->keyDown(a[0]);
             if (up) {

@@ -13,7 +13,7 @@ using engine::rgb;
 using engine::UiDrawList;
 
 void SandboxHud::onLateUpdate(float) {
-    auto* world = engine().service<engine::RenderWorld>();
+    auto* world = engine().system<engine::RenderWorld>();
     if (!world) return;
     UiDrawList& ui = world->ui();
     const glm::vec2 screen(world->screenSize());

@@ -14,7 +14,7 @@ void buildLoadingScene(engine::Scene& scene);
 /// The services that live for the whole run (progress record, audio, scene loader, service hub,
 /// toasts and fade), on kept objects. The loading scene builds them; a run started in another
 /// scene (--scene) builds them first. Building them twice changes nothing.
-void buildLongLivedServices(engine::Engine& engine);
+void buildLongLivedSingletons(engine::Engine& engine);
 void buildHomeScene(engine::Scene& scene);
 void buildLevelScene(engine::Scene& scene, int level);
 void buildGetNewSkinScene(engine::Scene& scene);

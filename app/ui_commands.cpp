@@ -21,7 +21,7 @@ Runner::Command pointer(Runner& r, bool down, bool up) {
         if (a.size() != 1) return "usage: press|down|up NAME";
         engine::Object* o = r.engine().find(a[0]);
         if (!o) return "no active object \"" + a[0] + "\"";
-        auto* ui = r.engine().service<engine::UiEventSystem>();
+        auto* ui = r.engine().system<engine::UiEventSystem>();
         if (!ui) return "no UI event system";
         std::string why = ui->press(*o, down, up);
         if (!why.empty()) return why;

@@ -10,8 +10,8 @@ namespace app {
 
 void UiPointerBridge::step(Phase phase, engine::Engine& engine) {
     if (phase != Phase::Input) return;
-    auto* ui = engine.service<engine::UiEventSystem>();
-    auto* input = engine.service<engine::Input>();
+    auto* ui = engine.system<engine::UiEventSystem>();
+    auto* input = engine.system<engine::Input>();
     for (const auto& e : events_.pointer().take()) {
         if (input && e.type != engine::PointerEvents::Event::Type::Move)
             input->noteDevice(e.pointer == 0 ? engine::Input::Device::KeyboardMouse : engine::Input::Device::Touch);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "engine/core/engine_service.h"
+#include "engine/core/engine_system.h"
 
 namespace engine {
 class WindowEvents;
@@ -11,7 +11,7 @@ namespace app {
 
 /// Hands the window's mouse and touch events to the UI event system each frame (after the
 /// window has read them in the input phase), and notes which device was used last.
-class UiPointerBridge : public engine::EngineService {
+class UiPointerBridge : public engine::EngineSystem {
 public:
     explicit UiPointerBridge(engine::WindowEvents& events) : events_(events) {}
     void step(Phase phase, engine::Engine& engine) override;

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "adapters/ads/ad_types.h"
-#include "engine/core/engine_service.h"
+#include "engine/core/engine_system.h"
 
 namespace adapters {
 
-/// The ad-mediation SDK as the game's ad adapter sees it. Found with engine.service<AdNetwork>().
+/// The ad-mediation SDK as the game's ad adapter sees it. Found with engine.system<AdNetwork>().
 /// Only rewarded video shows anything; banner and interstitial calls exist and do nothing.
-class AdNetwork : public engine::EngineService {
+class AdNetwork : public engine::EngineSystem {
 public:
     /// Behaviour override for tests and the automation runner (the runner's `ads` command):
     /// Settings uses the fill rate of the settings; Fill makes every load fill and every video

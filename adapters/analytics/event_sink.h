@@ -10,14 +10,14 @@
 #include "adapters/analytics/event_file.h"
 #include "adapters/analytics/event_uploader.h"
 #include "adapters/analytics/tracked_event.h"
-#include "engine/core/engine_service.h"
+#include "engine/core/engine_system.h"
 
 namespace adapters {
 
 /// Where the analytics and attribution stand-ins deliver: a bounded JSON-lines file in the data
 /// folder, an optional upload to a collector, and an in-memory record of this run's events (what
-/// the automation runner prints). Found with engine.service<EventSink>().
-class EventSink : public engine::EngineService {
+/// the automation runner prints). Found with engine.system<EventSink>().
+class EventSink : public engine::EngineSystem {
 public:
     static constexpr std::size_t kMaxRecorded = 10000;
 

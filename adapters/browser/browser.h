@@ -5,13 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/engine_service.h"
+#include "engine/core/engine_system.h"
 
 namespace adapters {
 
 /// Opens web pages (privacy, terms, store review) in the desktop's browser. Found with
-/// engine.service<Browser>(). Only http and https addresses are opened.
-class Browser : public engine::EngineService {
+/// engine.system<Browser>(). Only http and https addresses are opened.
+class Browser : public engine::EngineSystem {
 public:
     /// True when the address was accepted and handed to the opener.
     virtual bool open(const std::string& url) = 0;

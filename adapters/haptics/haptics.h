@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "engine/core/engine_service.h"
+#include "engine/core/engine_system.h"
 
 namespace adapters {
 
@@ -31,7 +31,7 @@ struct Rumble {
 
 /// The device side of haptics: plays one short haptic of a kind, or nothing on a device that has
 /// no haptics (there is never a plain vibration instead).
-class Haptics : public engine::EngineService {
+class Haptics : public engine::EngineSystem {
   public:
     /// The rumble of each kind; kinds outside the set give no rumble.
     static Rumble rumbleFor(HapticKind kind);

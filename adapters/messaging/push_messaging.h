@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine_service.h"
+#include "engine/core/engine_system.h"
 
 namespace adapters {
 
@@ -16,9 +16,9 @@ struct PushMessage {
 };
 
 /// Push messaging: a registration token once the device is registered, and incoming messages.
-/// Found with engine.service<PushMessaging>(). Listeners run on the main thread, in the Input
+/// Found with engine.system<PushMessaging>(). Listeners run on the main thread, in the Input
 /// phase; a listener added after the token came still gets it.
-class PushMessaging : public engine::EngineService {
+class PushMessaging : public engine::EngineSystem {
 public:
     using TokenListener = std::function<void(const std::string& token)>;
     using MessageListener = std::function<void(const PushMessage&)>;

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "engine/core/engine_service.h"
+#include "engine/core/engine_system.h"
 #include "adapters/net/http_types.h"
 
 namespace adapters {
 
-/// Sends HTTP requests without blocking the frame. Found with engine.service<HttpClient>().
-class HttpClient : public engine::EngineService {
+/// Sends HTTP requests without blocking the frame. Found with engine.system<HttpClient>().
+class HttpClient : public engine::EngineSystem {
 public:
     /// Queues `request`; `done` is called exactly once, always on the main thread and never
     /// from inside send() itself. A client destroyed first answers nothing more.

@@ -3,13 +3,13 @@
 
 #include <optional>
 
-#include "engine/core/engine_service.h"
+#include "engine/core/engine_system.h"
 
 namespace adapters {
 
 /// Whether the device has a network to reach (what analytics reports as "internet available").
-/// Found with engine.service<NetworkReachability>(). Cheap to ask every frame.
-class NetworkReachability : public engine::EngineService {
+/// Found with engine.system<NetworkReachability>(). Cheap to ask every frame.
+class NetworkReachability : public engine::EngineSystem {
 public:
     virtual bool reachable() const = 0;
     /// Forces the answer (tests, the runner's `network` command); none: ask the system.

@@ -10,12 +10,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/engine_service.h"
+#include "engine/core/engine_system.h"
 
 namespace adapters {
 
 /// The player's and the operator's settings, kept in settings.json in the data folder. Found
-/// with engine.service<Settings>().
+/// with engine.system<Settings>().
 ///
 /// The first start writes the file with its defaults (placeholder keys and tokens are made up
 /// per installation, none is built in). Later starts read it: keys the game does not know are
@@ -26,7 +26,7 @@ namespace adapters {
 ///
 /// Secrets (the ad SDK key, the ad-unit ids, the attribution tokens) are never logged; masked() prints the
 /// settings with them hidden.
-class Settings : public engine::EngineService {
+class Settings : public engine::EngineSystem {
 public:
     static constexpr const char* kFileName = "settings.json";
 

@@ -45,8 +45,8 @@ struct Waiter : Component {
 struct World {
     static constexpr int kObjects = 2000, kTweens = 1000, kRoutines = 200;
     Engine engine;
-    TweenManager& tweens = engine.addService<TweenManager>();
-    AnimatorSystem& animators = engine.addService<AnimatorSystem>();
+    TweenManager& tweens = engine.addSystem<TweenManager>();
+    AnimatorSystem& animators = engine.addSystem<AnimatorSystem>();
 
     World() {
         engine.time().setDeterministic(true);
@@ -121,7 +121,7 @@ BENCHMARK(BM_TweenChurn)->Unit(benchmark::kMicrosecond);
 /// A crowd of animated heroes (parts, blends, transitions), parameters set every frame.
 void BM_HeroAnimators(benchmark::State& state) {
     Engine engine;
-    engine.addService<AnimatorSystem>();
+    engine.addSystem<AnimatorSystem>();
     engine.time().setDeterministic(true);
     engine.scenes().setBuildList({{"Bench", nullptr}});
     engine.scenes().loadNow(0);

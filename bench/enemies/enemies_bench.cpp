@@ -27,9 +27,9 @@ struct Stretch {
     Stretch() {
         engine::Log::setConsole(false);
         engine.time().setDeterministic(true);
-        engine.addService<engine::PhysicsWorld>(gameplay::Layers::matrix());
-        engine.addService<engine::TweenManager>();
-        engine.addService<engine::AnimatorSystem>();
+        engine.addSystem<engine::PhysicsWorld>(gameplay::Layers::matrix());
+        engine.addSystem<engine::TweenManager>();
+        engine.addSystem<engine::AnimatorSystem>();
         engine.scenes().setBuildList({{"Bench", nullptr}});
         engine.scenes().loadNow(0);
         engine::Scene& s = engine.scenes().active();

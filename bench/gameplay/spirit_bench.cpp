@@ -22,10 +22,10 @@ void BM_SpiritShootingFrame(benchmark::State& state) {
     engine::Log::setConsole(false);
     engine::Engine e;
     e.time().setDeterministic(true);
-    e.addService<engine::Input>();
-    e.addService<engine::UiEventSystem>();
-    e.addService<engine::TweenManager>();
-    e.addService<engine::PhysicsWorld>(gameplay::Layers::matrix());
+    e.addSystem<engine::Input>();
+    e.addSystem<engine::UiEventSystem>();
+    e.addSystem<engine::TweenManager>();
+    e.addSystem<engine::PhysicsWorld>(gameplay::Layers::matrix());
     e.scenes().setBuildList({{"Level", nullptr}});
     e.scenes().loadNow(0);
     engine::Scene& s = e.scenes().active();

@@ -26,9 +26,9 @@ struct World {
     World() {
         engine::Log::setConsole(false);
         engine.time().setDeterministic(true);
-        engine.addService<engine::PhysicsWorld>(gameplay::Layers::matrix());
-        engine.addService<engine::TweenManager>();
-        engine.addService<engine::AnimatorSystem>();
+        engine.addSystem<engine::PhysicsWorld>(gameplay::Layers::matrix());
+        engine.addSystem<engine::TweenManager>();
+        engine.addSystem<engine::AnimatorSystem>();
         gameplay::registerHeroTemplates();
         engine.scenes().setBuildList({{"Level_1", [this](engine::Scene& s) { build(s); }}});
         engine.scenes().loadNow(0);

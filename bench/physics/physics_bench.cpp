@@ -25,7 +25,7 @@ struct Level {
     Level() {
         Log::setConsole(false);
         engine.time().setDeterministic(true);
-        world = &engine.addService<PhysicsWorld>(gameplay::Layers::matrix());
+        world = &engine.addSystem<PhysicsWorld>(gameplay::Layers::matrix());
         engine.scenes().setBuildList({{"Bench", nullptr}});
         engine.scenes().loadNow(0);
         Scene& s = engine.scenes().active();

@@ -89,13 +89,13 @@ void buildLevel(engine::Scene& s) {
 /// Draws the frame in the engine's render phase, where the game draws it: the HUD fills the UI
 /// list during the frame and the list is emptied at its end. `drawing` off leaves the scene update
 /// alone to be measured.
-class BenchRenderer : public engine::EngineService {
+class BenchRenderer : public engine::EngineSystem {
 public:
     engine::gl::GlRenderer* renderer = nullptr;
     bool drawing = true;
     void step(Phase phase, engine::Engine& eng) override {
         if (phase != Phase::Render || !drawing || !renderer) return;
-        renderer->render(*eng.service<engine::RenderWorld>(), {1280, 720}, eng.time().time());
+        renderer->render(*eng.system<engine::RenderWorld>(), {1280, 720}, eng.time().time());
         glFinish();  // the frame is only done when the rasterizer threads are
     }
 };
@@ -110,13 +110,13 @@ struct Fixture {
     Fixture() {
         engine::Log::setConsole(false);
         eng.time().setDeterministic(true);
-        engine::addRenderServices(eng);
+        engine::addRenderSystems(eng);
         engine::WindowSettings ws;
         ws.offscreen = true;
         ws.vsync = false;
         if (!window->open(ws)) return;
         renderer = std::make_unique<engine::gl::GlRenderer>(nullptr);
-        draw = &eng.addService<BenchRenderer>();
+        draw = &eng.addSystem<BenchRenderer>();
         draw->renderer = renderer.get();
         eng.scenes().addScene("Level", buildLevel);
         eng.scenes().loadNow(0);
@@ -188,13 +188,13 @@ double startToFirstFrame() {
     const auto t0 = std::chrono::steady_clock::now();
     auto eng = std::make_unique<engine::Engine>();
     eng->time().setDeterministic(true);
-    engine::addRenderServices(*eng);
+    engine::addRenderSystems(*eng);
     auto window = std::make_shared<engine::Window>();
     engine::WindowSettings ws;
     ws.offscreen = true;
     if (!window->open(ws)) return -1.0;
     auto renderer = std::make_unique<engine::gl::GlRenderer>(nullptr);
-    eng->addService<BenchRenderer>().renderer = renderer.get();
+    eng->addSystem<BenchRenderer>().renderer = renderer.get();
     eng->scenes().addScene("Level", buildLevel);
     eng->scenes().loadNow(0);
     eng->frame();

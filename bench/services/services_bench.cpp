@@ -42,7 +42,7 @@ void AdVideoFrame(benchmark::State& state) {
     e.scenes().setBuildList({{"A", nullptr}});
     e.scenes().loadNow(0);
     Canvas::setScreenSize({1920, 1080});
-    auto& net = e.addService<LocalAdNetwork>(e, LocalAdNetwork::Config{1.0, 0.0, 1e9});
+    auto& net = e.addSystem<LocalAdNetwork>(e, LocalAdNetwork::Config{1.0, 0.0, 1e9});
     net.initialize("k", {});
     e.frame();
     net.loadRewarded("u");

@@ -8,15 +8,15 @@
 #include "app/scene_builders.h"
 #include "tests/support/allocation_counter.h"
 #include "adapters/ads/fake_ad_network.h"
-#include "adapters/analytics/fake_analytics_service.h"
-#include "adapters/analytics/fake_attribution_service.h"
+#include "adapters/analytics/fake_analytics.h"
+#include "adapters/analytics/fake_attribution.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread_dispatcher.h"
 #include "engine/input/input.h"
 #include "adapters/messaging/local_push_messaging.h"
 #include "adapters/net/fixed_reachability.h"
-#include "adapters/remote_config/fake_remote_config_service.h"
+#include "adapters/remote_config/fake_remote_config.h"
 #include "adapters/settings/settings.h"
 #include "adapters/storage/data_folder.h"
 #include "engine/ui/button.h"
@@ -33,15 +33,15 @@ struct Game {
         std::filesystem::create_directories(dir);
         adapters::DataFolder::setPath(dir.string());
         e.time().setDeterministic(true);
-        e.addService<engine::MainThreadDispatcher>();
-        e.addService<engine::Input>();
-        e.addService<adapters::Settings>();
-        e.addService<adapters::FakeRemoteConfigService>();
-        e.addService<adapters::FakeAnalyticsService>();
-        e.addService<adapters::FakeAttributionService>();
-        e.addService<adapters::LocalPushMessaging>();
-        e.addService<adapters::FixedReachability>();
-        e.addService<adapters::FakeAdNetwork>();
+        e.addSystem<engine::MainThreadDispatcher>();
+        e.addSystem<engine::Input>();
+        e.addSystem<adapters::Settings>();
+        e.addSystem<adapters::FakeRemoteConfig>();
+        e.addSystem<adapters::FakeAnalytics>();
+        e.addSystem<adapters::FakeAttribution>();
+        e.addSystem<adapters::LocalPushMessaging>();
+        e.addSystem<adapters::FixedReachability>();
+        e.addSystem<adapters::FakeAdNetwork>();
         std::vector<engine::SceneManager::Entry> list{{"Loading", app::buildLoadingScene},
                                                       {"Home", [](engine::Scene& s) {
                                                            engine::Object& b = s.createObject("closeButton");

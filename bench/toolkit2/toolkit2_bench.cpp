@@ -43,10 +43,10 @@ struct Game {
         Log::setConsole(false);
         adapters::DataFolder::setPath((std::filesystem::temp_directory_path() / "sq-bench-toolkit2").string());
         engine.time().setDeterministic(true);
-        engine.addService<TweenManager>();
+        engine.addSystem<TweenManager>();
         AudioDeviceSettings settings;
         settings.mode = AudioDeviceSettings::Mode::Virtual;  // the mixer advances with the frames
-        engine.addService<AudioDevice>(settings);
+        engine.addSystem<AudioDevice>(settings);
         engine.scenes().setBuildList({{"Bench", [this](Scene& s) {
                                            Object& o = s.createObject("Gamedata");
                                            o.addComponent<data::Gamedata>();

@@ -192,17 +192,17 @@ void Animator::rebind() {
 }
 
 void Animator::onEnable() {
-    if (auto* system = engine().service<AnimatorSystem>()) {
+    if (auto* system = engine().system<AnimatorSystem>()) {
         system->add(*this);
         return;
     }
     static bool told = false;
-    if (!told) Log::error("animators need an AnimatorSystem service; none is running");
+    if (!told) Log::error("animators need an AnimatorSystem; none is running");
     told = true;
 }
 
 void Animator::onDisable() {
-    if (auto* system = engine().service<AnimatorSystem>()) system->remove(*this);
+    if (auto* system = engine().system<AnimatorSystem>()) system->remove(*this);
 }
 
 void Animator::bind() {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/core/engine_service.h"
+#include "engine/core/engine_system.h"
 #include "engine/core/weak_ref.h"
 
 namespace engine {
@@ -12,7 +12,7 @@ class Animator;
 
 /// Advances every live Animator once a frame in the Animate phase, in the order they became
 /// live. Animators join and leave by themselves as they are enabled and disabled.
-class AnimatorSystem final : public EngineService {
+class AnimatorSystem final : public EngineSystem {
   public:
     void add(Animator& animator);
     void remove(const Animator& animator);

@@ -6,7 +6,7 @@
 
 #include "engine/audio/clip_library.h"
 #include "engine/audio/mixer.h"
-#include "engine/core/engine_service.h"
+#include "engine/core/engine_system.h"
 
 namespace engine {
 
@@ -31,7 +31,7 @@ struct AudioDeviceSettings {
 /// The audio output: owns the mixer and the clip library, opens the device, and drives the
 /// mixer's main-thread side every frame (Input phase: free finished voices; EndFrame: advance
 /// the mixer in Virtual mode).
-class AudioDevice : public EngineService {
+class AudioDevice : public EngineSystem {
 public:
     explicit AudioDevice(AudioDeviceSettings settings = {});
     ~AudioDevice() override;

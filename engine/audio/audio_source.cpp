@@ -11,15 +11,15 @@
 namespace engine {
 
 AudioSource::~AudioSource() {
-    // Scenes are destroyed before the engine's services, so the device is still there.
+    // Scenes are destroyed before the engine's systems, so the device is still there.
     if (group_ < 0) return;
     if (Engine* e = Engine::current())
-        if (auto* d = e->service<AudioDevice>()) d->mixer().releaseGroup(group_);
+        if (auto* d = e->system<AudioDevice>()) d->mixer().releaseGroup(group_);
 }
 
 Mixer* AudioSource::mixer() const {
     Engine* e = Engine::current();
-    auto* d = e ? e->service<AudioDevice>() : nullptr;
+    auto* d = e ? e->system<AudioDevice>() : nullptr;
     return d ? &d->mixer() : nullptr;
 }
 

@@ -12,7 +12,7 @@ class AudioDevice;
 /// A player on an object: one clip of its own (play, stop, pause, loop, position) plus any number
 /// of overlapping one-shots. Volume and pitch apply to both, also while they play, so fading the
 /// source fades its one-shots too. Disabling the component stops everything it plays.
-/// Without an AudioDevice service the source keeps its settings and plays nothing.
+/// Without an AudioDevice system the source keeps its settings and plays nothing.
 class AudioSource : public Component {
 public:
     AudioSource() = default;

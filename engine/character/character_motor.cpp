@@ -85,7 +85,7 @@ void CharacterMotor::onCreate() {
 }
 
 void CharacterMotor::onEnable() {
-    world_ = engine().service<PhysicsWorld>();
+    world_ = engine().system<PhysicsWorld>();
     if (!world_) {
         Log::error("CharacterMotor on \"" + object().name() + "\": the engine has no physics world");
         return;

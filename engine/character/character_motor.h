@@ -107,7 +107,7 @@ private:
               Collider** hit = nullptr) const;
 
     Settings settings_;
-    PhysicsWorld* world_ = nullptr;  // the engine's service; outlives every component
+    PhysicsWorld* world_ = nullptr;  // the engine's system; outlives every component
     WeakRef<RigidBody> body_;
     WeakRef<Collider> ground_;
     glm::vec2 input_{0.0f};

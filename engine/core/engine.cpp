@@ -18,16 +18,16 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
-    // Scenes go first (their components may still reach services while they are destroyed).
+    // Scenes go first (their components may still reach systems while they are destroyed).
     // Their objects go while the scene manager is still reachable: hooks that run meanwhile
     // (onDisable, onDestroy) may look other objects up.
     scenes_->active().destroyAll();
     scenes_->persistent().destroyAll();
     scenes_.reset();
-    // Newest first: a service may use the ones added before it (a worker that posts to the
+    // Newest first: a system may use the ones added before it (a worker that posts to the
     // main-thread dispatcher) until it is gone.
-    servicePtrs_.clear();
-    while (!services_.empty()) services_.pop_back();
+    systemPtrs_.clear();
+    while (!systems_.empty()) systems_.pop_back();
     current_ = nullptr;
 }
 
@@ -71,34 +71,34 @@ void Engine::startPass() {
     }
 }
 
-void Engine::runServices(EngineService::Phase phase) {
-    for (std::size_t i = 0; i < servicePtrs_.size(); ++i) servicePtrs_[i]->step(phase, *this);
+void Engine::runSystems(EngineSystem::Phase phase) {
+    for (std::size_t i = 0; i < systemPtrs_.size(); ++i) systemPtrs_[i]->step(phase, *this);
 }
 
 void Engine::frame(double realSeconds) {
     Engine* outer = current_;
     current_ = this;
     time_.beginFrame(realSeconds);
-    runServices(EngineService::Phase::Input);
+    runSystems(EngineSystem::Phase::Input);
     startPass();
     const float fixed = time_.fixedDeltaTime();
     while (time_.takeFixedStep()) {
         forEachLive([fixed](Component& c) { c.onFixedUpdate(fixed); });
-        runServices(EngineService::Phase::FixedStep);
+        runSystems(EngineSystem::Phase::FixedStep);
     }
     startPass();
     const float dt = time_.deltaTime();
     forEachLive([dt](Component& c) { c.onUpdate(dt); });
     routines_.step(time_);
     delayed_.step(time_);
-    runServices(EngineService::Phase::Animate);
+    runSystems(EngineSystem::Phase::Animate);
     forEachLive([dt](Component& c) { c.onLateUpdate(dt); });
-    runServices(EngineService::Phase::Visibility);
-    runServices(EngineService::Phase::Render);
+    runSystems(EngineSystem::Phase::Visibility);
+    runSystems(EngineSystem::Phase::Render);
     scenes_->persistent().collectDestroyed();
     scenes_->active().collectDestroyed();
     scenes_->applyPending();
-    runServices(EngineService::Phase::EndFrame);
+    runSystems(EngineSystem::Phase::EndFrame);
     current_ = outer;
 }
 

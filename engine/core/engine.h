@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/delayed_calls.h"
-#include "engine/core/engine_service.h"
+#include "engine/core/engine_system.h"
 #include "engine/core/random.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/scene_manager.h"
@@ -15,20 +15,20 @@
 
 namespace engine {
 
-/// One running game: time, scenes, routines, delayed calls and the services (physics, tweens,
+/// One running game: time, scenes, routines, delayed calls and the systems (physics, tweens,
 /// rendering …). One engine exists at a time; Engine::current() reaches it from code that has no
 /// component at hand.
 ///
 /// frame() runs one frame in this order, and nothing else changes it:
 ///  1. Time advances (scaled and unscaled).            5. onUpdate of every live component.
-///  2. Input services.                                 6. Routines, then delayed calls.
-///  3. onStart of components that became live.        7. Animate services (tweens, animators).
+///  2. Input systems.                                 6. Routines, then delayed calls.
+///  3. onStart of components that became live.        7. Animate systems (tweens, animators).
 ///  4. Physics steps of 0.02 s while owed: onFixedUpdate of every live component, then the
-///     FixedStep services (the world step and its contact hooks); then onStart again for
+///     FixedStep systems (the world step and its contact hooks); then onStart again for
 ///     components made during the steps.
-///  8. onLateUpdate.  9. Visibility services.  10. Render services.
+///  8. onLateUpdate.  9. Visibility systems.  10. Render systems.
 /// 11. End of frame: onDestroy of destroyed components and freeing of destroyed objects, then a
-///     pending scene load, then EndFrame services.
+///     pending scene load, then EndFrame systems.
 /// Components of the persistent scene run before those of the active scene; within a scene in
 /// creation order.
 class Engine {
@@ -55,20 +55,20 @@ public:
     void run(double seconds);
 
     template <class T, class... Args>
-    T& addService(Args&&... args) {
+    T& addSystem(Args&&... args) {
         auto s = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *s;
-        services_.push_back(std::move(s));
-        servicePtrs_.push_back(&ref);
+        systems_.push_back(std::move(s));
+        systemPtrs_.push_back(&ref);
         return ref;
     }
     template <class T>
-    T* service() const {
-        for (auto* s : servicePtrs_)
+    T* system() const {
+        for (auto* s : systemPtrs_)
             if (auto* t = dynamic_cast<T*>(s)) return t;
         return nullptr;
     }
-    const std::vector<EngineService*>& services() const { return servicePtrs_; }
+    const std::vector<EngineSystem*>& systems() const { return systemPtrs_; }
 
     /// The first active object named `nameOrPath` (a name, or a "/" path suffix such as
     /// "HomePanel/playButton"), persistent scene first.
@@ -88,15 +88,15 @@ private:
     void startPass();
     template <class F>
     void forEachLive(F&& f);
-    void runServices(EngineService::Phase phase);
+    void runSystems(EngineSystem::Phase phase);
 
     static Engine* current_;
     Time time_;
     Random random_;
     RoutineScheduler routines_;
     DelayedCalls delayed_;
-    std::vector<std::unique_ptr<EngineService>> services_;
-    std::vector<EngineService*> servicePtrs_;
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::vector<EngineSystem*> systemPtrs_;
     std::unique_ptr<SceneManager> scenes_;
     std::vector<WeakRef<Component>> pendingCreate_;
     std::vector<WeakRef<Component>> pendingStart_, startScratch_;

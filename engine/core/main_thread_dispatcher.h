@@ -5,13 +5,13 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/core/engine_service.h"
+#include "engine/core/engine_system.h"
 
 namespace engine {
 
 /// Moves work from other threads onto the main thread: post() from any thread, and the queued
 /// operations run at the start of the next frame (the Input phase), in the order they came.
-class MainThreadDispatcher : public EngineService {
+class MainThreadDispatcher : public EngineSystem {
 public:
     void post(std::function<void()> fn);
     /// Runs everything queued so far (also callable directly by the run loop and tests).

@@ -53,7 +53,7 @@ void SceneManager::applyPending() {
 
 void SceneManager::loadNow(int buildIndex) {
     const Entry& entry = list_.at(buildIndex);
-    for (EngineService* s : engine_.services()) s->onSceneUnloading(*active_);
+    for (EngineSystem* s : engine_.systems()) s->onSceneUnloading(*active_);
     active_->destroyAll();
     active_ = std::make_unique<Scene>(engine_, entry.name, buildIndex);
     ++loads_;

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/engine_service.h"
+#include "engine/core/engine_system.h"
 
 namespace engine {
 
@@ -19,7 +19,7 @@ enum class Action { Left, Right, Up, Down, Jump, Shoot, Hand, Pause, Back, Confi
 /// Devices (the SDL backend, the automation runner, tests) feed presses and releases; the game
 /// reads held / pressed-this-frame / released-this-frame. Edges are cleared at the end of the frame,
 /// so a press fed between two frames is seen by exactly the next frame.
-class Input : public EngineService {
+class Input : public EngineSystem {
 public:
     Input();
 

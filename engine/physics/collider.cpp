@@ -113,7 +113,7 @@ void Collider::shapeChanged() {
 void Collider::refresh() { shapeChanged(); }
 
 void Collider::onEnable() {
-    world_ = engine().service<PhysicsWorld>();
+    world_ = engine().system<PhysicsWorld>();
     if (!world_) {
         Log::error(std::string(typeName()) + " on \"" + object().name() + "\": the engine has no physics world");
         return;

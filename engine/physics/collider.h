@@ -89,7 +89,7 @@ private:
     bool ownsBody() const { return ownBody_ != nullptr; }
     bool shapeKeyChanged();
 
-    PhysicsWorld* world_ = nullptr;  // the engine's service; outlives every component
+    PhysicsWorld* world_ = nullptr;  // the engine's system; outlives every component
     RigidBody* rigidBody_ = nullptr;  // registered bodies tell their colliders before they go
     b2Body* body_ = nullptr;
     b2Body* ownBody_ = nullptr;

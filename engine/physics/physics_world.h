@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/engine_service.h"
+#include "engine/core/engine_system.h"
 #include "engine/physics/debug_line.h"
 #include "engine/physics/collision_matrix.h"
 #include "engine/physics/raycast_hit.h"
@@ -27,7 +27,7 @@ class RigidBody;
 ///   2. step listeners run (movement controllers set their velocities);
 ///   3. the world steps;  4. dynamic bodies write their poses back;  5. step listeners run again;
 ///   6. trigger and collision moments are delivered (see ContactRouter).
-class PhysicsWorld : public EngineService {
+class PhysicsWorld : public EngineSystem {
 public:
     /// Code that drives bodies itself (a character controller) and must see the world between
     /// the scene's moves and the step, and right after the step.

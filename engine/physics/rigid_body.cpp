@@ -37,7 +37,7 @@ bool RigidBody::refuse(const char* what, const std::string& value) const {
 }
 
 void RigidBody::onEnable() {
-    world_ = engine().service<PhysicsWorld>();
+    world_ = engine().system<PhysicsWorld>();
     if (!world_) {
         Log::error("RigidBody on \"" + object().name() + "\": the engine has no physics world");
         return;

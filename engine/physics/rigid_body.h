@@ -103,7 +103,7 @@ private:
     bool refuse(const char* what, const std::string& value) const;
 
     Settings settings_;
-    PhysicsWorld* world_ = nullptr;  // the engine's service; outlives every component
+    PhysicsWorld* world_ = nullptr;  // the engine's system; outlives every component
     b2Body* body_ = nullptr;
     glm::vec2 pendingVelocity_{0.0f};
     float pendingAngular_ = 0.0f;

@@ -58,10 +58,10 @@ void Camera::imageEffects(std::vector<ImageEffect*>& out) const {
 }
 
 void Camera::onEnable() {
-    if (auto* w = engine().service<RenderWorld>()) w->add(*this);
+    if (auto* w = engine().system<RenderWorld>()) w->add(*this);
 }
 void Camera::onDisable() {
-    if (auto* w = engine().service<RenderWorld>()) w->remove(*this);
+    if (auto* w = engine().system<RenderWorld>()) w->remove(*this);
 }
 
 }  // namespace engine

@@ -10,10 +10,10 @@ namespace engine {
 glm::vec3 Light::direction() const { return glm::normalize(transform().rotation() * glm::vec3(0, 0, -1)); }
 
 void Light::onEnable() {
-    if (auto* w = engine().service<RenderWorld>()) w->add(*this);
+    if (auto* w = engine().system<RenderWorld>()) w->add(*this);
 }
 void Light::onDisable() {
-    if (auto* w = engine().service<RenderWorld>()) w->remove(*this);
+    if (auto* w = engine().system<RenderWorld>()) w->remove(*this);
 }
 
 }  // namespace engine

@@ -53,10 +53,10 @@ void RenderWorld::step(Phase phase, Engine&) {
     if (phase == Phase::EndFrame) ui_.clear();
 }
 
-void addRenderServices(Engine& engine) {
-    if (engine.service<RenderWorld>()) return;
-    engine.addService<RenderWorld>();
-    engine.addService<Visibility>();
+void addRenderSystems(Engine& engine) {
+    if (engine.system<RenderWorld>()) return;
+    engine.addSystem<RenderWorld>();
+    engine.addSystem<Visibility>();
 }
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
-#include "engine/core/engine_service.h"
+#include "engine/core/engine_system.h"
 #include "engine/core/weak_ref.h"
 #include "engine/render/ui_draw_list.h"
 
@@ -18,7 +18,7 @@ class Object;
 /// What there is to draw: the live renderers, cameras and lights (they list themselves while
 /// active and enabled), the screen size cameras project to, and the frame's UI draw list. Runs
 /// without GL, so visibility and layout work in headless runs; the GL backend reads it.
-class RenderWorld : public EngineService {
+class RenderWorld : public EngineSystem {
 public:
     RenderWorld();
 
@@ -61,6 +61,6 @@ private:
 };
 
 /// Adds the render world and the visibility pass: everything headless runs need.
-void addRenderServices(Engine& engine);
+void addRenderSystems(Engine& engine);
 
 }  // namespace engine

@@ -8,11 +8,11 @@
 namespace engine {
 
 void Renderer::onEnable() {
-    if (auto* w = engine().service<RenderWorld>()) w->add(*this);
+    if (auto* w = engine().system<RenderWorld>()) w->add(*this);
 }
 
 void Renderer::onDisable() {
-    if (auto* w = engine().service<RenderWorld>()) {
+    if (auto* w = engine().system<RenderWorld>()) {
         w->remove(*this);
         if (visible_) w->noteHidden(object());
     }

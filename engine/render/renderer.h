@@ -9,7 +9,7 @@ namespace engine {
 class RenderWorld;
 
 /// Base of everything that draws in the world (meshes, sprites, world text, particles). A live
-/// renderer is listed in the RenderWorld service; the Visibility service tests its world bounds
+/// renderer is listed in the RenderWorld system; the Visibility system tests its world bounds
 /// against every camera each frame and raises onBecameVisible / onBecameInvisible on the
 /// components of its object.
 ///

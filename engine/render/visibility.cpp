@@ -24,7 +24,7 @@ void raise(Object& o, F&& hook) {
 
 void Visibility::step(Phase phase, Engine& engine) {
     if (phase != Phase::Visibility) return;
-    auto* world = engine.service<RenderWorld>();
+    auto* world = engine.system<RenderWorld>();
     if (!world) return;
 
     frusta_.clear();

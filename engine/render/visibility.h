@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/core/engine_service.h"
+#include "engine/core/engine_system.h"
 #include "engine/core/weak_ref.h"
 #include "engine/render/frustum.h"
 
@@ -15,7 +15,7 @@ class Renderer;
 /// against the view volume; no GL involved, so headless runs get the same answers) and raises
 /// onBecameVisible / onBecameInvisible on the live components of the renderer's object when
 /// that changes. A renderer that stops being live while seen counts as becoming invisible.
-class Visibility : public EngineService {
+class Visibility : public EngineSystem {
 public:
     void step(Phase phase, Engine& engine) override;
 

@@ -56,7 +56,7 @@ TweenManager::~TweenManager() {
 
 TweenManager* TweenManager::current() {
     Engine* e = Engine::current();
-    return e ? e->service<TweenManager>() : nullptr;
+    return e ? e->system<TweenManager>() : nullptr;
 }
 
 // ---- making ----

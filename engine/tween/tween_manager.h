@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/engine_service.h"
+#include "engine/core/engine_system.h"
 #include "engine/core/life_token.h"
 #include "engine/tween/tween_handle.h"
 #include "engine/tween/tween_state.h"
@@ -27,7 +27,7 @@ class Engine;
 /// (callbacks whose captures are larger than std::function's inline buffer excepted).
 ///
 /// Durations are seconds: 0 lands on the end at the first step; cycles shorter than 1 ms last 1 ms.
-class TweenManager final : public EngineService {
+class TweenManager final : public EngineSystem {
   public:
     TweenManager();
     ~TweenManager() override;

@@ -178,7 +178,7 @@ bool UiEventSystem::moveFocus(glm::ivec2 dir) {
 void UiEventSystem::step(Phase phase, Engine& engine) {
     // After onUpdate, so that keys the window read during this frame's input phase are seen.
     if (phase != Phase::Animate || !navigation) return;
-    Input* in = engine.service<Input>();
+    Input* in = engine.system<Input>();
     if (!in) return;
     if (Selectable* f = focused_.get(); f && !f->usable()) setFocus(nullptr);
     struct Dir {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine_service.h"
+#include "engine/core/engine_system.h"
 #include "engine/core/weak_ref.h"
 
 namespace engine {
@@ -23,7 +23,7 @@ class Selectable;
 /// graphic's object or above it. Keyboard and gamepad: arrows / d-pad move the focus between the
 /// usable controls of the focus scope, Enter / pad A presses the focused one, left/right change a
 /// focused slider. The back key is not handled here (the menu stack owns it).
-class UiEventSystem : public EngineService {
+class UiEventSystem : public EngineSystem {
 public:
     // ---- pointer input, in screen pixels (origin top-left) ----
     // `pointer` tells fingers apart (0 is the mouse): each finger holds its own control, so a

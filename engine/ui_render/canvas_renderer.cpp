@@ -138,7 +138,7 @@ void CanvasRenderer::draw(Object& o, UiDrawList& ui, float scale) {
 
 void CanvasRenderer::step(Phase phase, Engine& e) {
     if (phase != Phase::Visibility) return;
-    auto* world = e.service<RenderWorld>();
+    auto* world = e.system<RenderWorld>();
     if (!world) return;
     glm::ivec2 screen = world->screenSize();
     if (screen.x > 0 && screen.y > 0) Canvas::setScreenSize(glm::vec2(screen));

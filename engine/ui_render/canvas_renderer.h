@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/core/engine_service.h"
+#include "engine/core/engine_system.h"
 
 namespace engine {
 
@@ -17,7 +17,7 @@ class UiDrawList;
 /// focus. Canvases draw by sort order; within one, in drawing order (children over parents).
 /// Runs in the Visibility phase, after every update of the frame, also headless (then the list
 /// is simply not drawn).
-class CanvasRenderer : public EngineService {
+class CanvasRenderer : public EngineSystem {
 public:
     void step(Phase phase, Engine& engine) override;
     /// Number of items the last frame added.

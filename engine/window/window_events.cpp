@@ -52,7 +52,7 @@ WindowEvents::~WindowEvents() {
 void WindowEvents::setFocus(bool focused, Engine& engine) {
     if (focused == focused_) return;
     focused_ = focused;
-    if (auto* in = engine.service<Input>()) {
+    if (auto* in = engine.system<Input>()) {
         in->setFocused(focused);
         if (!focused) in->releaseAll();  // keys released while away never send their key-up
     }
@@ -78,7 +78,7 @@ void WindowEvents::stickToDpad(Input& in, int axis, int value) {
 }
 
 void WindowEvents::handle(const SDL_Event& e, Engine& engine) {
-    auto* in = engine.service<Input>();
+    auto* in = engine.system<Input>();
     const glm::vec2 scale = [&] {
         glm::ivec2 ws = window_ ? window_->windowSize() : glm::ivec2(1), ds = window_ ? window_->drawableSize() : glm::ivec2(1);
         return ws.x > 0 && ws.y > 0 ? glm::vec2(ds) / glm::vec2(ws) : glm::vec2(1.0f);
@@ -89,7 +89,7 @@ void WindowEvents::handle(const SDL_Event& e, Engine& engine) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setFocus(false, engine);
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setFocus(true, engine);
             else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && window_)
-                if (auto* w = engine.service<RenderWorld>()) w->setScreenSize(window_->drawableSize());
+                if (auto* w = engine.system<RenderWorld>()) w->setScreenSize(window_->drawableSize());
             if (e.window.event == SDL_WINDOWEVENT_ENTER) pointer_.mouseInside = true;
             if (e.window.event == SDL_WINDOWEVENT_LEAVE) pointer_.mouseInside = false;
             break;

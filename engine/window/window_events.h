@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/engine_service.h"
+#include "engine/core/engine_system.h"
 #include "engine/window/focus_pause.h"
 #include "engine/window/pointer_events.h"
 
@@ -22,7 +22,7 @@ class Input;
 /// hot-plug (buttons as Input::buttonDown("A"), "DPadLeft" …; the left stick also presses the
 /// d-pad), window size changes (the render world's screen size), F11 for fullscreen, focus
 /// (game time frozen while away) and the quit request.
-class WindowEvents : public EngineService {
+class WindowEvents : public EngineSystem {
 public:
     explicit WindowEvents(std::shared_ptr<Window> window);
     ~WindowEvents() override;

@@ -14,17 +14,17 @@ void ControlKeys::onCreate() {
 }
 
 void ControlKeys::onDisable() {
-    if (auto* ui = engine().service<engine::UiEventSystem>()) ui->navigation = true;
+    if (auto* ui = engine().system<engine::UiEventSystem>()) ui->navigation = true;
 }
 
 void ControlKeys::onUpdate(float) {
-    auto* in = engine().service<engine::Input>();
+    auto* in = engine().system<engine::Input>();
     ButtonController* bc = controller.get();
     if (!in || !bc) return;
     using engine::Action;
     // The keys steer the hero; while a popup is open they move the focus in it instead.
     const bool popup = toolkit::CanvasManager::IsPopupShown();
-    if (auto* ui = engine().service<engine::UiEventSystem>()) ui->navigation = popup;
+    if (auto* ui = engine().system<engine::UiEventSystem>()) ui->navigation = popup;
     const bool running = engine().time().timeScale() > 0.0f && !popup;
     auto drive = [&](Action a, bool available, void (ButtonController::*down)(), void (ButtonController::*up)()) {
         if (in->actionReleased(a)) (bc->*up)();

@@ -10,7 +10,7 @@
 namespace gameplay {
 
 void ControlsAutoHide::onUpdate(float) {
-    auto* in = engine().service<engine::Input>();
+    auto* in = engine().system<engine::Input>();
     engine::Object* p = panel.get();
     if (!in || !p) return;
     const bool show = in->lastDevice() != engine::Input::Device::Gamepad;

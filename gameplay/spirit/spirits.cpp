@@ -80,7 +80,7 @@ void Spirits::FindTargetShoot() {
 engine::Object* Spirits::CheckCanShoot() const {
     if (valueIdShoot < 0 || valueIdShoot >= static_cast<int>(targetShoot.size())) return nullptr;
     TargetShoot* t = targetShoot[static_cast<std::size_t>(valueIdShoot)].get();
-    auto* physics = engine().service<engine::PhysicsWorld>();
+    auto* physics = engine().system<engine::PhysicsWorld>();
     if (!t || !physics) return nullptr;
     const glm::vec3 from = transform().position();
     engine::RaycastHit hit;

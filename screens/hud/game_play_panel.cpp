@@ -68,13 +68,13 @@ void GamePlayPanel::PauseClick() {
 }
 
 void GamePlayPanel::onUpdate(float) {
-    auto* input = engine().service<engine::Input>();
+    auto* input = engine().system<engine::Input>();
     if (input && input->actionPressed(engine::Action::Pause) && !toolkit::CanvasManager::IsPopupShown()) PauseClick();
 }
 
 void GamePlayPanel::HandleSafeChoice() {
     // Only a fresh press: a held key must not open and then close the popup.
-    auto* input = engine().service<engine::Input>();
+    auto* input = engine().system<engine::Input>();
     if (input && input->actionPressed(engine::Action::Back) && !toolkit::CanvasManager::IsPopupShown()) PauseClick();
 }
 

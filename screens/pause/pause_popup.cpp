@@ -89,13 +89,13 @@ void PausePopup::onStart() {
 }
 
 void PausePopup::onUpdate(float) {
-    auto* input = engine().service<engine::Input>();
+    auto* input = engine().system<engine::Input>();
     if (input && input->actionPressed(engine::Action::Pause)) CloseClick();
 }
 
 void PausePopup::HandleSafeChoice() {
     // Only a fresh press: the key that opened the popup may still be held.
-    auto* input = engine().service<engine::Input>();
+    auto* input = engine().system<engine::Input>();
     if (input && input->actionPressed(engine::Action::Back)) CloseClick();
 }
 

@@ -6,7 +6,7 @@
 
 #include "data/progress/gamedata.h"
 #include "adapters/ads/ad_network.h"
-#include "adapters/analytics/attribution_service.h"
+#include "adapters/analytics/attribution.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "adapters/net/network_reachability.h"
@@ -24,7 +24,7 @@ double MaxManager::RetryDelay(int attempt) {
 }
 
 adapters::AdNetwork* MaxManager::network() const {
-    return engine().service<adapters::AdNetwork>();
+    return engine().system<adapters::AdNetwork>();
 }
 
 void MaxManager::InitMax(const AppInform& infor) {
@@ -35,7 +35,7 @@ void MaxManager::InitMax(const AppInform& infor) {
         return;
     }
     std::string key;
-    if (auto* s = engine().service<adapters::Settings>()) {
+    if (auto* s = engine().system<adapters::Settings>()) {
         key = s->adSdkKey();
         rewardedUnit_ = s->rewardedAdUnitId();
         bannerUnit_ = s->bannerAdUnitId();
@@ -56,8 +56,8 @@ void MaxManager::OnSdkInitialized() {
     }
     InitializeRewardedAds();
     // The tracking service started it for production already; only the first start counts.
-    if (auto* attribution = engine().service<adapters::AttributionService>())
-        attribution->start({appToken_, adapters::AttributionService::Environment::Sandbox, false});
+    if (auto* attribution = engine().system<adapters::Attribution>())
+        attribution->start({appToken_, adapters::Attribution::Environment::Sandbox, false});
 }
 
 void MaxManager::InitializeRewardedAds() {
@@ -131,7 +131,7 @@ bool MaxManager::IsRewardLoaded() const {
 }
 
 bool MaxManager::internetAvailable() const {
-    auto* net = engine().service<adapters::NetworkReachability>();
+    auto* net = engine().system<adapters::NetworkReachability>();
     return net && net->reachable();
 }
 

@@ -8,7 +8,7 @@
 namespace services {
 
 void ShowInterWaiforSecon::onUpdate(float) {
-    if (auto* input = engine().service<engine::Input>(); input && input->focused() != focused_)
+    if (auto* input = engine().system<engine::Input>(); input && input->focused() != focused_)
         OnApplicationFocus(input->focused());
 }
 

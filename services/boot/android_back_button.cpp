@@ -13,7 +13,7 @@ void AndroidBackButton::onCreate() {
 }
 
 void AndroidBackButton::onUpdate(float) {
-    auto* input = engine().service<engine::Input>();
+    auto* input = engine().system<engine::Input>();
     if (!input || !input->keyPressed(kBackKey)) return;
     engine::Button* b = button.get();
     if (!b) return;

@@ -9,7 +9,7 @@ namespace services {
 void VibrationManager::Vibrate(adapters::HapticKind type) {
     data::Gamedata* gd = data::Gamedata::I();
     if (!gd || !gd->Vibrate()) return;
-    auto* haptics = engine().service<adapters::Haptics>();
+    auto* haptics = engine().system<adapters::Haptics>();
     if (haptics && haptics->supported()) haptics->play(type);
 }
 

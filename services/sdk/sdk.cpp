@@ -4,8 +4,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
-#include "adapters/remote_config/remote_config_service.h"
-#include "adapters/review/review_service.h"
+#include "adapters/remote_config/remote_config.h"
+#include "adapters/review/review_client.h"
 #include "adapters/storage/preference_store.h"
 #include "services/ads/max_manager.h"
 #include "services/sdk/api_extention.h"
@@ -20,7 +20,7 @@ std::vector<std::function<void()>>& SDK::OnFetchCompleted() {
 void SDK::onStart() {
     SetLoadingVisible(false);
     engine::WeakRef<SDK> self(this);
-    if (auto* rc = engine().service<adapters::RemoteConfigService>()) {
+    if (auto* rc = engine().system<adapters::RemoteConfig>()) {
         rc->checkDependencies([self](adapters::DependencyStatus s) {
             if (SDK* sdk = self.get()) sdk->OnDependencyChecked(s);
         });
@@ -54,14 +54,14 @@ void SDK::OnNubisInitCompleted() {
 }
 
 void SDK::InitDefault() {
-    auto* rc = engine().service<adapters::RemoteConfigService>();
+    auto* rc = engine().system<adapters::RemoteConfig>();
     if (!rc) return;
     rc->setDefaults({{GetKey(), adapters::json::dump(AndroidAppInfor)},
                      {GetKeyGameConfig(), adapters::json::dump(valueConfrigInformAndroid)}});
 }
 
 void SDK::FetchDataAsync() {
-    auto* rc = engine().service<adapters::RemoteConfigService>();
+    auto* rc = engine().system<adapters::RemoteConfig>();
     if (!rc) {
         IsNubisFetchCompleted = true;
         return;
@@ -85,7 +85,7 @@ void SDK::FetchComplete(adapters::FetchOutcome outcome) {
             ApiDebug("Fetch completed successfully!");
             break;
     }
-    if (auto* rc = engine().service<adapters::RemoteConfigService>()) {
+    if (auto* rc = engine().system<adapters::RemoteConfig>()) {
         const adapters::FetchStatus& st = rc->lastFetchStatus();
         using Last = adapters::FetchStatus::Last;
         using Reason = adapters::FetchStatus::Reason;
@@ -114,7 +114,7 @@ engine::Routine SDK::WaitFetchCompleted() {
 
 template <class R>
 bool SDK::ParseRecord(const std::string& key, R& into) {
-    auto* rc = engine().service<adapters::RemoteConfigService>();
+    auto* rc = engine().system<adapters::RemoteConfig>();
     std::optional<std::string> text =
         APIExtention::CorrectString(rc ? std::optional<std::string>(rc->stringValue(key)) : std::nullopt);
     engine::Log::info("NubisRemote - key " + key + "\n" + text.value_or(""));
@@ -166,12 +166,12 @@ engine::Routine SDK::LoadingRoutine(std::function<void()> onClosed) {
 }
 
 void SDK::ShowRate() {
-    auto* review = engine().service<adapters::ReviewService>();
+    auto* review = engine().system<adapters::ReviewClient>();
     if (!review) return;
     review->requestReviewFlow([](bool ok, const adapters::ReviewFlow& flow) {
         if (!ok) return;
         engine::Engine* e = engine::Engine::current();
-        if (auto* r = e ? e->service<adapters::ReviewService>() : nullptr) r->launchReviewFlow(flow);
+        if (auto* r = e ? e->system<adapters::ReviewClient>() : nullptr) r->launchReviewFlow(flow);
     });
 }
 

@@ -8,7 +8,7 @@
 namespace services {
 
 void NubisMessegerInit::onStart() {
-    auto* push = engine().service<adapters::PushMessaging>();
+    auto* push = engine().system<adapters::PushMessaging>();
     if (!push) return;
     push->onTokenReceived(
         [](const std::string&) { engine::Log::info("Received a push registration token"); });

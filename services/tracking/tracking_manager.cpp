@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "services/tracking/tracking_manager.h"
 
-#include "adapters/analytics/analytics_service.h"
-#include "adapters/analytics/attribution_service.h"
+#include "adapters/analytics/analytics.h"
+#include "adapters/analytics/attribution.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "adapters/settings/settings.h"
@@ -19,20 +19,20 @@ const char* trueFalse(bool b) {
 }  // namespace
 
 void TrackingManager::EnableBackgroundTracking() {
-    auto* attribution = engine().service<adapters::AttributionService>();
+    auto* attribution = engine().system<adapters::Attribution>();
     if (!attribution) return;
-    adapters::AttributionService::Config config;
-    if (auto* s = engine().service<adapters::Settings>()) config.appToken = s->attributionAppToken();
-    config.environment = adapters::AttributionService::Environment::Production;
+    adapters::Attribution::Config config;
+    if (auto* s = engine().system<adapters::Settings>()) config.appToken = s->attributionAppToken();
+    config.environment = adapters::Attribution::Environment::Production;
     config.sendInBackground = true;
     attribution->start(config);
 }
 
 void TrackingManager::SendLevelEvent(const std::string& name, int level) {
-    if (auto* analytics = engine().service<adapters::AnalyticsService>())
+    if (auto* analytics = engine().system<adapters::Analytics>())
         analytics->logEvent(name, {{"level", static_cast<long long>(level)}});
-    auto* attribution = engine().service<adapters::AttributionService>();
-    auto* settings = engine().service<adapters::Settings>();
+    auto* attribution = engine().system<adapters::Attribution>();
+    auto* settings = engine().system<adapters::Settings>();
     if (!attribution || !settings) return;
     const auto& tokens = settings->attributionEventTokens();
     auto it = tokens.find(name);
@@ -70,7 +70,7 @@ void TrackingManager::LevelTracking(LevelType levelType, int param,
 }
 
 void TrackingManager::SendTrackingLevel(const char* value, int level) {
-    if (auto* analytics = engine().service<adapters::AnalyticsService>())
+    if (auto* analytics = engine().system<adapters::Analytics>())
         analytics->logEvent("TrackingLevel", {{value, std::to_string(level)}});
 }
 
@@ -107,7 +107,7 @@ void TrackingManager::TrackingAds(AdsType adsType, bool has_ads, bool hasInterne
     else
         return;
     std::string where = rewardIdName(placement);
-    if (auto* analytics = engine().service<adapters::AnalyticsService>())
+    if (auto* analytics = engine().system<adapters::Analytics>())
         analytics->logEvent(name, {{"has_ads", std::string(trueFalse(has_ads))},
                                    {"internet_available", std::string(trueFalse(hasInterne))},
                                    {"placement", where}});
@@ -116,10 +116,10 @@ void TrackingManager::TrackingAds(AdsType adsType, bool has_ads, bool hasInterne
 }
 
 void TrackingManager::TrackAdRevenue(const adapters::AdInfo& adInfo) {
-    auto* attribution = engine().service<adapters::AttributionService>();
+    auto* attribution = engine().system<adapters::Attribution>();
     if (!attribution) return;
     adapters::AdRevenue r;
-    r.source = adapters::AttributionService::kSourceLocalMediation;
+    r.source = adapters::Attribution::kSourceLocalMediation;
     r.amount = adInfo.revenue;
     r.currency = "USD";
     r.network = adInfo.networkName;

@@ -13,7 +13,7 @@ namespace animtest {
 /// An engine with an animator system and one scene, stepped by hand in 1/60 s frames.
 struct AnimatorFixture : testing::Test {
     engine::Engine engine;
-    engine::AnimatorSystem& system = engine.addService<engine::AnimatorSystem>();
+    engine::AnimatorSystem& system = engine.addSystem<engine::AnimatorSystem>();
 
     void SetUp() override {
         engine::Log::clearLines();

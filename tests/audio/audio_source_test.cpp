@@ -30,7 +30,7 @@ struct SourceFixture : testing::Test {
 
     void SetUp() override {
         engine.time().setDeterministic(true);
-        device = &engine.addService<AudioDevice>(AudioDeviceSettings{AudioDeviceSettings::Mode::Manual});
+        device = &engine.addSystem<AudioDevice>(AudioDeviceSettings{AudioDeviceSettings::Mode::Manual});
         engine.scenes().setBuildList({{"A", nullptr}});
         engine.scenes().loadNow(0);
         Object& o = engine.scenes().active().createObject("AudioManager");
@@ -185,7 +185,7 @@ TEST_F(SourceFixture, SteadyPlayingAllocatesNothing) {
 TEST(AudioDeviceModes, VirtualModeAdvancesWithTheFrames) {
     Engine engine;
     engine.time().setDeterministic(true);
-    auto& device = engine.addService<AudioDevice>(AudioDeviceSettings{AudioDeviceSettings::Mode::Virtual});
+    auto& device = engine.addSystem<AudioDevice>(AudioDeviceSettings{AudioDeviceSettings::Mode::Virtual});
     engine.scenes().setBuildList({{"A", nullptr}});
     engine.scenes().loadNow(0);
     auto& src = engine.scenes().active().createObject("s").addComponent<AudioSource>();
@@ -204,7 +204,7 @@ TEST(AudioDeviceModes, NoUsableDriverRunsSilentWithoutFailing) {
     Log::clearLines();
     {
         Engine engine;
-        auto& device = engine.addService<AudioDevice>();
+        auto& device = engine.addSystem<AudioDevice>();
         EXPECT_FALSE(device.outputting());
         EXPECT_EQ(device.mode(), AudioDeviceSettings::Mode::Virtual);
         EXPECT_EQ(device.driver(), "none");
@@ -220,7 +220,7 @@ TEST(AudioDeviceModes, DummyDriverOpensHeadless) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     {
         Engine engine;
-        auto& device = engine.addService<AudioDevice>();
+        auto& device = engine.addSystem<AudioDevice>();
         // The dummy driver is compiled into SDL; where it is missing the device still runs silent.
         if (device.outputting()) EXPECT_EQ(device.driver(), "dummy");
         else EXPECT_EQ(device.mode(), AudioDeviceSettings::Mode::Virtual);

@@ -226,23 +226,23 @@ TEST_F(EngineFixture, PrewarmedClonesWakeOnlyWhenHandedOut) {
 }  // namespace
 
 namespace {
-struct OrderedService : EngineService {
+struct OrderedSystem : EngineSystem {
     std::vector<std::string>* out;
     std::string id;
-    OrderedService(std::vector<std::string>* o, std::string i) : out(o), id(std::move(i)) {}
-    ~OrderedService() override { out->push_back(id); }
+    OrderedSystem(std::vector<std::string>* o, std::string i) : out(o), id(std::move(i)) {}
+    ~OrderedSystem() override { out->push_back(id); }
     void step(Phase, Engine&) override {}
 };
 }  // namespace
 
 // A later service may use an earlier one (a network worker posting to the dispatcher) while it
 // shuts down, so the earlier one must outlive it.
-TEST(EngineServices, AreDestroyedNewestFirst) {
+TEST(EngineSystems, AreDestroyedNewestFirst) {
     std::vector<std::string> order;
     {
         Engine e;
-        e.addService<OrderedService>(&order, "first");
-        e.addService<OrderedService>(&order, "second");
+        e.addSystem<OrderedSystem>(&order, "first");
+        e.addSystem<OrderedSystem>(&order, "second");
     }
     EXPECT_EQ(order, (std::vector<std::string>{"second", "first"}));
 }

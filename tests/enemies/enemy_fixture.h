@@ -34,9 +34,9 @@ struct EnemyWorld : testing::Test {
         engine::Log::clearLines();
         toolkit::EventDispatcher::ClearAllListener();
         engine.time().setDeterministic(true);
-        engine.addService<engine::PhysicsWorld>(gameplay::Layers::matrix());
-        engine.addService<engine::TweenManager>();
-        engine.addService<engine::AnimatorSystem>();
+        engine.addSystem<engine::PhysicsWorld>(gameplay::Layers::matrix());
+        engine.addSystem<engine::TweenManager>();
+        engine.addSystem<engine::AnimatorSystem>();
         engine.scenes().setBuildList({{"Level_3", nullptr}});
         engine.scenes().loadNow(0);
         enemies::EffectCoinEnemyKill::RegisterTemplate();

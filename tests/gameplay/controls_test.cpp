@@ -91,7 +91,7 @@ TEST_F(Controls, EveryReleaseStopsTheHeroAndPicturesFollowPresses) {
     press("jumpButton", false, true);
 
     // Keyboard and gamepad reach the same handlers.
-    auto* in = e.service<engine::Input>();
+    auto* in = e.system<engine::Input>();
     in->keyDown("Left");
     e.frame();
     EXPECT_EQ(motor->movementInput(), glm::vec2(-1, 0));
@@ -165,7 +165,7 @@ TEST_F(Controls, WithoutAHeroOnlyThePicturesChange) {
 
 TEST_F(Controls, HideWhileAGamepadIsUsedReleasingWhatThePointerHeld) {
     build(3);
-    auto* in = e.service<engine::Input>();
+    auto* in = e.system<engine::Input>();
     press("rightButton", true, false);
     in->noteDevice(engine::Input::Device::Gamepad);
     e.frame();
@@ -193,7 +193,7 @@ TEST_F(Controls, ArrowsSteerTheHeroExceptInPopupsAndTheFocusComesBackAfterTheLev
     e.frame();
     EXPECT_FALSE(ui->navigation);
     ASSERT_NE(toolkit::CanvasManager::Init("UI/", "Popup/TestPopup"), nullptr);
-    auto* in = e.service<engine::Input>();
+    auto* in = e.system<engine::Input>();
     in->keyDown("Right");
     e.frame();
     EXPECT_TRUE(ui->navigation) << "the popup takes the arrows";

@@ -29,7 +29,7 @@ struct LevelFixture : testsupport::GameFixture {
     engine::PhysicsWorld* physics = nullptr;
     toolkit::ContentMgr* content = nullptr;
 
-    void beforeFirstFrame() override { physics = &e.addService<engine::PhysicsWorld>(gameplay::Layers::matrix()); }
+    void beforeFirstFrame() override { physics = &e.addSystem<engine::PhysicsWorld>(gameplay::Layers::matrix()); }
 
     engine::Scene& loadLevel(int frontier) {
         gd->SetCurrentLevel(frontier);

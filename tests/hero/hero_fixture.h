@@ -59,9 +59,9 @@ struct HeroLevel : testing::Test {
         adapters::PreferenceStore::instance().load();
         toolkit::CanvasManager::ResetForTests();
         e.time().setDeterministic(true);
-        e.addService<engine::UiEventSystem>();
-        e.addService<engine::TweenManager>();
-        e.addService<engine::PhysicsWorld>(gameplay::Layers::matrix());
+        e.addSystem<engine::UiEventSystem>();
+        e.addSystem<engine::TweenManager>();
+        e.addSystem<engine::PhysicsWorld>(gameplay::Layers::matrix());
         gameplay::registerHeroTemplates();
         addMenu("UI/GamePlayPanel", toolkit::eUILayer::Menu);  // the HUD gives the menu stack its path
         addMenu("UI/Popup/RevivePopup", toolkit::eUILayer::Popup);

@@ -12,7 +12,7 @@
 
 TEST(SkinModel, PartsAreNamedForTheAnimatorsAndPivotWhereLimbsJoin) {
     engine::Engine eng;
-    engine::addRenderServices(eng);
+    engine::addRenderSystems(eng);
     eng.scenes().addScene("S", [](engine::Scene& s) {
         gameplay::SkinModel::buildLook(s, s.createObject("Hero"), 3);
         gameplay::SkinModel::build(s, &s.createObject("Other"), 3);

@@ -78,7 +78,7 @@ struct Probe : engine::Component {
     };
     std::vector<Seen> frames;
     void onUpdate(float) override {
-        auto* in = engine().service<engine::Input>();
+        auto* in = engine().system<engine::Input>();
         frames.push_back({in->action(Action::Right), in->action(Action::Jump), in->actionPressed(Action::Jump),
                           in->actionReleased(Action::Jump)});
     }
@@ -91,8 +91,8 @@ struct Rig {
     InputReplay* replay = nullptr;
     Probe* probe = nullptr;
     Rig() {
-        input = &engine.addService<engine::Input>();
-        replay = &engine.addService<InputReplay>();
+        input = &engine.addSystem<engine::Input>();
+        replay = &engine.addSystem<InputReplay>();
         engine.scenes().setBuildList({{"A", nullptr}});
         engine.scenes().loadNow(0);
         probe = &engine.scenes().active().createObject("probe").addComponent<Probe>();
@@ -150,7 +150,7 @@ TEST(InputRecorder, WhatItWritesReplaysTheSameFrames) {
         Rig first;
         auto& engine = first.engine;
         auto* input = first.input;
-        auto& rec = engine.addService<app::InputRecorder>(path.string());
+        auto& rec = engine.addSystem<app::InputRecorder>(path.string());
         ASSERT_TRUE(rec.ok());
         // The player: holds Right over frames 1..4, taps Space inside frame 2 and holds it on frame 5.
         first.frames(1);

@@ -46,7 +46,7 @@ struct PhysicsFixture : testing::Test {
     void SetUp() override {
         engine::Log::clearLines();
         engine.time().setDeterministic(true);
-        world = &engine.addService<engine::PhysicsWorld>(gameplay::Layers::matrix());
+        world = &engine.addSystem<engine::PhysicsWorld>(gameplay::Layers::matrix());
         engine.scenes().setBuildList({{"Test", nullptr}});
         engine.scenes().loadNow(0);
     }

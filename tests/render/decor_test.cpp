@@ -22,7 +22,7 @@ namespace {
 class DecorTest : public ::testing::Test {
 protected:
     void build(std::function<void(engine::Scene&)> f) {
-        engine::addRenderServices(eng);
+        engine::addRenderSystems(eng);
         eng.scenes().addScene("S", std::move(f));
         eng.scenes().loadNow(0);
     }

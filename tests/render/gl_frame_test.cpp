@@ -48,13 +48,13 @@ protected:
     void SetUp() override {
         engine::Log::setConsole(false);
         eng.time().setDeterministic(true);
-        engine::addRenderServices(eng);
+        engine::addRenderSystems(eng);
         engine::WindowSettings ws;
         ws.offscreen = true;
         ws.width = 320, ws.height = 180;
         if (!window->open(ws)) GTEST_SKIP() << "no offscreen GL context here";
-        eng.service<engine::RenderWorld>()->setScreenSize(window->drawableSize());
-        renderer = &eng.addService<engine::gl::GlRenderer>(nullptr);
+        eng.system<engine::RenderWorld>()->setScreenSize(window->drawableSize());
+        renderer = &eng.addSystem<engine::gl::GlRenderer>(nullptr);
         ASSERT_TRUE(renderer->ok());
     }
 

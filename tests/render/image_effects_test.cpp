@@ -51,7 +51,7 @@ TEST(DepthOfFieldEffect, PassesTexturesAndRelease) {
 
 TEST(DeferredFogEffect, FrustumCornersInQuadOrder) {
     engine::Engine eng;
-    engine::addRenderServices(eng);
+    engine::addRenderSystems(eng);
     eng.scenes().addScene("S", [](engine::Scene& s) {
         auto& o = s.createObject("Cam");
         o.addComponent<engine::Camera>().farClip = 100.0f;

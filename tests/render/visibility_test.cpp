@@ -24,7 +24,7 @@ struct Probe : engine::Component {
 class VisibilityTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::addRenderServices(eng);
+        engine::addRenderSystems(eng);
         eng.scenes().addScene("S", [this](engine::Scene& s) {
             auto& cam = s.createObject("Cam");
             cam.transform().setPosition({0, 0, 10});
@@ -103,7 +103,7 @@ TEST_F(VisibilityTest, DeactivatedObjectHearsNothingAndIsSeenAgainWhenBack) {
 }
 
 TEST_F(VisibilityTest, ScreenSizeShapesTheView) {
-    auto* world = eng.service<engine::RenderWorld>();
+    auto* world = eng.system<engine::RenderWorld>();
     moveTo(8.6f);
     world->setScreenSize({720, 1280});  // portrait: much narrower
     eng.frame();
@@ -114,7 +114,7 @@ TEST_F(VisibilityTest, ScreenSizeShapesTheView) {
 
 TEST(Camera, WorldToScreenAndBackAgree) {
     engine::Engine eng;
-    engine::addRenderServices(eng);
+    engine::addRenderSystems(eng);
     eng.scenes().addScene("S", [](engine::Scene& s) {
         auto& c = s.createObject("Cam");
         c.transform().setPosition({1, 2, 10});

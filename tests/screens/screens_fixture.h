@@ -36,7 +36,7 @@ struct ScreensFixture : shelltest::ShellFixture {
 
     void bootScreens() {
         boot();
-        e->addService<engine::TweenManager>();
+        e->addSystem<engine::TweenManager>();
         std::vector<engine::SceneManager::Entry> list{{"Loading", app::buildLoadingScene}, {"Home", app::buildHomeScene}};
         for (int n = 1; n <= 60; ++n)
             list.push_back({"Level_" + std::to_string(n), [](engine::Scene& s) {

@@ -36,8 +36,8 @@ struct AdsFixture : testing::Test {
         engine->scenes().setBuildList({{"A", nullptr}});
         engine->scenes().loadNow(0);
         Canvas::setScreenSize({1920, 1080});
-        ui = &engine->addService<UiEventSystem>();
-        net = &engine->addService<LocalAdNetwork>(*engine, cfg);
+        ui = &engine->addSystem<UiEventSystem>();
+        net = &engine->addSystem<LocalAdNetwork>(*engine, cfg);
         RewardedCallbacks cb;
         cb.loaded = [this](const std::string& u, const AdInfo&) { journal.push_back("loaded " + u); };
         cb.loadFailed = [this](const std::string&, const AdError& e) { journal.push_back("loadFailed " + std::to_string(e.code)); };
@@ -171,7 +171,7 @@ TEST(LocalAdNetwork, RefusesWorkBeforeItIsInitialisedAndNeverStartsWithoutAKey) 
     Engine e;
     e.scenes().setBuildList({{"A", nullptr}});
     e.scenes().loadNow(0);
-    auto& net = e.addService<LocalAdNetwork>(e, LocalAdNetwork::Config{});
+    auto& net = e.addSystem<LocalAdNetwork>(e, LocalAdNetwork::Config{});
     std::vector<int> codes;
     RewardedCallbacks cb;
     cb.loadFailed = [&](const std::string&, const AdError& err) { codes.push_back(err.code); };

@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "adapters/analytics/local_analytics_service.h"
-#include "adapters/analytics/local_attribution_service.h"
+#include "adapters/analytics/local_analytics.h"
+#include "adapters/analytics/local_attribution.h"
 #include "adapters/analytics/event_file.h"
 #include "adapters/analytics/event_sink.h"
 #include "adapters/analytics/event_uploader.h"
@@ -146,16 +146,16 @@ TEST_F(UploaderFixture, AFullQueueDropsTheOldestAndARefusedBatchIsNotRetried) {
 struct SinkFixture : testing::Test {
     TempDir dir;
     EventSink sink{dir.path};
-    LocalAnalyticsService analytics{sink};
-    LocalAttributionService attribution{sink, {{"level_start", "abc123"}, {"level_passed", "def456"}}};
+    LocalAnalytics analytics{sink};
+    LocalAttribution attribution{sink, {{"level_start", "abc123"}, {"level_passed", "def456"}}};
 };
 
 TEST_F(SinkFixture, RecordsBothServicesOldestFirstAndWritesTheSameToTheFile) {
     analytics.logEvent("level_start", {{"level", 3LL}});
     analytics.logEvent("TrackingLevel", {{"LevelStart", std::string("3")}});
     attribution.trackEvent("abc123");  // waits for the start
-    attribution.start({"appt0ken1234", AttributionService::Environment::Production, true});
-    attribution.trackAdRevenue({AttributionService::kSourceLocalMediation, 0.0125, "USD", "SpiritLocal",
+    attribution.start({"appt0ken1234", Attribution::Environment::Production, true});
+    attribution.trackAdRevenue({Attribution::kSourceLocalMediation, 0.0125, "USD", "SpiritLocal",
                                 "0123456789abcdef", "Revivel"});
     auto j = nlohmann::json::parse(sink.recordJson());
     auto expected = nlohmann::json::parse(R"({"events":[
@@ -179,8 +179,8 @@ TEST_F(SinkFixture, RecordsBothServicesOldestFirstAndWritesTheSameToTheFile) {
 }
 
 TEST_F(SinkFixture, OnlyTheFirstAttributionStartCounts) {
-    attribution.start({"tok", AttributionService::Environment::Production, false});
-    attribution.start({"tok", AttributionService::Environment::Sandbox, false});
+    attribution.start({"tok", Attribution::Environment::Production, false});
+    attribution.start({"tok", Attribution::Environment::Sandbox, false});
     attribution.trackEvent("nope00");
     ASSERT_EQ(sink.events().size(), 2u);
     EXPECT_EQ(std::get<std::string>(sink.events()[0].params[0].value), "production");
@@ -192,11 +192,11 @@ TEST(EventSinkUpload, GoesThroughTheUploaderOnTheEngineClock) {
     e.time().setDeterministic(true);
     e.scenes().setBuildList({{"A", nullptr}});
     e.scenes().loadNow(0);
-    auto& http = e.addService<FakeHttpClient>();
+    auto& http = e.addSystem<FakeHttpClient>();
     EventUploader::Options opt;
     opt.batchSize = 1;
-    auto& sink = e.addService<EventSink>(fs::path(), std::make_unique<EventUploader>(http, "http://c.example/", opt));
-    LocalAnalyticsService analytics(sink);
+    auto& sink = e.addSystem<EventSink>(fs::path(), std::make_unique<EventUploader>(http, "http://c.example/", opt));
+    LocalAnalytics analytics(sink);
     analytics.logEvent("a");
     EXPECT_EQ(sink.file(), nullptr);
     e.frame();
@@ -208,7 +208,7 @@ TEST(PushMessaging, AnnouncesTheTokenAlsoToLateListenersAndDeliversMessages) {
     Engine e;
     e.scenes().setBuildList({{"A", nullptr}});
     e.scenes().loadNow(0);
-    auto& push = e.addService<LocalPushMessaging>();
+    auto& push = e.addSystem<LocalPushMessaging>();
     std::vector<std::string> tokens, senders;
     push.onTokenReceived([&](const std::string& t) { tokens.push_back(t); });
     e.frame();

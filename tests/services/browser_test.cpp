@@ -11,7 +11,7 @@
 #include "adapters/browser/desktop_browser.h"
 #include "adapters/browser/recording_browser.h"
 #include "engine/core/engine.h"
-#include "adapters/review/browser_review_service.h"
+#include "adapters/review/browser_review_client.h"
 
 using namespace engine;
 using namespace adapters;
@@ -57,16 +57,16 @@ TEST(Review, AGrantedFlowOpensTheStorePageAndAnErrorShowsNothing) {
     Engine e;
     e.scenes().setBuildList({{"A", nullptr}});
     e.scenes().loadNow(0);
-    auto& browser = e.addService<RecordingBrowser>();
+    auto& browser = e.addSystem<RecordingBrowser>();
     for (std::string url : {"https://store.example/review", "", "file:///x"}) {
-        BrowserReviewService review(browser, url);
+        BrowserReviewClient review(browser, url);
         browser.opened.clear();
         bool answered = false;
         review.requestReviewFlow([&](bool ok, const ReviewFlow& flow) {
             answered = true;
             if (ok) review.launchReviewFlow(flow);
         });
-        review.step(EngineService::Phase::Input, e);
+        review.step(EngineSystem::Phase::Input, e);
         EXPECT_TRUE(answered);
         EXPECT_EQ(browser.opened, url.rfind("https", 0) == 0 ? std::vector<std::string>{url} : std::vector<std::string>{})
             << url;

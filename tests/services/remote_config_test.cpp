@@ -9,8 +9,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/local_clock.h"
 #include "adapters/net/curl_http_client.h"
-#include "adapters/remote_config/fake_remote_config_service.h"
-#include "adapters/remote_config/http_remote_config_service.h"
+#include "adapters/remote_config/fake_remote_config.h"
+#include "adapters/remote_config/http_remote_config.h"
 #include "adapters/remote_config/remote_document.h"
 
 using namespace engine;
@@ -29,7 +29,7 @@ struct RemoteConfigFixture : testing::Test {
     std::string retryAfter;
     std::atomic<int> hits{0};
     std::optional<Engine> engine;
-    HttpRemoteConfigService* svc = nullptr;
+    HttpRemoteConfig* svc = nullptr;
     MainThreadDispatcher* dispatcher = nullptr;
 
     void SetUp() override {
@@ -58,9 +58,9 @@ struct RemoteConfigFixture : testing::Test {
         engine->time().setDeterministic(true);
         engine->scenes().setBuildList({{"A", nullptr}});
         engine->scenes().loadNow(0);
-        dispatcher = &engine->addService<MainThreadDispatcher>();
-        auto& http = engine->addService<CurlHttpClient>(*dispatcher);
-        svc = &engine->addService<HttpRemoteConfigService>(http, path.empty() ? "" : srv.url(path), timeout);
+        dispatcher = &engine->addSystem<MainThreadDispatcher>();
+        auto& http = engine->addSystem<CurlHttpClient>(*dispatcher);
+        svc = &engine->addSystem<HttpRemoteConfig>(http, path.empty() ? "" : srv.url(path), timeout);
         svc->setDefaults({{kAppKey, "{\"TimeLoading\":2}"}, {kGameKey, "{\"coinReward\":300}"}});
     }
     // Fetches and activates like the game's start-up; returns how the fetch task ended.
@@ -116,7 +116,7 @@ TEST_F(RemoteConfigFixture, FailuresLeaveTheValuesInForce) {
         {"non-string member", 200, R"({"appInfor_android": {"IsTest": true}})", "not a string"},
         {"number member", 200, R"({"gameConfrig_android": "{}", "appInfor_android": 3})", "not a string"},
         {"empty body", 200, "", "not valid JSON"},
-        {"oversize body", 200, "{\"k\":\"" + std::string(HttpRemoteConfigService::kMaxDocumentBytes, 'x') + "\"}",
+        {"oversize body", 200, "{\"k\":\"" + std::string(HttpRemoteConfig::kMaxDocumentBytes, 'x') + "\"}",
          "larger than"},
     };
     for (const auto& c : cases) {
@@ -160,12 +160,12 @@ TEST_F(RemoteConfigFixture, TooManyRequestsThrottlesUntilRetryAfterWithoutAsking
 
 TEST(RetryAfter, ReadsSecondsOrAnHttpDate) {
     long long now = DateTime{2015, 10, 21, 7, 27, 0}.epochSeconds();
-    EXPECT_EQ(HttpRemoteConfigService::retryAfterSeconds("30", now), 30);
-    EXPECT_EQ(HttpRemoteConfigService::retryAfterSeconds(" 0 ", now), 0);
-    EXPECT_EQ(HttpRemoteConfigService::retryAfterSeconds("Wed, 21 Oct 2015 07:28:00 GMT", now), 60);
-    EXPECT_EQ(HttpRemoteConfigService::retryAfterSeconds("Wed, 21 Oct 2015 07:00:00 GMT", now), 0) << "a past date";
+    EXPECT_EQ(HttpRemoteConfig::retryAfterSeconds("30", now), 30);
+    EXPECT_EQ(HttpRemoteConfig::retryAfterSeconds(" 0 ", now), 0);
+    EXPECT_EQ(HttpRemoteConfig::retryAfterSeconds("Wed, 21 Oct 2015 07:28:00 GMT", now), 60);
+    EXPECT_EQ(HttpRemoteConfig::retryAfterSeconds("Wed, 21 Oct 2015 07:00:00 GMT", now), 0) << "a past date";
     for (const char* bad : {"", "-5", "soon", "Wed, 21 Foo 2015 07:28:00 GMT", "Wed, 21 Oct 2015 07:28:00"})
-        EXPECT_LT(HttpRemoteConfigService::retryAfterSeconds(bad, now), 0) << bad;
+        EXPECT_LT(HttpRemoteConfig::retryAfterSeconds(bad, now), 0) << bad;
 }
 
 TEST_F(RemoteConfigFixture, NoAddressMeansUnavailable) {
@@ -195,7 +195,7 @@ TEST(FakeRemoteConfig, ServesScriptedOutcomesInALaterFrame) {
     Engine e;
     e.scenes().setBuildList({{"A", nullptr}});
     e.scenes().loadNow(0);
-    auto& fake = e.addService<FakeRemoteConfigService>();
+    auto& fake = e.addSystem<FakeRemoteConfig>();
     fake.setDefaults({{"k", "default"}});
     fake.serve({{"k", "served"}});
     std::optional<FetchOutcome> out;

@@ -4,7 +4,7 @@
 #include <atomic>
 
 #include "adapters/net/curl_http_client.h"
-#include "adapters/remote_config/http_remote_config_service.h"
+#include "adapters/remote_config/http_remote_config.h"
 #include "services/sdk/api_extention.h"
 #include "shell_fixture.h"
 #include "tests/services/loopback_server.h"
@@ -56,8 +56,8 @@ struct RemoteFlow : ShellFixture, testing::WithParamInterface<Served> {
 TEST_P(RemoteFlow, RecordsAreParsedAndRewardedVideosWork) {
     const Served& p = GetParam();
     boot([&](engine::Engine& en) {
-        auto& http = en.addService<adapters::CurlHttpClient>(*dispatcher);
-        en.addService<adapters::HttpRemoteConfigService>(http, srv.url("/config"), 0.5);
+        auto& http = en.addSystem<adapters::CurlHttpClient>(*dispatcher);
+        en.addSystem<adapters::HttpRemoteConfig>(http, srv.url("/config"), 0.5);
     });
     EXPECT_EQ(sdk().valueConfrig.coinReward, 300) << "the scene's record is in force before the parse";
     ASSERT_TRUE(runUntil([&] { return sdk().recordsParsed(); }));
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ShellFixture, NoRemoteConfigurationOrRemoteDataSwitchedOffStillParsesTheBuiltInRecordsAndStartsAds) {
     for (bool disabled : {true, false}) {
         boot();
-        auto* rc = e->service<adapters::FakeRemoteConfigService>();
+        auto* rc = e->system<adapters::FakeRemoteConfig>();
         rc->serve({{"gameConfrig_android", R"({"coinReward":900})"}});
         if (disabled)
             rc->dependency = adapters::DependencyStatus::UnavailableDisabled;
@@ -128,7 +128,7 @@ TEST_F(ShellFixture, RecordKeysAndTheFetchHookFollowThePrefix) {
     sdk().Prefix = "x";
     EXPECT_EQ(sdk().GetKey(), "xappInfor_android");
     EXPECT_EQ(sdk().GetKeyGameConfig(), "gameConfrig_android");
-    e->service<adapters::FakeRemoteConfigService>()->serve(
+    e->system<adapters::FakeRemoteConfig>()->serve(
         {{"xappInfor_android", R"({"TimeLoading":4})"}, {"appInfor_android", R"({"TimeLoading":9})"}});
     ASSERT_TRUE(runUntil([&] { return sdk().recordsParsed(); }));
     EXPECT_EQ(sdk().appInform.TimeLoading, 4);

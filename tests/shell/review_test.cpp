@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The review prompt: launched only when the request was granted.
-#include "adapters/review/review_service.h"
+#include "adapters/review/review_client.h"
 #include "shell_fixture.h"
 
 using namespace shelltest;
 
 namespace {
 
-struct ScriptedReview : adapters::ReviewService {
+struct ScriptedReview : adapters::ReviewClient {
     bool grant = true;
     int requests = 0;
     std::vector<std::string> launched;
@@ -25,7 +25,7 @@ struct ScriptedReview : adapters::ReviewService {
 
 TEST_F(ShellFixture, TheReviewPromptIsLaunchedOnlyWhenTheRequestIsGranted) {
     boot();
-    auto& review = e->addService<ScriptedReview>();
+    auto& review = e->addSystem<ScriptedReview>();
     frames(1);
     review.grant = false;
     sdk().ShowRate();

@@ -62,7 +62,7 @@ TEST_F(Rewarded, AWatchedVideoAnswersTrueCountsTheGiftAndReportsItsShowAndRevenu
     ASSERT_EQ(attribution->revenues.size(), 1u);
     EXPECT_EQ(attribution->revenues[0].currency, "USD");
     EXPECT_EQ(attribution->revenues[0].placement, "Revivel");
-    EXPECT_EQ(attribution->revenues[0].source, adapters::AttributionService::kSourceLocalMediation);
+    EXPECT_EQ(attribution->revenues[0].source, adapters::Attribution::kSourceLocalMediation);
 }
 
 TEST_F(Rewarded, NoVideoReadyAnswersFalseAtOnceWithoutToastOrReport) {

@@ -11,8 +11,8 @@
 #include "app/scene_builders.h"
 #include "data/progress/gamedata.h"
 #include "adapters/ads/fake_ad_network.h"
-#include "adapters/analytics/fake_analytics_service.h"
-#include "adapters/analytics/fake_attribution_service.h"
+#include "adapters/analytics/fake_analytics.h"
+#include "adapters/analytics/fake_attribution.h"
 #include "engine/core/engine.h"
 #include "engine/core/local_clock.h"
 #include "engine/core/log.h"
@@ -20,7 +20,7 @@
 #include "engine/input/input.h"
 #include "adapters/messaging/local_push_messaging.h"
 #include "adapters/net/fixed_reachability.h"
-#include "adapters/remote_config/fake_remote_config_service.h"
+#include "adapters/remote_config/fake_remote_config.h"
 #include "adapters/settings/settings.h"
 #include "adapters/storage/data_folder.h"
 #include "adapters/storage/preference_store.h"
@@ -40,8 +40,8 @@ struct ShellFixture : testing::Test {
     engine::MainThreadDispatcher* dispatcher = nullptr;
     adapters::Settings* settings = nullptr;
     adapters::FakeAdNetwork* ads = nullptr;
-    adapters::FakeAnalyticsService* analytics = nullptr;
-    adapters::FakeAttributionService* attribution = nullptr;
+    adapters::FakeAnalytics* analytics = nullptr;
+    adapters::FakeAttribution* attribution = nullptr;
     adapters::FixedReachability* net = nullptr;
     engine::Input* input = nullptr;
 
@@ -61,24 +61,24 @@ struct ShellFixture : testing::Test {
     }
 
     /// A new run of the game (a previous one ends first). `addRemote` adds the remote
-    /// configuration service (a FakeRemoteConfigService when none is given).
+    /// configuration service (a FakeRemoteConfig when none is given).
     void boot(const std::function<void(engine::Engine&)>& addRemote = {}) {
         e.reset();
         adapters::PreferenceStore::instance().load();
         e = std::make_unique<engine::Engine>();
         e->time().setDeterministic(true);
-        dispatcher = &e->addService<engine::MainThreadDispatcher>();
-        input = &e->addService<engine::Input>();
-        settings = &e->addService<adapters::Settings>();
+        dispatcher = &e->addSystem<engine::MainThreadDispatcher>();
+        input = &e->addSystem<engine::Input>();
+        settings = &e->addSystem<adapters::Settings>();
         if (addRemote)
             addRemote(*e);
         else
-            e->addService<adapters::FakeRemoteConfigService>();
-        analytics = &e->addService<adapters::FakeAnalyticsService>();
-        attribution = &e->addService<adapters::FakeAttributionService>();
-        e->addService<adapters::LocalPushMessaging>();
-        net = &e->addService<adapters::FixedReachability>();
-        ads = &e->addService<adapters::FakeAdNetwork>();
+            e->addSystem<adapters::FakeRemoteConfig>();
+        analytics = &e->addSystem<adapters::FakeAnalytics>();
+        attribution = &e->addSystem<adapters::FakeAttribution>();
+        e->addSystem<adapters::LocalPushMessaging>();
+        net = &e->addSystem<adapters::FixedReachability>();
+        ads = &e->addSystem<adapters::FakeAdNetwork>();
         std::vector<engine::SceneManager::Entry> list{{"Loading", app::buildLoadingScene},
                                                       {"Home", emptyScene("HomeRoot")}};
         for (int n = 1; n <= 60; ++n) list.push_back({"Level_" + std::to_string(n), emptyScene("LevelRoot")});

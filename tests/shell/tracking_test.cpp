@@ -12,7 +12,7 @@ TEST_F(ShellFixture, LevelReportsAndTheFirstStartAndPassOncePerInstallation) {
     boot();
     frames(1);
     ASSERT_FALSE(attribution->starts.empty());
-    EXPECT_EQ(attribution->starts[0].environment, adapters::AttributionService::Environment::Production);
+    EXPECT_EQ(attribution->starts[0].environment, adapters::Attribution::Environment::Production);
     EXPECT_TRUE(attribution->starts[0].sendInBackground);
 
     auto* t = TrackingManager::Instance();
@@ -53,7 +53,7 @@ TEST_F(ShellFixture, LevelReportsAndTheFirstStartAndPassOncePerInstallation) {
 TEST_F(ShellFixture, PushMessagesAreNotedWithoutTheToken) {
     boot();
     frames(2);
-    e->service<adapters::PushMessaging>()->deliver({"news-desk", {}});
+    e->system<adapters::PushMessaging>()->deliver({"news-desk", {}});
     frames(2);
     EXPECT_TRUE(logged("Received a new message from: news-desk"));
     EXPECT_TRUE(logged("Received a push registration token"));

@@ -44,8 +44,8 @@ struct MenuStack : testing::Test {
         closed.clear();
         built = 0;
         e.time().setDeterministic(true);
-        input = &e.addService<engine::Input>();
-        e.addService<engine::UiEventSystem>();
+        input = &e.addSystem<engine::Input>();
+        e.addSystem<engine::UiEventSystem>();
         auto scene = [](engine::Scene& s) { s.createObject("Canvas").addComponent<CanvasManager>(); };
         e.scenes().setBuildList({{"Home", scene}, {"Level", scene}});
         e.scenes().loadNow(0);

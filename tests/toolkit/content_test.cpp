@@ -27,8 +27,8 @@ struct Content : testing::Test {
     void SetUp() override {
         Log::clearLines();
         e.time().setDeterministic(true);
-        e.addService<engine::MainThreadDispatcher>();
-        e.addService<engine::TweenManager>();
+        e.addSystem<engine::MainThreadDispatcher>();
+        e.addSystem<engine::TweenManager>();
         e.scenes().setBuildList({{"Loading", [](engine::Scene& s) {
                                       s.createObject("services").addComponent<ContentMgr>();
                                       ToastMgr::BuildDefault(s);

@@ -61,13 +61,13 @@ struct GameFixture : testing::Test {
         adapters::PreferenceStore::instance().load();
         toolkit::AudioManager::mixBuffer.clear();
         e.time().setDeterministic(true);
-        e.addService<engine::Input>();
-        ui = &e.addService<engine::UiEventSystem>();
-        e.addService<engine::TweenManager>();
+        e.addSystem<engine::Input>();
+        ui = &e.addSystem<engine::UiEventSystem>();
+        e.addSystem<engine::TweenManager>();
         engine::AudioDeviceSettings settings;
         settings.mode = engine::AudioDeviceSettings::Mode::Manual;
-        device = &e.addService<engine::AudioDevice>(settings);
-        haptics = &e.addService<adapters::RecordingHaptics>();
+        device = &e.addSystem<engine::AudioDevice>(settings);
+        haptics = &e.addSystem<adapters::RecordingHaptics>();
         e.scenes().setBuildList(
             {{"Loading", [this](engine::Scene& s) { buildServices(s); }}, {"Level", nullptr}});
         beforeFirstFrame();

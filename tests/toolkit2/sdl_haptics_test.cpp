@@ -31,7 +31,7 @@ TEST(SdlHaptics, RumblesTheFirstPadWhileOneIsConnected) {
     engine::Engine e;
     {
         adapters::SdlHaptics haptics;
-        haptics.step(engine::EngineService::Phase::Input, e);
+        haptics.step(engine::EngineSystem::Phase::Input, e);
         if (!realPads) {
             EXPECT_FALSE(haptics.supported());
             haptics.play(adapters::HapticKind::Selection);  // no pad: dropped
@@ -45,7 +45,7 @@ TEST(SdlHaptics, RumblesTheFirstPadWhileOneIsConnected) {
         desc.Rumble = recordRumble;
         const int index = SDL_JoystickAttachVirtualEx(&desc);
         ASSERT_GE(index, 0) << SDL_GetError();
-        haptics.step(engine::EngineService::Phase::Input, e);
+        haptics.step(engine::EngineSystem::Phase::Input, e);
         ASSERT_TRUE(haptics.supported());
         if (!realPads) {
             rumbles.clear();
@@ -58,7 +58,7 @@ TEST(SdlHaptics, RumblesTheFirstPadWhileOneIsConnected) {
             EXPECT_GT(rumbles[1].first, rumbles[0].first);
 
             SDL_JoystickDetachVirtual(index);
-            haptics.step(engine::EngineService::Phase::Input, e);
+            haptics.step(engine::EngineSystem::Phase::Input, e);
             EXPECT_FALSE(haptics.supported());
         } else {
             SDL_JoystickDetachVirtual(index);

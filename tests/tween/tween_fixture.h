@@ -11,7 +11,7 @@ namespace tweentest {
 /// An engine with a tween manager and one empty scene, stepped by hand in 1/60 s frames.
 struct TweenFixture : testing::Test {
     engine::Engine engine;
-    engine::TweenManager& tweens = engine.addService<engine::TweenManager>();
+    engine::TweenManager& tweens = engine.addSystem<engine::TweenManager>();
 
     void SetUp() override {
         engine.time().setDeterministic(true);

@@ -21,11 +21,11 @@ namespace {
 TEST(CanvasRendererTest, DrawsShapesTextsSpritesLooksAndTheFocusFrameInDrawingOrder) {
     Engine e;
     e.time().setDeterministic(true);
-    e.addService<Input>();
-    auto& ui = e.addService<UiEventSystem>();
-    addRenderServices(e);
-    auto& renderer = e.addService<CanvasRenderer>();
-    e.service<RenderWorld>()->setScreenSize({1920, 1080});
+    e.addSystem<Input>();
+    auto& ui = e.addSystem<UiEventSystem>();
+    addRenderSystems(e);
+    auto& renderer = e.addSystem<CanvasRenderer>();
+    e.system<RenderWorld>()->setScreenSize({1920, 1080});
     e.scenes().setBuildList({{"A", nullptr}});
     e.scenes().loadNow(0);
     Scene& s = e.scenes().active();
@@ -53,8 +53,8 @@ TEST(CanvasRendererTest, DrawsShapesTextsSpritesLooksAndTheFocusFrameInDrawingOr
     hidden.setActive(false);
 
     e.frame();  // the list is emptied at the end of a frame: draw once more and look at it
-    renderer.step(EngineService::Phase::Visibility, e);
-    auto items = e.service<RenderWorld>()->ui().items();
+    renderer.step(EngineSystem::Phase::Visibility, e);
+    auto items = e.system<RenderWorld>()->ui().items();
     ASSERT_EQ(items.size(), 4u);  // panel, label, picture, button; the inactive one draws nothing
     EXPECT_EQ(items[0].type, UiDrawList::Item::Type::RoundedRect);
     EXPECT_FLOAT_EQ(items[0].rect.x, 960 - 400);
@@ -68,8 +68,8 @@ TEST(CanvasRendererTest, DrawsShapesTextsSpritesLooksAndTheFocusFrameInDrawingOr
     b.interactable = true;
     ui.setFocus(&b);
     e.frame();
-    renderer.step(EngineService::Phase::Visibility, e);
-    items = e.service<RenderWorld>()->ui().items();
+    renderer.step(EngineSystem::Phase::Visibility, e);
+    items = e.system<RenderWorld>()->ui().items();
     ASSERT_EQ(items.size(), 5u);
     EXPECT_GT(items[4].outlineWidth, 0.0f);  // the focus frame around the button
     UiSprites::instance().remove("TestPicture");

@@ -22,8 +22,8 @@ struct UiFixture : testing::Test {
     Object* canvas = nullptr;
     void SetUp() override {
         engine.time().setDeterministic(true);
-        input = &engine.addService<Input>();
-        ui = &engine.addService<UiEventSystem>();
+        input = &engine.addSystem<Input>();
+        ui = &engine.addSystem<UiEventSystem>();
         engine.scenes().setBuildList({{"A", nullptr}});
         engine.scenes().loadNow(0);
         Canvas::setScreenSize({1920, 1080});

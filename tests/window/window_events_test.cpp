@@ -14,9 +14,9 @@ namespace {
 class WindowEventsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        input = &eng.addService<engine::Input>();
-        engine::addRenderServices(eng);
-        events = &eng.addService<engine::WindowEvents>(nullptr);
+        input = &eng.addSystem<engine::Input>();
+        engine::addRenderSystems(eng);
+        events = &eng.addSystem<engine::WindowEvents>(nullptr);
     }
     void key(SDL_Keycode k, bool down, bool repeat = false) {
         SDL_Event e{};

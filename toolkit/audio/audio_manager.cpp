@@ -78,7 +78,7 @@ void AudioManager::onStart() {
 void AudioManager::Init() {
     MusicOn();
     EffectOn();
-    if (auto* device = engine().service<engine::AudioDevice>()) device->setPaused(IsMute());
+    if (auto* device = engine().system<engine::AudioDevice>()) device->setPaused(IsMute());
     // A second Init applies the settings again but keeps the one window.
     if (window_ == 0) window_ = startRoutine(window());
 }
@@ -155,7 +155,7 @@ void AudioManager::ChangeSFXVolume(float v) {
 }
 
 void AudioManager::Mute(bool value) {
-    if (auto* device = engine().service<engine::AudioDevice>()) device->setPaused(value);
+    if (auto* device = engine().system<engine::AudioDevice>()) device->setPaused(value);
     SetIsMute(value);
 }
 
@@ -165,7 +165,7 @@ void AudioManager::setMusicLevel(float level) {
 
 engine::ClipPtr AudioManager::resolveTrack(MusicTrack& t) const {
     if (!t.track)
-        if (auto* device = engine().service<engine::AudioDevice>()) t.track = device->clips().clip(t.name);
+        if (auto* device = engine().system<engine::AudioDevice>()) t.track = device->clips().clip(t.name);
     return t.track;
 }
 

@@ -9,7 +9,7 @@
 namespace toolkit {
 
 void FadeManager::onEnable() {
-    auto* tweens = engine().service<engine::TweenManager>();
+    auto* tweens = engine().system<engine::TweenManager>();
     auto* image = object().getComponent<engine::Image>();
     if (!tweens || !image) {
         FadeInComplete();

@@ -9,7 +9,7 @@
 namespace toolkit {
 
 void ToastAnimation::onEnable() {
-    auto* tweens = engine().service<engine::TweenManager>();
+    auto* tweens = engine().system<engine::TweenManager>();
     if (!tweens) return;
     engine::Object& o = object();
     tweens->killAll(o);

@@ -14,7 +14,7 @@ namespace toolkit {
 
 void ToastMgr::Show(const std::string& mess, std::function<void()>) {
     engine::Engine* e = engine::Engine::current();
-    auto* dispatcher = e ? e->service<engine::MainThreadDispatcher>() : nullptr;
+    auto* dispatcher = e ? e->system<engine::MainThreadDispatcher>() : nullptr;
     engine::WeakRef<ToastMgr> self(this);
     auto work = [self, mess] {
         ToastMgr* t = self.get();

@@ -25,7 +25,7 @@ class SingletonComponent : public engine::Component {
         if (T* t = findLive()) return t;
         engine::Engine* e = engine::Engine::current();
         if (!e) return nullptr;
-        detail::logMissingService(fullTypeName<T>());
+        detail::logMissingSingleton(fullTypeName<T>());
         engine::Object& o = e->scenes().active().createObject(std::string(fullTypeName<T>()));
         T& made = o.addComponent<T>();
         slot() = &made;

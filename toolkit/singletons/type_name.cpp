@@ -5,7 +5,7 @@
 
 namespace toolkit::detail {
 
-void logMissingService(std::string_view fullName) {
+void logMissingSingleton(std::string_view fullName) {
     engine::Log::error(std::string(fullName) + "is nothing");
 }
 

@@ -10,17 +10,17 @@ namespace toolkit {
 ///   static constexpr std::string_view kTypeName = "SDK";
 /// (a mangled compiler name would change between builds and platforms).
 template <class T>
-concept NamedService = requires {
+concept NamedSingleton = requires {
     { T::kTypeName } -> std::convertible_to<std::string_view>;
 };
 
-template <NamedService T>
+template <NamedSingleton T>
 constexpr std::string_view fullTypeName() {
     return T::kTypeName;
 }
 
 /// The part of the full name after the last namespace separator ("::" or ".").
-template <NamedService T>
+template <NamedSingleton T>
 constexpr std::string_view simpleTypeName() {
     std::string_view n = T::kTypeName;
     auto p = n.find_last_of(":.");
@@ -29,7 +29,7 @@ constexpr std::string_view simpleTypeName() {
 
 namespace detail {
 /// The error line of a missing service: the full type name followed directly by "is nothing".
-void logMissingService(std::string_view fullName);
+void logMissingSingleton(std::string_view fullName);
 }  // namespace detail
 
 }  // namespace toolkit

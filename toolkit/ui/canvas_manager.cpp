@@ -254,7 +254,7 @@ bool CanvasManager::IsSystemLoadingScreenShowing() {
 
 void CanvasManager::refreshFocusScope() {
     engine::Engine* e = engine::Engine::current();
-    auto* ui = e ? e->service<engine::UiEventSystem>() : nullptr;
+    auto* ui = e ? e->system<engine::UiEventSystem>() : nullptr;
     if (!ui) return;
     BaseUIMenu* top = GetCurrentMenu(eUILayer::AlwaysOnTop);
     ui->setFocusScope(top ? &top->object() : nullptr);
@@ -271,7 +271,7 @@ void CanvasManager::onUpdate(float) {
     const engine::Time& t = engine().time();
     if (BaseUIMenu* m = GetCurrentMenuByLayer(eUILayer::Menu)) m->UpdateActiveTime(t.unscaledDeltaTime());
     if (IsSystemLoadingScreenShowing()) return;
-    auto* input = engine().service<engine::Input>();
+    auto* input = engine().system<engine::Input>();
     if (!input || !input->focused() || !input->action(engine::Action::Back)) return;
     if (mLastBackeyTime >= t.unscaledTime()) return;
     mLastBackeyTime = t.unscaledTime() + kBackKeyRepeat;

@@ -149,7 +149,7 @@ void GlRenderer::keepFinishedFrame(bool keep) {
 
 void GlRenderer::step(Phase phase, Engine& engine) {
     if (phase != Phase::Render || !ok_) return;
-    auto* world = engine.service<RenderWorld>();
+    auto* world = engine.system<RenderWorld>();
     if (!world) return;
     render(*world, world->screenSize(), engine.time().time());
     if (present_) present_();

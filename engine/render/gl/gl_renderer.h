@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine_service.h"
+#include "engine/core/engine_system.h"
 #include "engine/render/gl/gl_graphics.h"
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/gl/gl_resources.h"
@@ -31,7 +31,7 @@ namespace engine::gl {
 /// copy into the window's framebuffer; then the UI over it, and `present` shows it (swap). The
 /// finished frame stays readable until the next one (screenshots): single-buffered surfaces (the
 /// offscreen driver's) keep it, a double-buffered window needs `keepFinishedFrame`.
-class GlRenderer : public EngineService {
+class GlRenderer : public EngineSystem {
 public:
     /// `present` shows the finished frame (the window's swap); may be empty.
     explicit GlRenderer(std::function<void()> present);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "adapters/review/review_service.h"
+#include "adapters/review/review_client.h"
 
 namespace adapters {
 
-void ReviewService::step(Phase phase, engine::Engine&) {
+void ReviewClient::step(Phase phase, engine::Engine&) {
     if (phase != Phase::Input) return;
     running_.swap(later_);
     for (auto& fn : running_) fn();

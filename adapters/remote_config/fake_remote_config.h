@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "adapters/remote_config/remote_config_service.h"
+#include "adapters/remote_config/remote_config.h"
 
 namespace adapters {
 
 /// Test double: the dependency status and the outcome of each fetch are set by the test;
 /// answers arrive at the next Input phase like the real service's.
-class FakeRemoteConfigService : public RemoteConfigService {
+class FakeRemoteConfig : public RemoteConfig {
 public:
     DependencyStatus dependency = DependencyStatus::Available;
 

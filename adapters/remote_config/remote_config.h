@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine_service.h"
+#include "engine/core/engine_system.h"
 #include "adapters/remote_config/fetch_status.h"
 
 namespace adapters {
 
 /// Remote configuration: string values by key, from registered defaults, overridden by the
-/// values of the last fetch once they are activated. Found with engine.service<RemoteConfigService>().
+/// values of the last fetch once they are activated. Found with engine.system<RemoteConfig>().
 ///
 /// Every callback runs on the main thread in a later frame's Input phase, never inside the call
 /// that asked for it. Nothing needs the network to play: with no fetch, the defaults are in force.
-class RemoteConfigService : public engine::EngineService {
+class RemoteConfig : public engine::EngineSystem {
 public:
     using Values = std::map<std::string, std::string>;
 

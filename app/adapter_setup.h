@@ -19,6 +19,6 @@ std::filesystem::path dataFolder(const Options& options);
 /// attribution, push messaging, reachability, rewarded video, browser, review prompt),
 /// configured from settings.json.
 /// Needs the MainThreadDispatcher to be added first.
-void addOutsideServices(engine::Engine& engine, const Options& options);
+void addAdapters(engine::Engine& engine, const Options& options);
 
 }  // namespace app

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/animation_services.h"
+#include "app/animation_systems.h"
 
 #include "engine/animation/animator_system.h"
 #include "engine/core/engine.h"
@@ -7,9 +7,9 @@
 
 namespace app {
 
-void addAnimationServices(engine::Engine& engine) {
-    engine.addService<engine::TweenManager>();
-    engine.addService<engine::AnimatorSystem>();
+void addAnimationSystems(engine::Engine& engine) {
+    engine.addSystem<engine::TweenManager>();
+    engine.addSystem<engine::AnimatorSystem>();
 }
 
 }  // namespace app

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine_service.h"
+#include "engine/core/engine_system.h"
 
 namespace adapters {
 
@@ -15,8 +15,8 @@ struct ReviewFlow {
 };
 
 /// The store's review prompt, in two steps as stores offer it: request a flow, then launch it.
-/// Found with engine.service<ReviewService>(). Answers come in a later frame's Input phase.
-class ReviewService : public engine::EngineService {
+/// Found with engine.system<ReviewClient>(). Answers come in a later frame's Input phase.
+class ReviewClient : public engine::EngineSystem {
 public:
     /// `done(ok, flow)`: ok false means an error; nothing is then shown.
     using RequestDone = std::function<void(bool ok, const ReviewFlow& flow)>;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "adapters/analytics/attribution_service.h"
+#include "adapters/analytics/attribution.h"
 
 namespace adapters {
 
@@ -14,10 +14,10 @@ class EventSink;
 /// The attribution stand-in: delivers to the EventSink as service "attribution". Tokens are
 /// secrets, so the record names an event by the name it has in the settings' token table and
 /// never holds the token itself.
-class LocalAttributionService : public AttributionService {
+class LocalAttribution : public Attribution {
 public:
     /// `sink` must outlive this service. `eventTokens` maps event names to their tokens.
-    LocalAttributionService(EventSink& sink, std::map<std::string, std::string> eventTokens);
+    LocalAttribution(EventSink& sink, std::map<std::string, std::string> eventTokens);
 
     void start(const Config& config) override;
     bool started() const override { return started_; }

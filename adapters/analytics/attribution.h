@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "adapters/analytics/tracked_event.h"
-#include "engine/core/engine_service.h"
+#include "engine/core/engine_system.h"
 
 namespace adapters {
 
@@ -21,8 +21,8 @@ struct AdRevenue {
 };
 
 /// Attribution: events identified by tokens, and ad revenue. Found with
-/// engine.service<AttributionService>(). Events before start() wait and go out once it runs.
-class AttributionService : public engine::EngineService {
+/// engine.system<Attribution>(). Events before start() wait and go out once it runs.
+class Attribution : public engine::EngineSystem {
 public:
     enum class Environment { Production, Sandbox };
     static constexpr const char* kSourceLocalMediation = "local_mediation";

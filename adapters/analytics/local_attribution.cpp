@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "adapters/analytics/local_attribution_service.h"
+#include "adapters/analytics/local_attribution.h"
 
 #include "adapters/analytics/event_sink.h"
 #include "engine/core/log.h"
@@ -8,17 +8,17 @@
 namespace adapters {
 
 namespace {
-const char* environmentName(AttributionService::Environment e) {
-    return e == AttributionService::Environment::Sandbox ? "sandbox" : "production";
+const char* environmentName(Attribution::Environment e) {
+    return e == Attribution::Environment::Sandbox ? "sandbox" : "production";
 }
 }  // namespace
 
-LocalAttributionService::LocalAttributionService(EventSink& sink, std::map<std::string, std::string> eventTokens)
+LocalAttribution::LocalAttribution(EventSink& sink, std::map<std::string, std::string> eventTokens)
     : sink_(sink) {
     for (auto& [name, token] : eventTokens) tokenToName_[token] = name;
 }
 
-void LocalAttributionService::start(const Config& config) {
+void LocalAttribution::start(const Config& config) {
     if (started_) {
         engine::Log::info(std::string("attribution: already started (") + environmentName(environment_) + "); the " +
                   environmentName(config.environment) + " start changes nothing");
@@ -39,17 +39,17 @@ void LocalAttributionService::start(const Config& config) {
     for (auto& e : waiting) sink_.deliver(std::move(e));
 }
 
-void LocalAttributionService::send(TrackedEvent e) {
+void LocalAttribution::send(TrackedEvent e) {
     if (started_) sink_.deliver(std::move(e));
     else if (waiting_.size() < 100) waiting_.push_back(std::move(e));
 }
 
-void LocalAttributionService::trackEvent(const std::string& eventToken) {
+void LocalAttribution::trackEvent(const std::string& eventToken) {
     auto it = tokenToName_.find(eventToken);
     send({"attribution", it != tokenToName_.end() ? it->second : std::string("unknown_event"), {}, {}});
 }
 
-void LocalAttributionService::trackAdRevenue(const AdRevenue& r) {
+void LocalAttribution::trackAdRevenue(const AdRevenue& r) {
     send({"attribution",
           "ad_revenue",
           {{"source", r.source},

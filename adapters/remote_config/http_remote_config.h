@@ -2,7 +2,7 @@
 #pragma once
 
 #include "adapters/net/http_client.h"
-#include "adapters/remote_config/remote_config_service.h"
+#include "adapters/remote_config/remote_config.h"
 
 namespace adapters {
 
@@ -10,14 +10,14 @@ namespace adapters {
 /// An error status, a transport failure, an invalid document or a body over 1 MB fails the
 /// fetch and leaves the values in force untouched; HTTP 429 throttles further fetches until its
 /// Retry-After (seconds or an HTTP date; 60 s when absent).
-class HttpRemoteConfigService : public RemoteConfigService {
+class HttpRemoteConfig : public RemoteConfig {
 public:
     static constexpr std::size_t kMaxDocumentBytes = 1024 * 1024;
     static constexpr double kDefaultThrottleSeconds = 60.0;
 
     /// `http` must outlive this service (add it to the engine first). An empty `url` means
     /// the service is unavailable.
-    HttpRemoteConfigService(HttpClient& http, std::string url, double timeoutSeconds = 5.0);
+    HttpRemoteConfig(HttpClient& http, std::string url, double timeoutSeconds = 5.0);
 
     void checkDependencies(std::function<void(DependencyStatus)> done) override;
     void fetch(double cacheExpirySeconds, std::function<void(FetchOutcome)> done) override;

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "app/service_setup.h"
+#include "app/adapter_setup.h"
 
 #include "adapters/storage/data_folder.h"
 
 #include "adapters/ads/local_ad_network.h"
-#include "adapters/analytics/local_analytics_service.h"
-#include "adapters/analytics/local_attribution_service.h"
+#include "adapters/analytics/local_analytics.h"
+#include "adapters/analytics/local_attribution.h"
 #include "adapters/analytics/event_sink.h"
 #include "adapters/browser/desktop_browser.h"
 #include "adapters/browser/recording_browser.h"
@@ -15,8 +15,8 @@
 #include "adapters/messaging/local_push_messaging.h"
 #include "adapters/net/curl_http_client.h"
 #include "adapters/net/network_reachability.h"
-#include "adapters/remote_config/http_remote_config_service.h"
-#include "adapters/review/browser_review_service.h"
+#include "adapters/remote_config/http_remote_config.h"
+#include "adapters/review/browser_review_client.h"
 #include "adapters/settings/settings.h"
 
 namespace app {
@@ -37,38 +37,38 @@ public:
 
 std::filesystem::path dataFolder(const Options&) { return adapters::DataFolder::path(); }
 
-void addOutsideServices(engine::Engine& e, const Options& options) {
-    auto* dispatcher = e.service<engine::MainThreadDispatcher>();
-    if (!dispatcher) dispatcher = &e.addService<engine::MainThreadDispatcher>();
+void addAdapters(engine::Engine& e, const Options& options) {
+    auto* dispatcher = e.system<engine::MainThreadDispatcher>();
+    if (!dispatcher) dispatcher = &e.addSystem<engine::MainThreadDispatcher>();
     std::filesystem::path dir = dataFolder(options);
 
-    auto& settings = e.addService<adapters::Settings>();
+    auto& settings = e.addSystem<adapters::Settings>();
     settings.loadFile(dir);
     engine::Log::info("settings: " + settings.masked());
     e.time().setVsync(settings.vsync());
     e.time().setTargetFrameRate(settings.targetFps());
 
-    auto& http = e.addService<adapters::CurlHttpClient>(*dispatcher);
-    e.addService<adapters::SystemReachability>();
-    e.addService<adapters::HttpRemoteConfigService>(http, settings.remoteConfigUrl());
+    auto& http = e.addSystem<adapters::CurlHttpClient>(*dispatcher);
+    e.addSystem<adapters::SystemReachability>();
+    e.addSystem<adapters::HttpRemoteConfig>(http, settings.remoteConfigUrl());
 
     std::unique_ptr<adapters::EventUploader> uploader;
     if (!settings.analyticsUrl().empty()) uploader = std::make_unique<adapters::EventUploader>(http, settings.analyticsUrl());
-    auto& sink = e.addService<adapters::EventSink>(dir, std::move(uploader));
-    e.addService<adapters::LocalAnalyticsService>(sink);
-    e.addService<adapters::LocalAttributionService>(sink, settings.attributionEventTokens());
-    e.addService<adapters::LocalPushMessaging>();
+    auto& sink = e.addSystem<adapters::EventSink>(dir, std::move(uploader));
+    e.addSystem<adapters::LocalAnalytics>(sink);
+    e.addSystem<adapters::LocalAttribution>(sink, settings.attributionEventTokens());
+    e.addSystem<adapters::LocalPushMessaging>();
 
     adapters::LocalAdNetwork::Config ads;
     ads.fillRate = settings.adFillRate();
     ads.loadSeconds = settings.adLoadSeconds();
     ads.videoSeconds = settings.adVideoSeconds();
-    e.addService<adapters::LocalAdNetwork>(e, ads);
+    e.addSystem<adapters::LocalAdNetwork>(e, ads);
 
     adapters::Browser* browser = nullptr;
-    if (options.headless || options.offscreen || !options.script.empty()) browser = &e.addService<LoggingBrowser>();
-    else browser = &e.addService<adapters::DesktopBrowser>();
-    e.addService<adapters::BrowserReviewService>(*browser, settings.reviewUrl());
+    if (options.headless || options.offscreen || !options.script.empty()) browser = &e.addSystem<LoggingBrowser>();
+    else browser = &e.addSystem<adapters::DesktopBrowser>();
+    e.addSystem<adapters::BrowserReviewClient>(*browser, settings.reviewUrl());
 }
 
 }  // namespace app

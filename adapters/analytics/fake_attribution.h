@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "adapters/analytics/attribution_service.h"
+#include "adapters/analytics/attribution.h"
 
 namespace adapters {
 
 /// Test double: keeps what it was asked.
-class FakeAttributionService : public AttributionService {
+class FakeAttribution : public Attribution {
 public:
     void start(const Config& config) override { starts.push_back(config); }
     bool started() const override { return !starts.empty(); }

@@ -9,6 +9,6 @@ namespace app {
 
 /// Adds the Animate-phase services: tweens first, then animators (so that an animator's pose
 /// wins over a tween on the same part within one frame).
-void addAnimationServices(engine::Engine& engine);
+void addAnimationSystems(engine::Engine& engine);
 
 }  // namespace app

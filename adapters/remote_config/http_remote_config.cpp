@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "adapters/remote_config/http_remote_config_service.h"
+#include "adapters/remote_config/http_remote_config.h"
 
 #include <cctype>
 #include <charconv>
@@ -46,17 +46,17 @@ std::optional<long long> httpDate(std::string_view v) {
 
 }  // namespace
 
-HttpRemoteConfigService::HttpRemoteConfigService(HttpClient& http, std::string url, double timeoutSeconds)
+HttpRemoteConfig::HttpRemoteConfig(HttpClient& http, std::string url, double timeoutSeconds)
     : http_(http), url_(std::move(url)), timeout_(timeoutSeconds) {}
 
-void HttpRemoteConfigService::checkDependencies(std::function<void(DependencyStatus)> done) {
+void HttpRemoteConfig::checkDependencies(std::function<void(DependencyStatus)> done) {
     DependencyStatus s = url_.empty()        ? DependencyStatus::UnavailableDisabled
                          : !isHttpUrl(url_) ? DependencyStatus::UnavailableInvalid
                                             : DependencyStatus::Available;
     if (done) later([done = std::move(done), s] { done(s); });
 }
 
-void HttpRemoteConfigService::fetch(double cacheExpirySeconds, std::function<void(FetchOutcome)> done) {
+void HttpRemoteConfig::fetch(double cacheExpirySeconds, std::function<void(FetchOutcome)> done) {
     if (answeredWithoutRequest(cacheExpirySeconds, done)) return;
     waiting_.push_back(std::move(done));
     if (status_.last == FetchStatus::Last::Pending) return;  // joins the request in flight
@@ -76,7 +76,7 @@ void HttpRemoteConfigService::fetch(double cacheExpirySeconds, std::function<voi
     });
 }
 
-void HttpRemoteConfigService::fail(FetchStatus::Reason reason, std::string message) {
+void HttpRemoteConfig::fail(FetchStatus::Reason reason, std::string message) {
     status_.last = FetchStatus::Last::Failure;
     status_.reason = reason;
     status_.message = std::move(message);
@@ -84,7 +84,7 @@ void HttpRemoteConfigService::fail(FetchStatus::Reason reason, std::string messa
     finishFetch(FetchOutcome::Faulted);
 }
 
-void HttpRemoteConfigService::onResponse(const HttpResponse& r) {
+void HttpRemoteConfig::onResponse(const HttpResponse& r) {
     if (r.error != HttpResponse::Error::None) return fail(FetchStatus::Reason::Error, r.describe());
     if (r.status == 429) {
         double secs = retryAfterSeconds(r.header("retry-after"), static_cast<long long>(std::time(nullptr)));
@@ -106,7 +106,7 @@ void HttpRemoteConfigService::onResponse(const HttpResponse& r) {
     finishFetch(FetchOutcome::Completed);
 }
 
-double HttpRemoteConfigService::retryAfterSeconds(std::string_view value, long long nowUtcSeconds) {
+double HttpRemoteConfig::retryAfterSeconds(std::string_view value, long long nowUtcSeconds) {
     while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
     while (!value.empty() && value.back() == ' ') value.remove_suffix(1);
     if (value.empty()) return -1;

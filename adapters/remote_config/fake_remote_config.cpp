@@ -1,25 +1,25 @@
 // SPDX-License-Identifier: MIT
-#include "adapters/remote_config/fake_remote_config_service.h"
+#include "adapters/remote_config/fake_remote_config.h"
 
 namespace adapters {
 
-void FakeRemoteConfigService::serve(Values values) {
+void FakeRemoteConfig::serve(Values values) {
     served_ = std::move(values);
     succeed_ = true;
 }
 
-void FakeRemoteConfigService::failWith(FetchStatus::Reason reason, std::string message, engine::DateTime throttledUntil) {
+void FakeRemoteConfig::failWith(FetchStatus::Reason reason, std::string message, engine::DateTime throttledUntil) {
     succeed_ = false;
     failure_.reason = reason;
     failure_.message = std::move(message);
     failure_.throttledUntil = throttledUntil;
 }
 
-void FakeRemoteConfigService::checkDependencies(std::function<void(DependencyStatus)> done) {
+void FakeRemoteConfig::checkDependencies(std::function<void(DependencyStatus)> done) {
     if (done) later([done = std::move(done), s = dependency] { done(s); });
 }
 
-void FakeRemoteConfigService::fetch(double cacheExpirySeconds, std::function<void(FetchOutcome)> done) {
+void FakeRemoteConfig::fetch(double cacheExpirySeconds, std::function<void(FetchOutcome)> done) {
     if (answeredWithoutRequest(cacheExpirySeconds, done)) return;
     ++fetches_;
     waiting_.push_back(std::move(done));
@@ -27,12 +27,12 @@ void FakeRemoteConfigService::fetch(double cacheExpirySeconds, std::function<voi
     if (!hold_) settle();
 }
 
-void FakeRemoteConfigService::release() {
+void FakeRemoteConfig::release() {
     hold_ = false;
     if (status_.last == FetchStatus::Last::Pending) settle();
 }
 
-void FakeRemoteConfigService::settle() {
+void FakeRemoteConfig::settle() {
     if (succeed_) {
         fetched_ = served_;
         fetchedPending_ = true;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/service_commands.h"
+#include "app/adapter_commands.h"
 
 #include <ostream>
 
@@ -11,11 +11,11 @@
 
 namespace app {
 
-void addServiceCommands(Runner& r) {
+void addAdapterCommands(Runner& r) {
     r.add("ads", [&r](const Runner::Args& a, std::ostream&) -> std::string {
         const char* usage = "usage: ads fill|nofill|close-early|settings";
         if (a.size() != 1) return usage;
-        auto* ads = r.engine().service<adapters::AdNetwork>();
+        auto* ads = r.engine().system<adapters::AdNetwork>();
         if (!ads) return "no ad network";
         using Mode = adapters::AdNetwork::Mode;
         for (Mode m : {Mode::Fill, Mode::NoFill, Mode::CloseEarly, Mode::Settings})
@@ -26,7 +26,7 @@ void addServiceCommands(Runner& r) {
         return usage;
     });
     r.add("network", [&r](const Runner::Args& a, std::ostream&) -> std::string {
-        auto* net = r.engine().service<adapters::NetworkReachability>();
+        auto* net = r.engine().system<adapters::NetworkReachability>();
         if (!net) return "no network service";
         if (a.size() == 1 && a[0] == "online") net->setOverride(true);
         else if (a.size() == 1 && a[0] == "offline") net->setOverride(false);
@@ -35,7 +35,7 @@ void addServiceCommands(Runner& r) {
         return {};
     });
     r.add("print-events", [&r](const Runner::Args&, std::ostream& out) -> std::string {
-        auto* sink = r.engine().service<adapters::EventSink>();
+        auto* sink = r.engine().system<adapters::EventSink>();
         if (!sink) return "no event record";
         out << sink->recordJson() << "\n";
         return {};

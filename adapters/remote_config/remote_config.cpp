@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "adapters/remote_config/remote_config_service.h"
+#include "adapters/remote_config/remote_config.h"
 
 namespace adapters {
 
-void RemoteConfigService::setDefaults(Values defaults, std::function<void()> done) {
+void RemoteConfig::setDefaults(Values defaults, std::function<void()> done) {
     defaults_ = std::move(defaults);
     if (done) later(std::move(done));
 }
 
-void RemoteConfigService::activate(std::function<void(bool)> done) {
+void RemoteConfig::activate(std::function<void(bool)> done) {
     bool changed = false;
     if (fetchedPending_) {
         changed = active_ != fetched_;
@@ -18,24 +18,24 @@ void RemoteConfigService::activate(std::function<void(bool)> done) {
     if (done) later([done = std::move(done), changed] { done(changed); });
 }
 
-std::string RemoteConfigService::stringValue(const std::string& key) const {
+std::string RemoteConfig::stringValue(const std::string& key) const {
     if (auto it = active_.find(key); it != active_.end()) return it->second;
     if (auto it = defaults_.find(key); it != defaults_.end()) return it->second;
     return {};
 }
 
-bool RemoteConfigService::hasValue(const std::string& key) const {
+bool RemoteConfig::hasValue(const std::string& key) const {
     return active_.count(key) > 0 || defaults_.count(key) > 0;
 }
 
-void RemoteConfigService::finishFetch(FetchOutcome outcome) {
+void RemoteConfig::finishFetch(FetchOutcome outcome) {
     auto waiting = std::move(waiting_);
     waiting_.clear();
     for (auto& w : waiting)
         if (w) later([w = std::move(w), outcome] { w(outcome); });
 }
 
-bool RemoteConfigService::answeredWithoutRequest(double cacheExpirySeconds, std::function<void(FetchOutcome)>& done) {
+bool RemoteConfig::answeredWithoutRequest(double cacheExpirySeconds, std::function<void(FetchOutcome)>& done) {
     long long now = engine::LocalClock::now().epochSeconds();
     FetchOutcome outcome;
     if (status_.last == FetchStatus::Last::Failure && status_.reason == FetchStatus::Reason::Throttled &&
@@ -53,7 +53,7 @@ bool RemoteConfigService::answeredWithoutRequest(double cacheExpirySeconds, std:
     return true;
 }
 
-void RemoteConfigService::step(Phase phase, engine::Engine&) {
+void RemoteConfig::step(Phase phase, engine::Engine&) {
     if (phase != Phase::Input) return;
     running_.swap(later_);
     for (auto& fn : running_) fn();  // may queue more for the next frame
