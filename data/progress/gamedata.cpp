@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "toolkit/save/save_game_manager.h"
+#include "toolkit/singletons/provided.h"
 
 namespace data {
 
@@ -29,6 +30,16 @@ void Gamedata::SetData(const std::string& data) {
 
 void Gamedata::OnAllDataLoaded() {
     engine::Log::info("All Data Loaded!!!");
+}
+
+void Gamedata::onCreate() {
+    ManualSingletonMono::onCreate();
+    if (I() == this) toolkit::Provided<toolkit::RecordView>::provide(*this, *this);
+}
+
+void Gamedata::onDestroy() {
+    toolkit::Provided<toolkit::RecordView>::withdraw(*this);
+    ManualSingletonMono::onDestroy();
 }
 
 void Gamedata::RegisterSaveData() {

@@ -7,6 +7,7 @@
 #include "data/progress/game_data_save.h"
 #include "toolkit/save/i_save_data.h"
 #include "toolkit/singletons/manual_singleton_mono.h"
+#include "toolkit/singletons/record_view.h"
 
 namespace data {
 
@@ -17,10 +18,13 @@ namespace data {
 ///
 /// Properties map to a getter named after the property and a setter with "Set" in front:
 /// Coin() / SetCoin(v), CurrentLevel() / SetCurrentLevel(v).
-class Gamedata : public toolkit::ManualSingletonMono<Gamedata>, public toolkit::ISaveData {
+class Gamedata : public toolkit::ManualSingletonMono<Gamedata>, public toolkit::ISaveData, public toolkit::RecordView {
   public:
     static constexpr std::string_view kTypeName = "Gamedata";
     static constexpr const char* kSaveKey = "GameDataSave";
+
+    void onCreate() override;
+    void onDestroy() override;
 
     GameDataSave& Data() { return data_; }
     const GameDataSave& Data() const { return data_; }

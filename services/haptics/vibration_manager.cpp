@@ -3,8 +3,15 @@
 
 #include "data/progress/gamedata.h"
 #include "engine/core/engine.h"
+#include "toolkit/singletons/provided.h"
 
 namespace services {
+
+void VibrationManager::onCreate() {
+    if (CheckInstance()) toolkit::Provided<toolkit::SelectionHaptics>::provide(*this, *this);
+}
+
+void VibrationManager::onDestroy() { toolkit::Provided<toolkit::SelectionHaptics>::withdraw(*this); }
 
 void VibrationManager::Vibrate(adapters::HapticKind type) {
     data::Gamedata* gd = data::Gamedata::I();

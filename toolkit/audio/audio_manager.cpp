@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/audio/audio_manager.h"
+#include "toolkit/singletons/provided.h"
+#include "toolkit/singletons/record_view.h"
 
 #include <algorithm>
 
-#include "data/progress/gamedata.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_library.h"
@@ -66,8 +67,8 @@ void AudioManager::onCreate() {
 }
 
 void AudioManager::onStart() {
-    if (data::Gamedata* gd = data::Gamedata::I()) {
-        gd->RegisterSaveData();
+    if (RecordView* record = Provided<RecordView>::get()) {
+        record->RegisterSaveData();
     } else {
         engine::Log::error("AudioManager: no Gamedata, the progress record is not registered");
     }
@@ -135,13 +136,13 @@ void AudioManager::ShotPitch(const std::string& clip, float pitch) {
 }
 
 void AudioManager::MusicOn() {
-    data::Gamedata* gd = data::Gamedata::I();
-    ChangeMusicVolume(gd && gd->Music() ? 1.0f : 0.0f);
+    const RecordView* record = Provided<RecordView>::get();
+    ChangeMusicVolume(record && record->Music() ? 1.0f : 0.0f);
 }
 
 void AudioManager::EffectOn() {
-    data::Gamedata* gd = data::Gamedata::I();
-    ChangeSFXVolume(gd && gd->Sound() ? 1.0f : 0.0f);
+    const RecordView* record = Provided<RecordView>::get();
+    ChangeSFXVolume(record && record->Sound() ? 1.0f : 0.0f);
 }
 
 void AudioManager::ChangeMusicVolume(float v) {

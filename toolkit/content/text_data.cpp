@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/content/text_data.h"
+#include "toolkit/singletons/provided.h"
+#include "toolkit/singletons/record_view.h"
 
 #include <string>
 
-#include "data/progress/gamedata.h"
 #include "engine/core/object.h"
 #include "toolkit/events/event_dispatcher.h"
 
@@ -28,9 +29,9 @@ void TextData::OnUpdateData(engine::Component*, const EventParam&) {
 
 void TextData::UpdateData() {
     engine::Text* text = valueText.get();
-    const data::Gamedata* gd = data::Gamedata::I();
-    if (!text || !gd) return;
-    text->text = std::to_string(dataText == DataText::coin ? gd->Coin() : gd->Life());
+    const RecordView* record = Provided<RecordView>::get();
+    if (!text || !record) return;
+    text->text = std::to_string(dataText == DataText::coin ? record->Coin() : record->Life());
 }
 
 }  // namespace toolkit

@@ -5,8 +5,9 @@
 #include "engine/core/object.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/button.h"
-#include "services/haptics/vibration_manager.h"
 #include "toolkit/audio/audio_manager.h"
+#include "toolkit/singletons/provided.h"
+#include "toolkit/ui_anim/selection_haptics.h"
 
 namespace toolkit {
 
@@ -34,7 +35,7 @@ void ButtonScaler::AnimButtonReward() {
 void ButtonScaler::OnPointerDown() {
     if (useAudio)
         if (AudioManager* a = AudioManager::Instance()) a->Shot("button");
-    if (auto* v = services::VibrationManager::Instance()) v->VibrateSelection();
+    if (auto* v = Provided<SelectionHaptics>::get()) v->VibrateSelection();
 }
 
 }  // namespace toolkit
