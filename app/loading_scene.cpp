@@ -10,7 +10,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "services/ads/max_manager.h"
-#include "services/ads/show_inter_waifor_secon.h"
+#include "services/sdk/show_inter_waifor_secon.h"
 #include "services/boot/data_manager.h"
 #include "services/boot/load_scene_manager.h"
 #include "services/boot/load_scene_spl.h"

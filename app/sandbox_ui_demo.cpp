@@ -4,7 +4,7 @@
 // commands drive it in tests.
 #include "app/sandbox_ui_demo.h"
 
-#include "services/ads/reward_id.h"
+#include "services/ad_types/reward_id.h"
 #include "services/sdk/sdk.h"
 
 #include <array>

@@ -8,7 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/template_registry.h"
-#include "services/ads/reward_id.h"
+#include "services/ad_types/reward_id.h"
 #include "services/boot/data_manager.h"
 #include "services/boot/load_scene_manager.h"
 #include "services/sdk/sdk.h"

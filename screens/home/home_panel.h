@@ -7,7 +7,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/weak_ref.h"
 #include "engine/tween/tween_handle.h"
-#include "services/ads/reward_id.h"
+#include "services/ad_types/reward_id.h"
 #include "toolkit/events/event_listener.h"
 #include "toolkit/ui/base_ui_menu.h"
 

@@ -11,9 +11,7 @@
 #include "engine/core/log.h"
 #include "adapters/net/network_reachability.h"
 #include "adapters/settings/settings.h"
-#include "services/ads/ads_type.h"
-#include "services/ads/show_inter_waifor_secon.h"
-#include "services/sdk/sdk.h"
+#include "services/ad_types/ads_type.h"
 #include "services/tracking/tracking_manager.h"
 #include "toolkit/content/toast_mgr.h"
 
@@ -71,7 +69,7 @@ void MaxManager::InitializeRewardedAds() {
         if (MaxManager* m = self.get()) m->OnRewardedAdLoadFailed();
     };
     cb.displayed = [self](const adapters::AdInfo&) {
-        if (self) ShowInterWaiforSecon::Instance()->isCanShow = false;
+        if (MaxManager* m = self.get(); m && m->onVideoPlaying) m->onVideoPlaying(true);
     };
     cb.clicked = [](const adapters::AdInfo&) {};
     cb.revenuePaid = [self](const adapters::AdInfo& info) {
@@ -111,7 +109,7 @@ void MaxManager::OnRewardedAdLoadFailed() {
 
 void MaxManager::OnRewardedAdHidden() {
     AnswerReward(succses);
-    ShowInterWaiforSecon::Instance()->isCanShow = true;
+    if (onVideoPlaying) onVideoPlaying(false);
     LoadRewardedAd();
 }
 
@@ -135,24 +133,26 @@ bool MaxManager::internetAvailable() const {
     return net && net->reachable();
 }
 
-void MaxManager::ShowReward(std::function<void(bool)> onClose, RewardID rewardId) {
+void MaxManager::ShowReward(std::function<void(bool)> onClose, RewardID rewardId,
+                            std::function<void(std::function<void()> show)> prepare) {
     onCloseReward = std::move(onClose);
     if (!IsRewardLoaded()) {
-        if (toolkit::ToastMgr* toast = toolkit::ToastMgr::Instance()) toast->Show(SDK::kFailedToShow);
+        if (toolkit::ToastMgr* toast = toolkit::ToastMgr::Instance()) toast->Show(kFailedToShow);
         AnswerReward(false);
         TrackingManager::Instance()->TrackingAds(AdsType::Reward, false, internetAvailable(), rewardId);
         LoadRewardedAd();
         return;
     }
     succses = false;
-    SDK::IsShowingAdsReturn = true;
     engine::WeakRef<MaxManager> self(this);
     std::string unit = rewardedUnit_;
     std::string placement = rewardIdName(rewardId);
-    SDK::Instance()->ShowLoading([self, unit, placement] {
+    auto show = [self, unit, placement] {
         if (!self) return;
         if (adapters::AdNetwork* a = self->network()) a->showRewarded(unit, placement);
-    });
+    };
+    if (prepare) prepare(std::move(show));
+    else show();
     TrackingManager::Instance()->TrackingAds(AdsType::Reward, true, internetAvailable(), rewardId);
 }
 

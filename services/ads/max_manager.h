@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/component.h"
-#include "services/ads/reward_id.h"
-#include "services/sdk/app_inform.h"
+#include "services/ad_types/reward_id.h"
+#include "services/remote_records/app_inform.h"
 
 namespace adapters {
 class AdNetwork;
@@ -27,8 +27,17 @@ class MaxManager : public engine::Component {
     bool succses = false;
     int retryAttempt = 0;
 
+    static constexpr const char* kFailedToShow = "Video Ads Failed To Show";
+    /// Told true when a rewarded video starts playing and false when it is closed (the shell
+    /// holds back its return-to-app interstitial meanwhile).
+    std::function<void(bool playing)> onVideoPlaying;
+
     void InitMax(const AppInform& infor);
-    void ShowReward(std::function<void(bool)> onClose, RewardID rewardId);
+    /// Shows the loaded video, else answers false at once (with a toast). `prepare` runs just
+    /// before the video is asked for and is handed the call that asks for it (the shell's
+    /// loading overlay runs it when it closes); without one the video is asked for at once.
+    void ShowReward(std::function<void(bool)> onClose, RewardID rewardId,
+                    std::function<void(std::function<void()> show)> prepare = {});
     bool IsRewardLoaded() const;
     void LoadRewardedAd();
     void HideBanner();

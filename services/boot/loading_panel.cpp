@@ -2,7 +2,7 @@
 #include "services/boot/loading_panel.h"
 
 #include "engine/core/object.h"
-#include "services/ads/show_inter_waifor_secon.h"
+#include "services/sdk/show_inter_waifor_secon.h"
 
 namespace services {
 

@@ -9,6 +9,7 @@
 #include "adapters/storage/preference_store.h"
 #include "services/ads/max_manager.h"
 #include "services/sdk/api_extention.h"
+#include "services/sdk/show_inter_waifor_secon.h"
 
 namespace services {
 
@@ -143,8 +144,12 @@ void SDK::InitAPI() {
 }
 
 void SDK::InitAds() {
-    if (MaxManager* m = maxManager.get())
+    if (MaxManager* m = maxManager.get()) {
+        m->onVideoPlaying = [](bool playing) {
+            if (ShowInterWaiforSecon* w = ShowInterWaiforSecon::Instance()) w->isCanShow = !playing;
+        };
         m->InitMax(appInform);
+    }
     else
         engine::Log::error("SDK: no ad adapter; rewarded videos are never answered");
 }
@@ -216,7 +221,11 @@ void SDK::ShowReward(std::function<void(bool)> callBack, RewardID value) {
         [self](bool ok) {
             if (SDK* sdk = self.get()) sdk->CallbackRewardVideo(ok);
         },
-        value);
+        value,
+        [self](std::function<void()> show) {
+            IsShowingAdsReturn = true;
+            if (SDK* sdk = self.get()) sdk->ShowLoading(std::move(show));
+        });
 }
 
 void SDK::CallbackRewardVideo(bool Success) {

@@ -8,9 +8,10 @@
 
 #include "engine/core/weak_ref.h"
 #include "adapters/remote_config/fetch_status.h"
-#include "services/ads/reward_id.h"
-#include "services/sdk/app_inform.h"
-#include "services/sdk/value_confrig.h"
+#include "services/ad_types/reward_id.h"
+#include "services/ads/max_manager.h"
+#include "services/remote_records/app_inform.h"
+#include "services/remote_records/value_confrig.h"
 #include "toolkit/singletons/singleton_component.h"
 
 namespace engine {
@@ -18,8 +19,6 @@ class Object;
 }
 
 namespace services {
-
-class MaxManager;
 
 /// The one place where the game meets its outside services: the remote configuration that
 /// yields the two tuning records, the rewarded-video façade over the ad adapter, the loading
@@ -32,7 +31,7 @@ class MaxManager;
 class SDK : public toolkit::SingletonComponent<SDK> {
   public:
     static constexpr const char* kTypeName = "SDK";
-    static constexpr const char* kFailedToShow = "Video Ads Failed To Show";
+    static constexpr const char* kFailedToShow = MaxManager::kFailedToShow;
 
     engine::WeakRef<engine::Object> loadingObj;  ///< the full-screen overlay while an ad is prepared
     std::string Prefix;                          ///< put in front of the application-record key

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "adapters/ads/ad_types.h"
-#include "services/ads/ads_type.h"
-#include "services/ads/reward_id.h"
+#include "services/ad_types/ads_type.h"
+#include "services/ad_types/reward_id.h"
 #include "services/tracking/level_type.h"
 #include "toolkit/singletons/singleton_component.h"
 

@@ -4,7 +4,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "services/ads/show_inter_waifor_secon.h"
+#include "services/sdk/show_inter_waifor_secon.h"
 #include "shell_fixture.h"
 
 using namespace shelltest;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "services/ads/reward_id.h"
+#include "services/ad_types/reward_id.h"
 
 namespace services {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "services/ads/show_inter_waifor_secon.h"
+#include "services/sdk/show_inter_waifor_secon.h"
 
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
