@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/runner.h"
-#include "gameplay/level_flow/game_manager.h"
+#include "gameplay/level/game_manager.h"
 #include "engine/core/template_registry.h"
 #include "services/boot/load_scene_manager.h"
 #include "toolkit/ui/canvas_manager.h"

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "gameplay/level_flow/game_manager.h"
-#include "hazards/mechanisms/despaw_game_obj.h"
+#include "gameplay/level/game_manager.h"
+#include "hazards/despawn/despaw_game_obj.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"

@@ -5,7 +5,7 @@
 
 #include "gameplay/collectibles/coin_effect.h"
 #include "gameplay/collectibles/coin_model.h"
-#include "gameplay/level_flow/game_manager.h"
+#include "gameplay/level/game_manager.h"
 #include "engine/core/object.h"
 #include "engine/core/template_registry.h"
 #include "engine/core/scene.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "gameplay/collectibles/coin_effect.h"
 
-#include "hazards/mechanisms/despaw_game_obj.h"
+#include "hazards/despawn/despaw_game_obj.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/template_registry.h"

@@ -2,7 +2,7 @@
 #include "gameplay/level_flow/level_manager.h"
 
 #include "data/progress/gamedata.h"
-#include "gameplay/level_flow/game_manager.h"
+#include "gameplay/level/game_manager.h"
 #include "gameplay/player/player.h"
 #include "gameplay/spirit/spirits.h"
 #include "engine/core/engine.h"
@@ -44,6 +44,12 @@ Player* LevelManager::CreateHero(const glm::vec3& at) {
     if (auto* spirits = engine().findFirst<Spirits>()) spirits->target = p->targetSpirits;
     toolkit::EventDispatcher::PostEvent(toolkit::EventID::Revivel, this);
     return p;
+}
+
+void LevelManager::OnHeroReady(Player& hero) {
+    myCharacter = hero.myCharacter;
+    player = hero.targetCenter;
+    if (!playerScrip) playerScrip = &hero;
 }
 
 void LevelManager::Revivel() {

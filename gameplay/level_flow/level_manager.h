@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/weak_ref.h"
+#include "gameplay/player/hero_host.h"
 #include "toolkit/singletons/singleton_component.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ class Player;
 /// (the start point, then the last checkpoint reached), creates the hero anew for a revive or a
 /// skin change, and ends the level with a win. Gameplay components find the current hero and
 /// his movement controller here.
-class LevelManager : public toolkit::SingletonComponent<LevelManager> {
+class LevelManager : public toolkit::SingletonComponent<LevelManager>, public HeroHost {
 public:
     static constexpr const char* kTypeName = "LevelManager";
     static constexpr const char* kHud = "GamePlayPanel";
@@ -40,14 +41,15 @@ public:
     static LevelManager* Live() { return findLive(); }
 
     /// The level being played, from the scene's build index (level n is at index n + 1).
-    int Level() const;
+    int Level() const override;
 
     /// Ends the level as won.
     void Win();
-    /// Brings the hero back at the return point (one life spent while lives last).
-    void Revivel();
-    /// Re-creates the hero where he stands, in the trial skin.
-    void TrySkinInGame();
+    void Revivel() override;
+    void TrySkinInGame() override;
+    void OnHeroReady(Player& hero) override;
+    bool ReachedCheckPoint() const override { return isCheckPoint; }
+    bool PullBoxHeld() const override { return pullBox; }
     /// The hero made from `playerTemplate` at `at`, made the current one (the spirit follows
     /// him); posts EventID.Revivel. None when the template is missing.
     Player* CreateHero(const glm::vec3& at);

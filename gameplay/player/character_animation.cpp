@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "gameplay/level_flow/level_manager.h"
+#include "gameplay/player/hero_host.h"
 #include "engine/animation/animator.h"
 #include "engine/character/character_motor.h"
 #include "engine/core/object.h"
@@ -50,8 +50,8 @@ void CharacterAnimation::onUpdate(float) {
     Motor* m = myCharacter.get();
     engine::Animator* a = anim.get();
     if (!m || !a) return;
-    LevelManager* lm = LevelManager::Live();
-    const bool handDown = lm && lm->pullBox;
+    const HeroHost* host = HeroHost::Live();
+    const bool handDown = host && host->PullBoxHeld();
 
     if (m->isFalling()) {
         if (isBox && isPullBox) {

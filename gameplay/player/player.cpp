@@ -6,8 +6,8 @@
 #include "data/progress/gamedata.h"
 #include "enemies/base/enemy_base.h"
 #include "gameplay/camera/simple_camera_controller.h"
-#include "gameplay/level_flow/level_manager.h"
 #include "gameplay/player/character_animation.h"
+#include "gameplay/player/hero_host.h"
 #include "gameplay/player/skin_model.h"
 #include "gameplay/player/skin_player.h"
 #include "gameplay/player/skin_rig.h"
@@ -95,11 +95,7 @@ void Player::onStart() {
         for (auto* b : bodies) rigChill.emplace_back(b);
     }
     if (auto* cam = engine().findFirst<SimpleCameraController>()) cam->target = targetCamera;
-    if (LevelManager* lm = LevelManager::Live()) {
-        lm->myCharacter = myCharacter;
-        lm->player = targetCenter;
-        if (!lm->playerScrip) lm->playerScrip = this;
-    }
+    if (HeroHost* host = HeroHost::Live()) host->OnHeroReady(*this);
     DoRagdoll(false);
     // A new hero (the level's first, a revive, a skin change) shows his full hearts on the HUD.
     toolkit::EventDispatcher::PostEvent(toolkit::EventID::UpdateHeart, this, static_cast<std::int32_t>(heart));
@@ -220,7 +216,7 @@ void Player::becomeRagdoll() {
 }
 
 void Player::Revivel() {
-    LevelManager* lm = LevelManager::Live();
+    HeroHost* lm = HeroHost::Live();
     // The level being played decides, not the frontier: a replay of a restart level restarts it.
     const int level = lm ? lm->Level() : object().scene().buildIndex() - 1;
     data::Gamedata* gd = data::Gamedata::I();
@@ -228,7 +224,7 @@ void Player::Revivel() {
         if (auto* loader = services::LoadSceneManager::Instance()) loader->LoadScene(services::LoadSceneManager::LevelSceneName(level));
     } else if (gd && gd->Life() > 0) {
         if (lm) lm->Revivel();
-    } else if (lm && lm->isCheckPoint) {
+    } else if (lm && lm->ReachedCheckPoint()) {
         toolkit::CanvasManager::Push("Popup/RevivePopup");
     } else if (lm) {
         lm->Revivel();
@@ -241,7 +237,7 @@ void Player::ChangeSkin() {
     if (isDeath) return;
     takeFx("changeSkinFx", transform().position(), glm::quat(glm::radians(glm::vec3(-90.0f, 0.0f, 0.0f))));
     becomeRagdoll();
-    if (LevelManager* lm = LevelManager::Live()) lm->TrySkinInGame();
+    if (HeroHost* host = HeroHost::Live()) host->TrySkinInGame();
     destroyRagdoll();
     object().destroy();
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/progress/gamedata.h"
-#include "gameplay/level_flow/game_manager.h"
+#include "gameplay/level/game_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/local_clock.h"
 #include "engine/core/object.h"

@@ -8,7 +8,7 @@
 #include "enemies/base/effect_coin_enemy_kill.h"
 #include "gameplay/camera/camera_shake.h"
 #include "gameplay/collectibles/coin_effect.h"
-#include "gameplay/level_flow/game_manager.h"
+#include "gameplay/level/game_manager.h"
 #include "engine/animation/animator_system.h"
 #include "engine/core/build_scope.h"
 #include "engine/core/engine.h"

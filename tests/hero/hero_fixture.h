@@ -8,7 +8,7 @@
 
 #include "data/progress/gamedata.h"
 #include "gameplay/camera/simple_camera_controller.h"
-#include "gameplay/level/start_point.h"
+#include "gameplay/level_flow/start_point.h"
 #include "gameplay/level_flow/level_manager.h"
 #include "gameplay/player/hero_templates.h"
 #include "gameplay/player/player.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "gameplay/level_flow/game_manager.h"
+#include "gameplay/level/game_manager.h"
 #include "gameplay/level_flow/level_manager.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "gameplay/level/start_point.h"
+#include "gameplay/level_flow/start_point.h"
 
 #include "gameplay/level/point.h"
 #include "gameplay/level_flow/level_manager.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "hazards/mechanisms/despaw_game_obj.h"
+#include "hazards/despawn/despaw_game_obj.h"
 
 #include "engine/core/object.h"
 #include "toolkit/content/content_mgr.h"
