@@ -33,6 +33,7 @@
 #include "services/boot/data_manager.h"
 #include "screens/hud/level_canvas.h"
 #include "toolkit/audio/audio_manager.h"
+#include "services/boot/load_scene_manager.h"
 
 namespace app {
 
@@ -86,7 +87,7 @@ gameplay::WorldTheme::Id themeOf(const std::string& name) {
 
 void buildLevelScene(engine::Scene& scene, int level) {
     const std::filesystem::path folder = services::DataManager::CatalogueFolder().parent_path() / "levels";
-    const std::string name = "Level_" + std::to_string(level);
+    const std::string name = services::LoadSceneManager::LevelSceneName(level);
     std::error_code ec;
     if (!std::filesystem::exists(folder / (name + ".tmj"), ec)) {
         buildNotice(scene, "LevelRoot", "Level " + std::to_string(level));

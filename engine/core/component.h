@@ -17,14 +17,8 @@ class Engine;
 using RoutineId = std::uint32_t;
 using CallId = std::uint32_t;
 
-/// Behaviour attached to an Object. The engine calls the hooks below at fixed moments; within
-/// one frame the order is (see Engine::frame):
-///
-///   input → onStart of new components → physics steps (onFixedUpdate, then the world step with
-///   its trigger/collision hooks), repeated as elapsed time needs → onStart of components made
-///   meanwhile → onUpdate → routines and delayed calls → tweens and animation → onLateUpdate →
-///   visibility hooks → render → end of frame (onDestroy of destroyed components, then a
-///   pending scene load).
+/// Behaviour attached to an Object. The engine calls the hooks below at fixed moments of each
+/// frame, in the order written down once on Engine (engine.h).
 ///
 /// Lifetime: onCreate runs once, the first time the object is active in the scene with this
 /// component on it (in a build scope: when the scope closes, after every field is set). Then

@@ -19,10 +19,11 @@ namespace engine {
 /// rendering …). One engine exists at a time; Engine::current() reaches it from code that has no
 /// component at hand.
 ///
-/// frame() runs one frame in this order, and nothing else changes it:
-///  1. Time advances (scaled and unscaled).            5. onUpdate of every live component.
-///  2. Input systems.                                 6. Routines, then delayed calls.
-///  3. onStart of components that became live.        7. Animate systems (tweens, animators).
+/// frame() runs one frame in this order, and nothing else changes it (this is the one place the
+/// order is written down; the hooks on Component and the docs point here):
+///  1. Time advances (scaled and unscaled).             5. onUpdate of every live component.
+///  2. Input systems.                                   6. Routines, then delayed calls.
+///  3. onStart of components that became live.         7. Animate systems (tweens, animators).
 ///  4. Physics steps of 0.02 s while owed: onFixedUpdate of every live component, then the
 ///     FixedStep systems (the world step and its contact hooks); then onStart again for
 ///     components made during the steps.

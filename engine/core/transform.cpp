@@ -135,4 +135,10 @@ void Transform::setSiblingIndex(int index) {
     s.insert(s.begin() + index, this);
 }
 
+unsigned Transform::chainVersion() const {
+    unsigned v = 0;
+    for (const Transform* t = this; t; t = t->parent()) v += t->version();
+    return v;
+}
+
 }  // namespace engine

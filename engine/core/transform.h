@@ -66,6 +66,8 @@ public:
 
     /// Counts every change of local values; lets caches (physics, rendering) notice moves cheaply.
     unsigned version() const { return version_; }
+    /// Changes whenever this transform or any of its parents changes (the sum of their versions).
+    unsigned chainVersion() const;
 
 private:
     friend class Object;

@@ -24,12 +24,6 @@ namespace engine {
 
 namespace {
 
-unsigned chainVersion(const Object& o) {
-    unsigned v = 0;
-    for (const Transform* t = &o.transform(); t; t = t->parent()) v += t->version();
-    return v;
-}
-
 /// Pose of an object in the plane: position, twist angle, scale.
 struct PlanePose {
     glm::vec2 p;
@@ -247,7 +241,7 @@ void Collider::build() {
         }
     }
     layer_ = object().layer();
-    chainVersion_ = chainVersion(object());
+    chainVersion_ = object().transform().chainVersion();
     world_->invalidateBounds();
     if (body_ && !ownBody_ && rigidBody_) {
         rigidBody_->refreshMass();
@@ -302,7 +296,7 @@ void Collider::syncFromTransform() {
         layer_ = object().layer();
         for (b2Fixture* f : fixtures_) f->Refilter();
     }
-    unsigned v = chainVersion(object());
+    unsigned v = object().transform().chainVersion();
     if (v == chainVersion_) return;
     chainVersion_ = v;
     if (ownBody_) {

@@ -18,11 +18,6 @@
 namespace engine {
 
 namespace {
-unsigned chainVersion(const Object& o) {
-    unsigned v = 0;
-    for (const Transform* t = &o.transform(); t; t = t->parent()) v += t->version();
-    return v;
-}
 /// A kinematic body that must cover more than this in one step is moved there at once instead.
 constexpr float kTeleportDistance = 2.0f;
 }  // namespace
@@ -63,7 +58,7 @@ void RigidBody::makeBody() {
     applySettings();
     frozenAt_ = glm::vec2(p);
     ownVersion_ = transform().version();
-    chainVersion_ = chainVersion(object());
+    chainVersion_ = object().transform().chainVersion();
     world_->add(*this);
     world_->rebindColliders();
 }
@@ -226,7 +221,7 @@ glm::vec2 RigidBody::bodyPosition() const { return body_ ? plane::toGlm(body_->G
 void RigidBody::syncFromTransform(float dt) {
     carry_ = glm::vec2(0.0f);
     if (!body_) return;
-    const unsigned chain = chainVersion(object());
+    const unsigned chain = object().transform().chainVersion();
     if (settings_.kinematic) {
         glm::vec3 p = transform().position();
         float angle = plane::twistAngle(transform().rotation());
@@ -301,7 +296,7 @@ void RigidBody::sampleTransform(double time) {
     if (!body_ || !settings_.kinematic) return;
     samples_[0] = samples_[1];
     samples_[1] = Sample{glm::vec2(transform().position()), time};
-    sampledVersion_ = chainVersion(object());
+    sampledVersion_ = object().transform().chainVersion();
 }
 
 void RigidBody::writeBack() {
@@ -327,7 +322,7 @@ void RigidBody::writeBack() {
     t.setPosition(glm::vec3(p.x, p.y, world.z));
     if (!body_->IsFixedRotation()) t.setRotation(plane::withTwist(t.rotation(), body_->GetAngle()));
     ownVersion_ = t.version();
-    chainVersion_ = chainVersion(object());
+    chainVersion_ = object().transform().chainVersion();
 }
 
 }  // namespace engine

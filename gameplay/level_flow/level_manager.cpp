@@ -18,7 +18,7 @@
 
 namespace gameplay {
 
-int LevelManager::Level() const { return object().scene().buildIndex() - 1; }
+int LevelManager::Level() const { return services::LoadSceneManager::LevelOfBuildIndex(object().scene().buildIndex()); }
 
 void LevelManager::onStart() {
     engine().time().setTargetFrameRate(60);

@@ -218,7 +218,7 @@ void Player::becomeRagdoll() {
 void Player::Revivel() {
     HeroHost* lm = HeroHost::Live();
     // The level being played decides, not the frontier: a replay of a restart level restarts it.
-    const int level = lm ? lm->Level() : object().scene().buildIndex() - 1;
+    const int level = lm ? lm->Level() : services::LoadSceneManager::LevelOfBuildIndex(object().scene().buildIndex());
     data::Gamedata* gd = data::Gamedata::I();
     if (restartsOnDeath(level)) {
         if (auto* loader = services::LoadSceneManager::Instance()) loader->LoadScene(services::LoadSceneManager::LevelSceneName(level));

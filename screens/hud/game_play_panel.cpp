@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "screens/hud/game_play_panel.h"
+#include "services/boot/load_scene_manager.h"
 
 #include <cstdint>
 #include <string>
@@ -33,7 +34,7 @@ std::optional<float> GamePlayPanel::ProgressFor(int level, const data::LevelProg
     return static_cast<float>(level % 10) / 10.0f;
 }
 
-int GamePlayPanel::PlayedLevel() const { return object().scene().buildIndex() - 1; }
+int GamePlayPanel::PlayedLevel() const { return services::LoadSceneManager::LevelOfBuildIndex(object().scene().buildIndex()); }
 
 void GamePlayPanel::SetLife() {
     engine::Text* t = lifeTxt.get();

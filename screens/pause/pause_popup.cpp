@@ -32,7 +32,7 @@ void afterInter(RewardID placement, std::function<void(bool)> action) {
 
 }  // namespace
 
-int PausePopup::PlayedLevel() const { return object().scene().buildIndex() - 1; }
+int PausePopup::PlayedLevel() const { return services::LoadSceneManager::LevelOfBuildIndex(object().scene().buildIndex()); }
 
 void PausePopup::SetTimeScale(float s) { engine().time().setTimeScale(s); }
 

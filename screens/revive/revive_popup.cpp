@@ -17,7 +17,7 @@
 
 namespace screens {
 
-int RevivePopup::PlayedLevel() const { return object().scene().buildIndex() - 1; }
+int RevivePopup::PlayedLevel() const { return services::LoadSceneManager::LevelOfBuildIndex(object().scene().buildIndex()); }
 
 void RevivePopup::onEnable() {
     if (engine::Button* b = replayButton.get()) b->interactable = false;

@@ -24,7 +24,12 @@ class LoadSceneManager : public toolkit::SingletonComponent<LoadSceneManager> {
     void LoadHome();
     void LoadHomeNoFade();
 
+    /// The build list: 0 "Loading", 1 "Home", then level n at index n + 1 ("Level_n").
+    static constexpr int kFirstLevelIndex = 2;
     static std::string LevelSceneName(int level) { return "Level_" + std::to_string(level); }
+    static int BuildIndexOfLevel(int level) { return level + kFirstLevelIndex - 1; }
+    /// The level a scene of the build list plays (0 for home, below 1 for the scenes before it).
+    static int LevelOfBuildIndex(int buildIndex) { return buildIndex - kFirstLevelIndex + 1; }
 
   private:
     static void EndTrialAndSave();
