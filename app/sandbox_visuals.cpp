@@ -9,7 +9,6 @@
 #include <string>
 
 #include "app/sandbox_camera.h"
-#include "app/sandbox_hud.h"
 #include "effects/decor/emissive_oscillator.h"
 #include "effects/decor/hover_follow.h"
 #include "effects/decor/rotator.h"
@@ -269,21 +268,7 @@ void addSandboxVisuals(Scene& scene) {
     lr.giRange = 2.5f;
     lantern.addComponent<effects::EmissiveOscillator>();
 
-    // A portrait camera that follows the hero and draws him into a texture for the HUD.
-    // On a follower rather than on the hero, so it keeps facing him when he turns.
-    Object& portraitRig = scene.createObject("PortraitRig");
-    portraitRig.addComponent<gameplay::FollowPosition>().target = &hero;
-    Object& portraitCam = scene.createObject("PortraitCamera", &portraitRig);
-    portraitCam.transform().setLocalPosition({0.15f, 0.15f, 2.3f});
-    auto& pc = portraitCam.addComponent<engine::Camera>();
-    pc.fieldOfView = 28.0f, pc.clear = engine::Camera::Clear::SolidColor, pc.backgroundColor = engine::rgb(0xbfe3ff);
-    pc.farClip = 30.0f, pc.depth = -1.0f;
-    pc.targetTexture = std::make_shared<engine::RenderTexture>(224, 224, engine::RenderTextureFormat::RGBA8, 0);
-
-    engine::UiSprites::instance().add("HeroPortrait", pc.targetTexture);  // UI images can show it by name
-
     addScenery(scene, theme);
-    scene.createObject("HUD").addComponent<SandboxHud>().portrait = pc.targetTexture;
 }
 
 }  // namespace app

@@ -15,7 +15,6 @@
 #include <epoxy/gl.h>
 #include <memory>
 
-#include "app/sandbox_hud.h"
 #include "effects/image/bloom_effect.h"
 #include "effects/image/deferred_fog_effect.h"
 #include "effects/image/depth_of_field_effect.h"
@@ -28,6 +27,7 @@
 #include "engine/models/model_parts.h"
 #include "gameplay/models/world_theme.h"
 #include "engine/render/camera.h"
+#include "engine/render/color.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -38,6 +38,37 @@
 #include "tests/support/allocation_counter.h"
 
 namespace {
+
+/// A HUD-sized load for the UI pass: panels with shadows and outlines, icons, outlined text and
+/// linear and radial fills, drawn every frame.
+class UiLoad : public engine::Component {
+public:
+    void onLateUpdate(float) override {
+        auto* world = engine().system<engine::RenderWorld>();
+        if (!world) return;
+        engine::UiDrawList& ui = world->ui();
+        const glm::vec2 screen(world->screenSize());
+        const float u = screen.y / 1080.0f;
+        auto& panel = ui.roundedRect({30 * u, 28 * u, 470 * u, 96 * u}, engine::rgb(0x2a1e36, 0.55f), 48 * u);
+        panel.shadowColor = engine::rgb(0x000000, 0.25f), panel.shadowOffset = {0, 6 * u};
+        for (int i = 0; i < 3; ++i) {
+            auto& h = ui.icon(0xE87D, {92 * u + i * 72 * u, 76 * u}, 68 * u, engine::rgb(0xff4d6d));
+            h.outlineColor = engine::rgb(0xffffff), h.outlineWidth = 3 * u;
+        }
+        auto& title = ui.text("Spirit Quest 1250", {screen.x * 0.5f, 34 * u}, 84 * u, engine::rgb(0xfff6d8),
+                              engine::FontFace::Comfortaa, engine::UiDrawList::Align::Center);
+        title.outlineColor = engine::rgb(0x5a2e8a), title.outlineWidth = 6 * u;
+        title.shadowColor = engine::rgb(0x1a0f2a, 0.55f), title.shadowOffset = {0, 7 * u};
+        const glm::vec4 track(screen.x * 0.5f - 300 * u, 140 * u, 600 * u, 30 * u);
+        ui.roundedRect(track, engine::rgb(0x2a1e36, 0.6f), 15 * u).outlineWidth = 3 * u;
+        ui.image({track.x + 5 * u, track.y + 5 * u, track.z - 10 * u, track.w - 10 * u}, nullptr, engine::rgb(0x7ee36b), 0.62f)
+            .radius = 10 * u;
+        const glm::vec4 timer(screen.x - 150 * u, 28 * u, 110 * u, 110 * u);
+        ui.image(timer, nullptr, engine::rgb(0xffb13d), 0.62f, engine::UiDrawList::Fill::Radial).radius = 55 * u;
+        ui.text("move: arrows  jump: space  shoot: J", {40 * u, screen.y - 70 * u}, 34 * u, engine::rgb(0xffffff, 0.92f),
+                engine::FontFace::Quicksand);
+    }
+};
 
 using gameplay::WorldTheme;
 
@@ -83,7 +114,7 @@ void buildLevel(engine::Scene& s) {
     cam.addComponent<effects::DeferredFogEffect>();
     cam.addComponent<effects::DepthOfFieldEffect>();
     cam.addComponent<effects::BloomEffect>();
-    s.createObject("HUD").addComponent<app::SandboxHud>();
+    s.createObject("HUD").addComponent<UiLoad>();
 }
 
 /// Draws the frame in the engine's render phase, where the game draws it: the HUD fills the UI
