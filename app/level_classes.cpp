@@ -6,7 +6,6 @@
 #include "gameplay/level_flow/checkpoint.h"
 #include "enemies/common/enemy_classes.h"
 #include "gameplay/collectibles/coin.h"
-#include "gameplay/level_flow/start_point.h"
 #include "gameplay/story/trigger_tutorial.h"
 #include "hazards/mechanisms/trigger_spring.h"
 #include "engine/tiled/component_classes.h"

@@ -4,9 +4,9 @@ set -euo pipefail
 PKGS=(
   cmake ninja-build g++ clang libclang-rt-14-dev ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-mixer-dev libepoxy-dev libglm-dev libbox2d-dev
+  libsdl2-dev libepoxy-dev libglm-dev libbox2d-dev
   nlohmann-json3-dev libtweeny-dev libspdlog-dev libfmt-dev libcli11-dev libstb-dev
-  libcurl4-openssl-dev libcpp-httplib-dev libimgui-dev
+  libcurl4-openssl-dev libcpp-httplib-dev
   fonts-comfortaa fonts-quicksand fonts-material-design-icons-iconfont
   xvfb xauth tiled
   libgl1-mesa-dri libegl-mesa0 libglx-mesa0

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 const std::vector<std::vector<std::string>>& IncludeGraph::layers() {
     static const std::vector<std::vector<std::string>> kLayers = {
         {"engine"},   {"adapters"}, {"toolkit"}, {"data"}, {"services"},
-        {"gameplay", "enemies", "hazards", "screens", "rewards", "effects"},
+        {"gameplay", "enemies", "hazards", "screens", "effects"},
         {"app"},
     };
     return kLayers;
