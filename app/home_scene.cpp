@@ -96,23 +96,24 @@ Object& confetti(engine::Scene& scene) {
                                                                   {{0.8f, 0.5f, 1.0f, 1}, {1.0f, 1.0f, 1.0f, 1}}}};
     for (const auto& [a, b] : colours) {
         Object& o = scene.createObject("burst", &root);
-        auto& p = o.addComponent<engine::ParticleSystem>();
-        p.maxParticles = 160;
-        p.shape = engine::ParticleSystem::Shape::Box;
-        p.boxSize = {6.0f, 0.2f, 1.5f};
-        p.rateOverTime = 28.0f;
-        p.duration = 4.0f;
-        p.looping = false;
-        p.startLifetime = {2.2f, 3.2f};
-        p.startSpeed = {0.3f, 1.2f};
-        p.startSize = {0.1f, 0.16f};
-        p.startColor = a;
-        p.startColor2 = b;
-        p.endColor = {1, 1, 1, 0.2f};
-        p.endSize = 0.9f;
-        p.gravity = {0, -1.4f, 0};
-        p.drag = 0.4f;
-        p.additive = false;
+        o.addComponent<engine::ParticleSystem>(engine::ParticleSettings{
+            .maxParticles = 160,
+            .looping = false,
+            .duration = 4.0f,
+            .rateOverTime = 28.0f,
+            .startLifetime = {2.2f, 3.2f},
+            .startSpeed = {0.3f, 1.2f},
+            .startSize = {0.1f, 0.16f},
+            .startColor = a,
+            .startColor2 = b,
+            .endColor = {1, 1, 1, 0.2f},
+            .endSize = 0.9f,
+            .gravity = {0, -1.4f, 0},
+            .drag = 0.4f,
+            .shape = engine::ParticleSettings::Shape::Box,
+            .boxSize = {6.0f, 0.2f, 1.5f},
+            .additive = false,
+        });
     }
     root.setActive(false);
     return root;

@@ -213,11 +213,19 @@ void addSandboxVisuals(Scene& scene) {
     gameplay::SpiritModel::build(scene, spirit, {0.35f, 0.95f, 1.4f});
     auto& hover = spirit.addComponent<effects::HoverFollow>();
     hover.target = &hero, hover.offset = {-0.8f, 1.0f, 0.4f}, hover.bobHeight = 0.12f;
-    auto& trail = spirit.addComponent<engine::ParticleSystem>();
-    trail.maxParticles = 80, trail.rateOverTime = 24.0f, trail.shape = engine::ParticleSystem::Shape::Sphere, trail.shapeRadius = 0.15f;
-    trail.startSpeed = {0.05f, 0.25f}, trail.startLifetime = {0.6f, 1.1f}, trail.startSize = {0.05f, 0.11f};
-    trail.startColor = engine::rgb(0xbff6ff), trail.startColor2 = engine::rgb(0x8fd8ff), trail.endSize = 0.2f;
-    trail.gravity = {0.0f, 0.3f, 0.0f};
+    spirit.addComponent<engine::ParticleSystem>(engine::ParticleSettings{
+        .maxParticles = 80,
+        .rateOverTime = 24.0f,
+        .startLifetime = {0.6f, 1.1f},
+        .startSpeed = {0.05f, 0.25f},
+        .startSize = {0.05f, 0.11f},
+        .startColor = engine::rgb(0xbff6ff),
+        .startColor2 = engine::rgb(0x8fd8ff),
+        .endSize = 0.2f,
+        .gravity = {0.0f, 0.3f, 0.0f},
+        .shape = engine::ParticleSettings::Shape::Sphere,
+        .shapeRadius = 0.15f,
+    });
 
     // A test enemy with its heart bar, two hits down out of five.
     Object& enemy = scene.createObject("TestEnemy");
@@ -249,11 +257,20 @@ void addSandboxVisuals(Scene& scene) {
 
     Object& flies = scene.createObject("Fireflies");
     flies.transform().setPosition({3.0f, 1.2f, 0.6f});
-    auto& ff = flies.addComponent<engine::ParticleSystem>();
-    ff.maxParticles = 120, ff.rateOverTime = 14.0f, ff.shape = engine::ParticleSystem::Shape::Box, ff.boxSize = {14.0f, 1.6f, 2.0f};
-    ff.startSpeed = {0.05f, 0.3f}, ff.startLifetime = {2.0f, 3.5f}, ff.startSize = {0.05f, 0.09f}, ff.endSize = 0.6f;
-    ff.startColor = engine::rgb(0xfff59a), ff.startColor2 = engine::rgb(0xc8ff8a), ff.endColor = {1, 1, 1, 0};
-    ff.gravity = {0.0f, 0.05f, 0.0f};
+    flies.addComponent<engine::ParticleSystem>(engine::ParticleSettings{
+        .maxParticles = 120,
+        .rateOverTime = 14.0f,
+        .startLifetime = {2.0f, 3.5f},
+        .startSpeed = {0.05f, 0.3f},
+        .startSize = {0.05f, 0.09f},
+        .startColor = engine::rgb(0xfff59a),
+        .startColor2 = engine::rgb(0xc8ff8a),
+        .endColor = {1, 1, 1, 0},
+        .endSize = 0.6f,
+        .gravity = {0.0f, 0.05f, 0.0f},
+        .shape = engine::ParticleSettings::Shape::Box,
+        .boxSize = {14.0f, 1.6f, 2.0f},
+    });
 
     // A pulsing crystal lantern on a post.
     static const std::shared_ptr<engine::Mesh> lanternMesh = [] {

@@ -100,9 +100,13 @@ void buildLevel(engine::Scene& s) {
     for (int i = 0; i < 3; ++i) {
         auto& o = s.createObject("Particles");
         o.transform().setPosition({-4.0f + i * 4.0f, 1.0f, 0.5f});
-        auto& p = o.addComponent<engine::ParticleSystem>();
-        p.maxParticles = 100, p.rateOverTime = 100.0f, p.startLifetime = {1.0f, 1.0f};
-        p.shape = engine::ParticleSystem::Shape::Sphere, p.shapeRadius = 1.0f;
+        o.addComponent<engine::ParticleSystem>(engine::ParticleSettings{
+            .maxParticles = 100,
+            .rateOverTime = 100.0f,
+            .startLifetime = {1.0f, 1.0f},
+            .shape = engine::ParticleSettings::Shape::Sphere,
+            .shapeRadius = 1.0f,
+        });
     }
     auto& sun = s.createObject("Sun");
     sun.transform().setEulerAngles(look.sunEuler);

@@ -20,17 +20,18 @@ engine::Object& EnemyParts::aimMarker(engine::Scene& scene, EnemyBase& enemy, co
 void EnemyParts::dissolve(engine::Scene& scene, EnemyBase& enemy, engine::Object& model, const glm::vec3& at) {
     engine::Object& flakes = scene.createObject("flakes", &enemy.object());
     flakes.transform().setLocalPosition(at);
-    auto& p = flakes.addComponent<engine::ParticleSystem>();
-    p.maxParticles = 64;
-    p.rateOverTime = 26.0f;
-    p.startLifetime = {0.6f, 1.1f};
-    p.startSpeed = {0.3f, 0.9f};
-    p.startSize = {0.05f, 0.11f};
-    p.startColor = {0.55f, 0.3f, 0.9f, 1.0f};
-    p.startColor2 = {1.0f, 0.6f, 0.95f, 1.0f};
-    p.gravity = {0.0f, 0.6f, 0.0f};
-    p.shape = engine::ParticleSystem::Shape::Sphere;
-    p.shapeRadius = 0.3f;
+    flakes.addComponent<engine::ParticleSystem>(engine::ParticleSettings{
+        .maxParticles = 64,
+        .rateOverTime = 26.0f,
+        .startLifetime = {0.6f, 1.1f},
+        .startSpeed = {0.3f, 0.9f},
+        .startSize = {0.05f, 0.11f},
+        .startColor = {0.55f, 0.3f, 0.9f, 1.0f},
+        .startColor2 = {1.0f, 0.6f, 0.95f, 1.0f},
+        .gravity = {0.0f, 0.6f, 0.0f},
+        .shape = engine::ParticleSettings::Shape::Sphere,
+        .shapeRadius = 0.3f,
+    });
     flakes.setActive(false);
     auto& d = enemy.object().addComponent<DissolveSphere>();
     d.body = &model;

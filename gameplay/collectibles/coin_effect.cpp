@@ -18,20 +18,21 @@ void CoinEffect::onEnable() {
 
 engine::Object& CoinEffect::Build(engine::Scene& scene, engine::Object* parent) {
     engine::Object& root = scene.createObject("coinEffect", parent);
-    auto& p = root.addComponent<engine::ParticleSystem>();
-    p.playOnAwake = false;
-    p.looping = false;
-    p.maxParticles = 32;
-    p.startLifetime = {0.35f, 0.7f};
-    p.startSpeed = {1.2f, 2.6f};
-    p.startSize = {0.08f, 0.16f};
-    p.startColor = {1.0f, 0.85f, 0.3f, 1.0f};
-    p.startColor2 = {1.0f, 1.0f, 0.75f, 1.0f};
-    p.endSize = 0.2f;
-    p.drag = 2.5f;
-    p.gravity = {0.0f, -2.0f, 0.0f};
-    p.shape = engine::ParticleSystem::Shape::Sphere;
-    p.shapeRadius = 0.15f;
+    root.addComponent<engine::ParticleSystem>(engine::ParticleSettings{
+        .maxParticles = 32,
+        .playOnAwake = false,
+        .looping = false,
+        .startLifetime = {0.35f, 0.7f},
+        .startSpeed = {1.2f, 2.6f},
+        .startSize = {0.08f, 0.16f},
+        .startColor = {1.0f, 0.85f, 0.3f, 1.0f},
+        .startColor2 = {1.0f, 1.0f, 0.75f, 1.0f},
+        .endSize = 0.2f,
+        .gravity = {0.0f, -2.0f, 0.0f},
+        .drag = 2.5f,
+        .shape = engine::ParticleSettings::Shape::Sphere,
+        .shapeRadius = 0.15f,
+    });
     root.addComponent<CoinEffect>();
     root.addComponent<hazards::DespawGameObj>().time = kLifetime;
     return root;

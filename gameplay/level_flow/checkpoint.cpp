@@ -77,15 +77,16 @@ void Checkpoint::onCreate() {
     engine::Object& flame = s.createObject("fire", &flag);
     flame.transform().setLocalPosition({0, 0.33f, 0});
     engine::ModelParts::part(s, flame, "flame", {0, 0, 0}, flameMesh(), engine::ModelParts::glowing({1.7f, 0.8f, 0.3f}));
-    auto& sparks = flame.addComponent<engine::ParticleSystem>();
-    sparks.rateOverTime = 14.0f;
-    sparks.startSpeed = {0.6f, 1.4f};
-    sparks.startSize = {0.05f, 0.1f};
-    sparks.startLifetime = {0.5f, 0.9f};
-    sparks.startColor = engine::rgb(0xffd23f);
-    sparks.startColor2 = engine::rgb(0xff6b1a);
-    sparks.coneAngle = 15.0f;
-    sparks.endSize = 0.2f;
+    flame.addComponent<engine::ParticleSystem>(engine::ParticleSettings{
+        .rateOverTime = 14.0f,
+        .startLifetime = {0.5f, 0.9f},
+        .startSpeed = {0.6f, 1.4f},
+        .startSize = {0.05f, 0.1f},
+        .startColor = engine::rgb(0xffd23f),
+        .startColor2 = engine::rgb(0xff6b1a),
+        .endSize = 0.2f,
+        .coneAngle = 15.0f,
+    });
     flame.setActive(false);
     fire = &flame;
     if (!object().getComponent<engine::Collider>()) {

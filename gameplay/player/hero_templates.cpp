@@ -80,23 +80,24 @@ struct FxLook {
 
 engine::Object& buildFx(engine::Scene& s, engine::Object* parent, const char* name, const FxLook& look) {
     engine::Object& o = s.createObject(name, parent);
-    auto& ps = o.addComponent<engine::ParticleSystem>();
-    ps.playOnAwake = false;
-    ps.looping = false;
-    ps.rateOverTime = 0.0f;
-    ps.maxParticles = look.burst;
-    ps.startSpeed = look.speed;
-    ps.startSize = look.size;
-    ps.startLifetime = look.life;
-    ps.startColor = look.color;
-    ps.startColor2 = look.color2;
-    ps.gravity = look.gravity;
-    ps.drag = 2.0f;
-    ps.endSize = look.endSize;
-    ps.additive = look.additive;
-    ps.shape = look.shape;
-    ps.shapeRadius = look.radius;
-    ps.coneAngle = 70.0f;
+    auto& ps = o.addComponent<engine::ParticleSystem>(engine::ParticleSettings{
+        .maxParticles = look.burst,
+        .playOnAwake = false,
+        .looping = false,
+        .rateOverTime = 0.0f,
+        .startLifetime = look.life,
+        .startSpeed = look.speed,
+        .startSize = look.size,
+        .startColor = look.color,
+        .startColor2 = look.color2,
+        .endSize = look.endSize,
+        .gravity = look.gravity,
+        .drag = 2.0f,
+        .shape = look.shape,
+        .shapeRadius = look.radius,
+        .coneAngle = 70.0f,
+        .additive = look.additive,
+    });
     auto& fx = o.addComponent<PooledFx>();
     fx.lifetime = look.lifetime;
     fx.burst = look.burst;

@@ -41,18 +41,19 @@ constexpr Glow kGlows[] = {
 
 engine::ParticleSystem& sparkle(engine::Scene& s, engine::Object& parent, const glm::vec3& glow, float size) {
     engine::Object& o = s.createObject("Sparkle", &parent);
-    auto& ps = o.addComponent<engine::ParticleSystem>();
-    ps.maxParticles = 48;
-    ps.rateOverTime = 18.0f;
-    ps.startLifetime = {0.35f, 0.7f};
-    ps.startSpeed = {0.1f, 0.4f};
-    ps.startSize = {size * 0.5f, size};
-    ps.startColor = glm::vec4(glow * 0.8f, 0.9f);
-    ps.startColor2 = glm::vec4(1.0f, 1.0f, 1.0f, 0.8f);
-    ps.endColor = {1, 1, 1, 0};
-    ps.endSize = 0.2f;
-    ps.shape = engine::ParticleSystem::Shape::Sphere;
-    ps.shapeRadius = 0.12f;
+    auto& ps = o.addComponent<engine::ParticleSystem>(engine::ParticleSettings{
+        .maxParticles = 48,
+        .rateOverTime = 18.0f,
+        .startLifetime = {0.35f, 0.7f},
+        .startSpeed = {0.1f, 0.4f},
+        .startSize = {size * 0.5f, size},
+        .startColor = glm::vec4(glow * 0.8f, 0.9f),
+        .startColor2 = glm::vec4(1.0f, 1.0f, 1.0f, 0.8f),
+        .endColor = {1, 1, 1, 0},
+        .endSize = 0.2f,
+        .shape = engine::ParticleSettings::Shape::Sphere,
+        .shapeRadius = 0.12f,
+    });
     return ps;
 }
 
@@ -94,22 +95,23 @@ engine::Object& buildHitFx(engine::Scene& s, engine::Object* parent) {
     engine::Object& o = s.createObject("bloodFx", parent);
     o.addComponent<HitBurst>();
     engine::Object& burst = s.createObject("Burst", &o);
-    auto& ps = burst.addComponent<engine::ParticleSystem>();
-    ps.maxParticles = 32;
-    ps.playOnAwake = false;
-    ps.looping = false;
-    ps.rateOverTime = 0.0f;
-    ps.startLifetime = {0.25f, 0.55f};
-    ps.startSpeed = {1.5f, 4.0f};
-    ps.startSize = {0.08f, 0.2f};
-    ps.startColor = {2.4f, 2.2f, 1.4f, 1.0f};
-    ps.startColor2 = {1.0f, 1.6f, 2.6f, 1.0f};
-    ps.endColor = {1, 0.6f, 0.4f, 0};
-    ps.endSize = 0.3f;
-    ps.gravity = {0, -6, 0};
-    ps.drag = 2.5f;
-    ps.shape = engine::ParticleSystem::Shape::Sphere;
-    ps.shapeRadius = 0.1f;
+    burst.addComponent<engine::ParticleSystem>(engine::ParticleSettings{
+        .maxParticles = 32,
+        .playOnAwake = false,
+        .looping = false,
+        .rateOverTime = 0.0f,
+        .startLifetime = {0.25f, 0.55f},
+        .startSpeed = {1.5f, 4.0f},
+        .startSize = {0.08f, 0.2f},
+        .startColor = {2.4f, 2.2f, 1.4f, 1.0f},
+        .startColor2 = {1.0f, 1.6f, 2.6f, 1.0f},
+        .endColor = {1, 0.6f, 0.4f, 0},
+        .endSize = 0.3f,
+        .gravity = {0, -6, 0},
+        .drag = 2.5f,
+        .shape = engine::ParticleSettings::Shape::Sphere,
+        .shapeRadius = 0.1f,
+    });
     return o;
 }
 

@@ -74,17 +74,18 @@ engine::Object& DoorModel::build(engine::Scene& scene, engine::Object& parent) {
                              engine::ModelParts::glowing({1.3f, 0.9f, 0.15f}));
     engine::Object& motes = scene.createObject("Motes", &model);
     motes.transform().setLocalPosition({0, 0.1f, 0.1f});
-    auto& p = motes.addComponent<engine::ParticleSystem>();
-    p.maxParticles = 40;
-    p.rateOverTime = 10.0f;
-    p.startLifetime = {1.2f, 2.0f};
-    p.startSpeed = {0.3f, 0.7f};
-    p.startSize = {0.05f, 0.1f};
-    p.startColor = {1.0f, 0.9f, 0.5f, 1.0f};
-    p.startColor2 = {1.0f, 1.0f, 0.85f, 1.0f};
-    p.shape = engine::ParticleSystem::Shape::Box;
-    p.boxSize = {kOpeningWidth * 0.8f, 0.1f, 0.1f};
-    p.coneAngle = 5.0f;
+    motes.addComponent<engine::ParticleSystem>(engine::ParticleSettings{
+        .maxParticles = 40,
+        .rateOverTime = 10.0f,
+        .startLifetime = {1.2f, 2.0f},
+        .startSpeed = {0.3f, 0.7f},
+        .startSize = {0.05f, 0.1f},
+        .startColor = {1.0f, 0.9f, 0.5f, 1.0f},
+        .startColor2 = {1.0f, 1.0f, 0.85f, 1.0f},
+        .shape = engine::ParticleSettings::Shape::Box,
+        .coneAngle = 5.0f,
+        .boxSize = {kOpeningWidth * 0.8f, 0.1f, 0.1f},
+    });
     return model;
 }
 

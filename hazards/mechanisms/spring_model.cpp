@@ -53,16 +53,17 @@ engine::Object& SpringModel::build(engine::Scene& scene, engine::Object& parent)
     r->giRange = 3.5f;
     engine::Object& sparkles = scene.createObject("Sparkles", &model);
     sparkles.transform().setLocalPosition({0, 0.5f, 0});
-    auto& p = sparkles.addComponent<engine::ParticleSystem>();
-    p.maxParticles = 48;
-    p.rateOverTime = 14.0f;
-    p.startLifetime = {1.0f, 1.8f};
-    p.startSpeed = {0.4f, 0.9f};
-    p.startSize = {0.05f, 0.11f};
-    p.startColor = {0.6f, 0.95f, 1.0f, 1.0f};
-    p.startColor2 = {1.0f, 1.0f, 1.0f, 1.0f};
-    p.coneAngle = 18.0f;
-    p.shapeRadius = 0.45f;
+    sparkles.addComponent<engine::ParticleSystem>(engine::ParticleSettings{
+        .maxParticles = 48,
+        .rateOverTime = 14.0f,
+        .startLifetime = {1.0f, 1.8f},
+        .startSpeed = {0.4f, 0.9f},
+        .startSize = {0.05f, 0.11f},
+        .startColor = {0.6f, 0.95f, 1.0f, 1.0f},
+        .startColor2 = {1.0f, 1.0f, 1.0f, 1.0f},
+        .shapeRadius = 0.45f,
+        .coneAngle = 18.0f,
+    });
     return model;
 }
 

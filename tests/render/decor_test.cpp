@@ -148,8 +148,12 @@ TEST_F(DecorTest, GpuInstancingTestFillsASphereWithColouredChildren) {
 
 TEST_F(DecorTest, ParticlesEmitAgeAndStayWithinTheirPool) {
     build([](engine::Scene& s) {
-        auto& p = s.createObject("P").addComponent<engine::ParticleSystem>();
-        p.maxParticles = 50, p.rateOverTime = 0.0f, p.startLifetime = {1.0f, 1.0f}, p.playOnAwake = false;
+        s.createObject("P").addComponent<engine::ParticleSystem>(engine::ParticleSettings{
+            .maxParticles = 50,
+            .playOnAwake = false,
+            .rateOverTime = 0.0f,
+            .startLifetime = {1.0f, 1.0f},
+        });
     });
     auto* ps = eng.findFirst<engine::ParticleSystem>();
     eng.frame();
