@@ -10,7 +10,7 @@
 #include "gameplay/layers/layers.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
-#include "tests/toolkit2/game_fixture.h"
+#include "tests/toolkit/game_fixture.h"
 #include "toolkit/content/content_mgr.h"
 
 namespace gameplay_test {

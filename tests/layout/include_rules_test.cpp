@@ -52,7 +52,7 @@ TEST(IncludeRules, ModulesAreALayerFoldersSubfolderOrTheFolderItself) {
     EXPECT_EQ(IncludeGraph::moduleOf("gameplay/player/player.h"), "gameplay/player");
     EXPECT_EQ(IncludeGraph::moduleOf("engine/render/gl/gl_renderer.cpp"), "engine/render");
     EXPECT_EQ(IncludeGraph::moduleOf("app/main.cpp"), "app");
-    EXPECT_EQ(IncludeGraph::moduleOf("tests/core/routine_test.cpp"), "");
+    EXPECT_EQ(IncludeGraph::moduleOf("tests/engine/core/routine_test.cpp"), "");
 }
 
 }  // namespace

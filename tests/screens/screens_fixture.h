@@ -11,7 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "screens/hud/level_canvas.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/services/shell_fixture.h"
 #include "toolkit/events/event_dispatcher.h"
 #include "toolkit/ui/canvas_manager.h"
 

@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: MIT
+// The service hub's start-up against a real HTTP server on 127.0.0.1: the served records reach
+// the game; every failure leaves the built-in records in force with rewarded videos working.
+#include <atomic>
+
+#include "adapters/net/curl_http_client.h"
+#include "adapters/remote_config/http_remote_config.h"
+#include "services/sdk/api_extention.h"
+#include "tests/services/shell_fixture.h"
+#include "tests/adapters/net/loopback_server.h"
+
+using namespace shelltest;
+
+namespace {
+
+struct Served {
+    const char* name;
+    int status;
+    std::string body;
+    const char* retryAfter;
+    bool slow;
+    int coinReward;  // in force once the records are parsed
+    int timeLoading;
+    const char* logLine;  // the start of one of the hub's log lines for this outcome
+};
+
+std::string document(const std::string& appInfor, const std::string& gameConfrig) {
+    adapters::json::Json doc = adapters::json::Json::object();
+    doc["appInfor_android"] = appInfor;
+    doc["gameConfrig_android"] = gameConfrig;
+    return doc.dump();
+}
+
+struct RemoteFlow : ShellFixture, testing::WithParamInterface<Served> {
+    testing_support::LoopbackServer srv;
+
+    void SetUp() override {
+        ShellFixture::SetUp();
+        const Served& p = GetParam();
+        srv.server.Get("/config", [this, p](const httplib::Request&, httplib::Response& res) {
+            if (p.slow) srv.hold();
+            res.status = p.status;
+            if (p.retryAfter) res.set_header("Retry-After", p.retryAfter);
+            res.set_content(p.body, "application/json");
+        });
+        srv.start();
+    }
+    void TearDown() override {
+        srv.release();
+        ShellFixture::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_P(RemoteFlow, RecordsAreParsedAndRewardedVideosWork) {
+    const Served& p = GetParam();
+    boot([&](engine::Engine& en) {
+        auto& http = en.addSystem<adapters::CurlHttpClient>(*dispatcher);
+        en.addSystem<adapters::HttpRemoteConfig>(http, srv.url("/config"), 0.5);
+    });
+    EXPECT_EQ(sdk().valueConfrig.coinReward, 300) << "the scene's record is in force before the parse";
+    ASSERT_TRUE(runUntil([&] { return sdk().recordsParsed(); }));
+    EXPECT_EQ(sdk().valueConfrig.coinReward, p.coinReward);
+    EXPECT_EQ(sdk().appInform.TimeLoading, p.timeLoading);
+    EXPECT_EQ(sdk().valueConfrig.day7, 22) << "members the server leaves out keep their defaults";
+    EXPECT_TRUE(logged(p.logLine)) << p.logLine;
+    srv.release();
+
+    ASSERT_TRUE(ads->initialized()) << "the ad adapter starts whatever the fetch gave";
+    ads->completeLoad(true);
+    std::optional<bool> answer;
+    sdk().ShowReward([&](bool ok) { answer = ok; }, services::RewardID::GetCoinInHome);
+    seconds(p.timeLoading + 0.1);
+    ads->finishVideo(true);
+    EXPECT_EQ(answer, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, RemoteFlow,
+    testing::Values(
+        Served{"Success", 200,
+               document("{\r\n\"TimeLoading\": 3,\r\n\"IsEnableDebug\": true\r\n}",
+                        R"({"coinReward":500,"day1":400})"),
+               nullptr, false, 500, 3, "Log Remote data loaded and ready (last fetch time 2026-12-24T"},
+        Served{"Http500", 500, "oops", nullptr, false, 300, 2, "Log Fetch failed for unknown reason"},
+        Served{"Timeout", 200, "{}", nullptr, true, 300, 2, "Log Fetch failed for unknown reason"},
+        Served{"Throttled", 429, "", "120", false, 300, 2, "Log Fetch throttled until 2026-12-24T09:0"},
+        Served{"InvalidValue", 200, document(R"({"TimeLoading":3,"IsEnableDebug":true})", "{coinReward: 500"),
+               nullptr, false, 300, 3, "Log Fetch completed successfully!"},
+        Served{"InvalidDocument", 200, R"({"gameConfrig_android":{"coinReward":500}})", nullptr, false, 300,
+               2, "Log Fetch failed for unknown reason"}),
+    [](const testing::TestParamInfo<Served>& i) { return std::string(i.param.name); });
+
+TEST_F(ShellFixture, NoRemoteConfigurationOrRemoteDataSwitchedOffStillParsesTheBuiltInRecordsAndStartsAds) {
+    for (bool disabled : {true, false}) {
+        boot();
+        auto* rc = e->system<adapters::FakeRemoteConfig>();
+        rc->serve({{"gameConfrig_android", R"({"coinReward":900})"}});
+        if (disabled)
+            rc->dependency = adapters::DependencyStatus::UnavailableDisabled;
+        else
+            sdk().IsUseRemoteData = false;
+        sdk().valueConfrig.coinReward = 250;  // the scene's copy
+        ASSERT_TRUE(runUntil([&] { return sdk().recordsParsed(); }));
+        EXPECT_EQ(rc->fetchCount(), 0);
+        EXPECT_EQ(sdk().valueConfrig.coinReward, disabled ? 250 : 300) << disabled;
+        EXPECT_EQ(sdk().appInform.TimeLoading, 2);
+        EXPECT_EQ(sdk().IsNubisInitSuccess, !disabled);
+        EXPECT_EQ(engine::Log::count(engine::Log::Level::Error,
+                                     "Could not resolve all Nubis dependencies: UnavailableDisabled"),
+                  disabled ? 1 : 0);
+        ASSERT_TRUE(ads->initialized());
+        ads->completeLoad(true);
+        EXPECT_TRUE(max().IsRewardLoaded());
+        engine::Log::clearLines();
+    }
+}
+
+TEST_F(ShellFixture, RecordKeysAndTheFetchHookFollowThePrefix) {
+    boot();
+    int hooks = 0;
+    bool parsedAtHook = true;
+    services::SDK::OnFetchCompleted().push_back([&] {
+        ++hooks;
+        parsedAtHook = sdk().recordsParsed();
+    });
+    sdk().Prefix = "x";
+    EXPECT_EQ(sdk().GetKey(), "xappInfor_android");
+    EXPECT_EQ(sdk().GetKeyGameConfig(), "gameConfrig_android");
+    e->system<adapters::FakeRemoteConfig>()->serve(
+        {{"xappInfor_android", R"({"TimeLoading":4})"}, {"appInfor_android", R"({"TimeLoading":9})"}});
+    ASSERT_TRUE(runUntil([&] { return sdk().recordsParsed(); }));
+    EXPECT_EQ(sdk().appInform.TimeLoading, 4);
+    EXPECT_EQ(hooks, 1);
+    EXPECT_FALSE(parsedAtHook) << "the hook runs just before the parse";
+    frames(3);
+    EXPECT_EQ(hooks, 1);
+}
+
+TEST(CorrectString, EmptyIsNoneAndCarriageReturnsGo) {
+    EXPECT_EQ(services::APIExtention::CorrectString(std::nullopt), std::nullopt);
+    EXPECT_EQ(services::APIExtention::CorrectString(""), std::nullopt);
+    EXPECT_EQ(services::APIExtention::CorrectString("{\r\n\"a\":1\r\n}\r"), "{\n\"a\":1\n}");
+}
+
+TEST(Records, NewRecordsSerializeWithEveryFieldInDeclarationOrder) {
+    EXPECT_EQ(adapters::json::dump(services::AppInform{}),
+              R"({"IsTest":false,"IsEnableDebug":false,"versionCode":0,"whatNewVersion":"","BundleId":"",)"
+              R"("InterstitialInterval":45,"TimeLoading":2,"NumTryLoad":0})");
+    std::string v = adapters::json::dump(services::ValueConfrig{});
+    EXPECT_EQ(
+        v.rfind(R"({"levelShowInter":2,"coinReward":300,"lifeReward":2,"coinChestAds":[300,350,400,450],)",
+                0),
+        0u)
+        << v;
+    auto back = adapters::json::parse<services::ValueConfrig>(v);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(adapters::json::dump(*back), v);
+    EXPECT_NE(
+        v.find(R"("timeSleepShowInter":10.0,"coinKillEnemy":100,"canShowInterButtonInHomeClick":false})"),
+        std::string::npos);
+}
