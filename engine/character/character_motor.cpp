@@ -174,6 +174,7 @@ void CharacterMotor::groundJump() {
     glm::vec2 v(velocity());
     v.y = gv.y + settings_.jumpSpeed;
     body_->setVelocity(glm::vec3(v, 0.0f));
+    jumpFromY_ = body()->GetPosition().y;
     jumpCount_ = 1;
     grounded_ = false;
     holding_ = true;
@@ -187,6 +188,7 @@ void CharacterMotor::airJump() {
     glm::vec2 v(velocity());
     v.y = settings_.airJumpSpeed;
     body_->setVelocity(glm::vec3(v, 0.0f));
+    jumpFromY_ = body()->GetPosition().y;
     jumpCount_ = std::max(jumpCount_, 1) + 1;
     holding_ = true;
     holdTimer_ = 0.0f;
@@ -215,7 +217,11 @@ void CharacterMotor::applyRelease() {
     if (!body()) return;
     glm::vec2 v(velocity());
     if (v.y > 0.0f) {
-        v.y *= settings_.releaseVelocityScale;
+        float kept = v.y * settings_.releaseVelocityScale;
+        // Rising at the plain gravity from here, the speed that still reaches the least height.
+        const float missing = settings_.minJumpHeight - (body()->GetPosition().y - jumpFromY_);
+        if (missing > 0.0f) kept = std::max(kept, std::min(v.y, std::sqrt(2.0f * settings_.gravity * missing)));
+        v.y = kept;
         body_->setVelocity(glm::vec3(v, 0.0f));
     }
 }
