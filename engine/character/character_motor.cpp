@@ -155,6 +155,18 @@ void CharacterMotor::setVelocity(const glm::vec3& v) {
     }
 }
 
+void CharacterMotor::knock(const glm::vec3& v) {
+    if (!body_ || !plane::finite(v)) {
+        if (body_) Log::error("CharacterMotor on \"" + object().name() + "\": knock " + plane::text(v) + " refused");
+        return;
+    }
+    holding_ = false;
+    holdTimer_ = 0.0f;
+    buffer_ = 0.0f;
+    sinceGrounded_ = 1e9f;
+    setVelocity(v);
+}
+
 bool CharacterMotor::ridesWithGround() const {
     Collider* g = ground_.get();
     if (!g) return false;

@@ -79,6 +79,10 @@ public:
     void setMaxJumpCount(int n);
     glm::vec3 velocity() const;
     void setVelocity(const glm::vec3& v);
+    /// Thrown by a hit: the velocity becomes `v` and a throw upwards leaves the ground. The jump
+    /// in progress is over — no held rise, no buffered press, no grace after the edge — so the
+    /// throw goes as high as `v` says and only a jump left in the air (or a landing) jumps again.
+    void knock(const glm::vec3& v);
     RotationMode rotationMode() const { return settings_.rotationMode; }
     void setRotationMode(RotationMode m) { settings_.rotationMode = m; }
     float walkSpeed() const { return settings_.walkSpeed; }

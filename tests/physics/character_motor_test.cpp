@@ -205,6 +205,30 @@ TEST_F(MotorFixture, KnockBackVelocityPushesTheCharacterAway) {
     EXPECT_LT(m.velocity().x, -2.0f);
 }
 
+TEST_F(MotorFixture, AKnockThrowsAsHighAsItsSpeedAndEndsTheJumpInProgress) {
+    auto& m = spawn({0, 0, 0}, 1);
+    frames(10);
+    m.knock({0, 8, 0});
+    EXPECT_TRUE(m.isFalling());
+    m.jump();  // no grace after leaving the ground: a throw is no walk off an edge
+    EXPECT_EQ(m.jumpCount(), 0);
+    ASSERT_TRUE(runUntil(2.0, [&] { return m.isGrounded(); }));
+    frames(10);
+    m.jump();  // a held jump, interrupted by the hit at once
+    m.knock({-8, 12, 0});
+    float peak = 0.0f;
+    for (int i = 0; i < 120 && !(i > 5 && m.isGrounded()); ++i) {
+        engine.frame();
+        peak = std::max(peak, pos().y);
+    }
+    EXPECT_NEAR(peak, 12.0f * 12.0f / (2.0f * m.settings().gravity), 0.15f) << "no held rise on top of the throw";
+    EXPECT_LT(pos().x, -0.5f);
+    ASSERT_TRUE(m.isGrounded());
+    frames(10);
+    m.jump();
+    EXPECT_EQ(m.jumpCount(), 1) << "landed, he jumps again";
+}
+
 TEST_F(MotorFixture, StandsOnSlopesAndWalksUpThem) {
     Object& slope = make("Slope", {0, 0, 0}, Layers::Ground);
     slope.addComponent<PolygonCollider>(std::vector<glm::vec2>{{2, 0}, {8, 0}, {8, 3.46f}});  // 30 degrees
