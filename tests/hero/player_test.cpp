@@ -13,6 +13,8 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
+#include "gameplay/spirit/spirit_content.h"
+#include "gameplay/spirit/spirits.h"
 
 using namespace herotest;
 using gameplay::Player;
@@ -187,6 +189,56 @@ TEST_F(PlayerTest, AHitLeavesHimBlinkingAndUnhurtAndStillTouchingItBitesAgain) {
     EXPECT_EQ(p->heart, 0);
     EXPECT_TRUE(p->isDeath);
     for (const auto& r : model) EXPECT_TRUE(r && r->enabled()) << "the ragdoll is shown whole";
+}
+
+TEST_F(PlayerTest, TheSpiritHoversBesideHisHeadBehindHimAndNeverOverHisFace) {
+    gd().SetCurrentLevel(5);  // the spirit is given
+    play(4);
+    Player* p = hero();
+    engine::Object& spiritObj = gameplay::buildSpirit(e.scenes().active(), p->targetSpirits.get());
+    auto* spirit = spiritObj.getComponent<gameplay::Spirits>();
+    spirit->cantInsSpirit = true;  // no model needed
+    ASSERT_TRUE(spirit->enabled());
+    engine::CharacterMotor* motor = p->myCharacter.get();
+    float lowestOverHim = 10.0f;
+    auto watch = [&](double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            e.frame();
+            const glm::vec3 d = spirit->transform().position() - p->transform().position();
+            if (std::abs(d.x) < 0.45f) lowestOverHim = std::min(lowestOverHim, d.y);
+        }
+    };
+    auto settledBehind = [&](int facing, const char* what) {
+        const glm::vec3 d = spirit->transform().position() - p->transform().position();
+        EXPECT_LT(d.x * static_cast<float>(facing), -0.2f) << what << ": behind him";
+        EXPECT_GT(d.x * static_cast<float>(facing), -1.1f) << what << ": beside him";
+        EXPECT_GT(d.y, 1.0f) << what << ": above his shoulder";
+        EXPECT_LT(d.y, 1.8f) << what;
+    };
+    watch(2.0);
+    settledBehind(1, "looking right");
+    lowestOverHim = 10.0f;  // from here on: it came from wherever it was made
+    // Turns standing, running and back again: the spirit swings over his head to his back.
+    const struct {
+        float input;
+        double seconds;
+    } moves[] = {{-1, 0.15}, {0, 2.0}, {1, 1.0}, {-1, 1.0}, {1, 0.3}, {0, 2.0}, {-1, 0.1}, {0, 2.0}};
+    for (const auto& m : moves) {
+        motor->setMovementInput({m.input, 0});
+        watch(m.seconds);
+    }
+    settledBehind(-1, "looking left");
+    EXPECT_GE(lowestOverHim, 1.05f) << "over him only above his head";
+
+    // A cliff right behind him: the spirit keeps out of it, above his head.
+    const float face = p->transform().position().x + 0.5f;
+    engine::Object& cliff = e.scenes().active().createObject("Cliff");
+    cliff.setLayer(gameplay::Layers::Ground);
+    cliff.transform().setPosition({face + 1.0f, 2.0f, 0});
+    cliff.addComponent<engine::BoxCollider>(glm::vec3(2.0f, 4.0f, 1.0f));
+    watch(2.0);
+    EXPECT_LT(spirit->transform().position().x, face - 0.25f);
+    EXPECT_GE(lowestOverHim, 1.05f);
 }
 
 TEST_F(PlayerTest, AnEnemyCostsItsDameAndAHeavyHitKillsAtOnce) {
