@@ -29,6 +29,7 @@ void addHeroCommands(Runner& runner) {
         if (const auto* p = o.getComponent<gameplay::Player>()) {
             out["hearts"] = p->heart;
             out["dead"] = p->isDeath;
+            out["hurt"] = p->IsHurt();
         }
     });
     runner.add("hero-death", [](const Runner::Args& a, std::ostream&) {

@@ -3,6 +3,7 @@
 
 #include "gameplay/controls/controls_canvas.h"
 #include "gameplay/spirit/spirit_content.h"
+#include "gameplay/spirit/spirit_point.h"
 #include "gameplay/spirit/spirits.h"
 #include "hazards/mechanisms/trigger_spring.h"
 #include "engine/core/engine.h"
@@ -16,9 +17,9 @@ void addSpiritAndControls(engine::Scene& scene, engine::Object* hero) {
     if (hero) {
         engine::Transform* t = hero->transform().find("targetSpirits");
         if (!t) {
-            // The anchor wanders in a small box above its holder: hold it at the hero's shoulders.
+            // The anchor wanders in a small box around its holder, above and behind his shoulder.
             engine::Object& holder = scene.createObject("SpiritPoint", hero);
-            holder.transform().setLocalPosition({0.0f, 0.9f, 0.0f});
+            holder.addComponent<gameplay::SpiritPoint>();
             t = &scene.createObject("targetSpirits", &holder).transform();
         }
         anchor = &t->object();

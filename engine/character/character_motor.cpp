@@ -155,6 +155,18 @@ void CharacterMotor::setVelocity(const glm::vec3& v) {
     }
 }
 
+void CharacterMotor::knock(const glm::vec3& v) {
+    if (!body_ || !plane::finite(v)) {
+        if (body_) Log::error("CharacterMotor on \"" + object().name() + "\": knock " + plane::text(v) + " refused");
+        return;
+    }
+    holding_ = false;
+    holdTimer_ = 0.0f;
+    buffer_ = 0.0f;
+    sinceGrounded_ = 1e9f;
+    setVelocity(v);
+}
+
 bool CharacterMotor::ridesWithGround() const {
     Collider* g = ground_.get();
     if (!g) return false;
@@ -174,6 +186,7 @@ void CharacterMotor::groundJump() {
     glm::vec2 v(velocity());
     v.y = gv.y + settings_.jumpSpeed;
     body_->setVelocity(glm::vec3(v, 0.0f));
+    jumpFromY_ = body()->GetPosition().y;
     jumpCount_ = 1;
     grounded_ = false;
     holding_ = true;
@@ -187,6 +200,7 @@ void CharacterMotor::airJump() {
     glm::vec2 v(velocity());
     v.y = settings_.airJumpSpeed;
     body_->setVelocity(glm::vec3(v, 0.0f));
+    jumpFromY_ = body()->GetPosition().y;
     jumpCount_ = std::max(jumpCount_, 1) + 1;
     holding_ = true;
     holdTimer_ = 0.0f;
@@ -215,7 +229,11 @@ void CharacterMotor::applyRelease() {
     if (!body()) return;
     glm::vec2 v(velocity());
     if (v.y > 0.0f) {
-        v.y *= settings_.releaseVelocityScale;
+        float kept = v.y * settings_.releaseVelocityScale;
+        // Rising at the plain gravity from here, the speed that still reaches the least height.
+        const float missing = settings_.minJumpHeight - (body()->GetPosition().y - jumpFromY_);
+        if (missing > 0.0f) kept = std::max(kept, std::min(v.y, std::sqrt(2.0f * settings_.gravity * missing)));
+        v.y = kept;
         body_->setVelocity(glm::vec3(v, 0.0f));
     }
 }

@@ -18,7 +18,8 @@ class RigidBody;
 /// The kit character: an upright capsule whose origin is at its feet, moved by code (a hero
 /// controller calls setMovementInput / jump / stopJump). It walks with its own acceleration on
 /// the ground and in the air, jumps with a height that depends on how long the jump is held,
-/// counts jumps (0 on the ground, 1 after the first, 2 after the second) up to maxJumpCount,
+/// never less than minJumpHeight, counts jumps (0 on the ground, 1 after the first, 2 after the
+/// second) up to maxJumpCount,
 /// stands on slopes up to maxSlopeAngle, climbs steps up to stepHeight, lands on one-way
 /// platforms, and rides moving platforms (their velocity is added while it stands on them).
 ///
@@ -42,6 +43,9 @@ public:
         float jumpHoldTime = 0.22f;         ///< s a held jump keeps the lighter gravity
         float holdGravityScale = 0.5f;      ///< gravity multiplier while the jump is held
         float releaseVelocityScale = 0.5f;  ///< rising speed kept when the jump is released
+        /// units: the least a jump rises above its take-off, however short the press; a release
+        /// keeps the rising speed that still reaches it (a tap still hops onto a one-unit step).
+        float minJumpHeight = 1.35f;
         float maxFallSpeed = 20.0f;         ///< units/s
         int maxJumpCount = 2;
         float coyoteTime = 0.1f;            ///< s
@@ -75,6 +79,10 @@ public:
     void setMaxJumpCount(int n);
     glm::vec3 velocity() const;
     void setVelocity(const glm::vec3& v);
+    /// Thrown by a hit: the velocity becomes `v` and a throw upwards leaves the ground. The jump
+    /// in progress is over — no held rise, no buffered press, no grace after the edge — so the
+    /// throw goes as high as `v` says and only a jump left in the air (or a landing) jumps again.
+    void knock(const glm::vec3& v);
     RotationMode rotationMode() const { return settings_.rotationMode; }
     void setRotationMode(RotationMode m) { settings_.rotationMode = m; }
     float walkSpeed() const { return settings_.walkSpeed; }
@@ -119,6 +127,7 @@ private:
     float holdTimer_ = 0.0f;
     float buffer_ = 0.0f;
     float yaw_ = 90.0f;
+    float jumpFromY_ = 0.0f;  ///< feet height at the take-off of the current jump
     int jumpCount_ = 0;
     int facing_ = 1;
     bool grounded_ = false;

@@ -63,6 +63,7 @@ void ButtonController::onUpdate(float) {
 }
 
 void ButtonController::LeftButtonDown() {
+    leftHeld_ = true;
     direction = {-1.0f, 0.0f};
     setMovement();
     paint(iconLeft.get(), iconLeft1.get(), kPressed);
@@ -70,12 +71,14 @@ void ButtonController::LeftButtonDown() {
 }
 
 void ButtonController::LeftButtonUp() {
-    direction = {0.0f, 0.0f};
+    leftHeld_ = false;
+    direction = {rightHeld_ ? 1.0f : 0.0f, 0.0f};
     setMovement();
     paint(iconLeft.get(), iconLeft1.get(), kReleased);
 }
 
 void ButtonController::RightButtonDown() {
+    rightHeld_ = true;
     direction = {1.0f, 0.0f};
     setMovement();
     paint(iconRight.get(), iconRight1.get(), kPressed);
@@ -83,7 +86,8 @@ void ButtonController::RightButtonDown() {
 }
 
 void ButtonController::RightButtonUp() {
-    direction = {0.0f, 0.0f};
+    rightHeld_ = false;
+    direction = {leftHeld_ ? -1.0f : 0.0f, 0.0f};
     setMovement();
     paint(iconRight.get(), iconRight1.get(), kReleased);
 }

@@ -22,6 +22,10 @@ namespace gameplay {
 /// controller), to the level controller's box flag and to the spirit's shooting; the pictures
 /// dim or brighten; a tutorial highlight makes a button pulse until it is pressed.
 ///
+/// The hero walks towards the last direction pressed that is still held: letting go of it while
+/// the other is held walks the other way, and only letting go of both stops him, whatever order
+/// the presses and releases of one frame come in.
+///
 /// Requests that find no level controller or no hero yet are dropped; the pictures still change.
 /// The shoot button shows from a frontier of level 3 on, the hand button from level 42 on.
 class ButtonController : public engine::Component {
@@ -70,6 +74,7 @@ public:
 
 private:
     engine::WeakRef<engine::CharacterMotor> driven_;  ///< the character the direction went to last
+    bool leftHeld_ = false, rightHeld_ = false;
     void OnTutorial(engine::Component* sender, const toolkit::EventParam& param);
     void setMovement();
     void highlight(bool& flag, engine::Image* icon, engine::Image* companion);

@@ -30,9 +30,19 @@ void ControlKeys::onUpdate(float) {
         if (in->actionReleased(a)) (bc->*up)();
         if (available && running && in->actionPressed(a)) (bc->*down)();
     };
+    // A direction follows its keys while they are held, so one held through a popup walks on
+    // once the popup is gone; releases come first, so a swap within one frame keeps walking.
+    auto letGo = [&](Action a, bool& held, void (ButtonController::*up)()) {
+        if (held && !in->action(a)) held = false, (bc->*up)();
+    };
+    auto hold = [&](Action a, bool& held, void (ButtonController::*down)()) {
+        if (!held && running && in->action(a)) held = true, (bc->*down)();
+    };
+    letGo(Action::Left, leftHeld_, &ButtonController::LeftButtonUp);
+    letGo(Action::Right, rightHeld_, &ButtonController::RightButtonUp);
+    hold(Action::Left, leftHeld_, &ButtonController::LeftButtonDown);
+    hold(Action::Right, rightHeld_, &ButtonController::RightButtonDown);
     auto shown = [](const engine::WeakRef<engine::Object>& b) { return b && b->activeInHierarchy(); };
-    drive(Action::Left, true, &ButtonController::LeftButtonDown, &ButtonController::LeftButtonUp);
-    drive(Action::Right, true, &ButtonController::RightButtonDown, &ButtonController::RightButtonUp);
     drive(Action::Jump, true, &ButtonController::JumpButtonDown, &ButtonController::JumpButtonUp);
     drive(Action::Shoot, shown(bc->shootButton), &ButtonController::ShootButtonDown, &ButtonController::ShootButtonUp);
     drive(Action::Hand, shown(bc->handButton), &ButtonController::HandButtonDown, &ButtonController::HandButtonUp);

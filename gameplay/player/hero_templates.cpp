@@ -19,6 +19,7 @@
 #include "gameplay/layers/layers.h"
 #include "engine/render/color.h"
 #include "engine/render/particle_system.h"
+#include "gameplay/spirit/spirit_point.h"
 
 namespace gameplay {
 
@@ -48,8 +49,11 @@ engine::Object& buildHero(engine::Scene& s, engine::Object* parent) {
     cam.transform().setLocalPosition({0, 0.5f, 0});
     engine::Object& centre = s.createObject("targetCenter", &hero);
     centre.transform().setLocalPosition({0, 0.5f, 0});
-    engine::Object& spirit = s.createObject("targetSpirits", &hero);
-    spirit.transform().setLocalPosition({-0.7f, 1.45f, 0});
+    // The spirit follows an anchor that wanders around a point above and behind his shoulder.
+    engine::Object& holder = s.createObject("SpiritPoint", &hero);
+    holder.addComponent<SpiritPoint>();
+    engine::Object& spirit = s.createObject("targetSpirits", &holder);
+    spirit.transform().setLocalPosition({0, 0.65f, 0});
     player.targetCamera = &cam;
     player.targetCenter = &centre;
     player.targetSpirits = &spirit;

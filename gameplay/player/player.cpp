@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "gameplay/player/player.h"
 
+#include <algorithm>
 #include <array>
 
 #include "data/progress/gamedata.h"
@@ -146,47 +147,84 @@ int Player::dameOf(const engine::Object& other) {
     return 1;
 }
 
-void Player::knockBack(const engine::Object& other) {
-    engine::CharacterMotor* motor = myCharacter.get();
-    if (motor) motor->jump();
-    if (other.transform().position().x > transform().position().x) {
-        if (motor) motor->setVelocity({forceX, -20.0f, 0.0f});
-    } else if (engine::RigidBody* body = rig.get()) {
-        const glm::vec3 v = body->velocity();
-        body->setVelocity({-forceX, v.y, v.z});
+void Player::knockBack(const engine::Collider& other) {
+    // Up and away from what hit him, never down into it: spikes he fell on throw him up clear of
+    // them, so that he lands blinking and can jump out.
+    glm::vec2 lo, hi;
+    other.bounds(lo, hi);
+    if (hi.x <= lo.x) lo = hi = glm::vec2(other.object().transform().position());
+    const glm::vec3 at = transform().position();
+    const bool onHisRight = (lo.x + hi.x) * 0.5f > at.x;
+    const bool underFeet = hi.y <= at.y + kUnderFeet;
+    const glm::vec3 v(onHisRight ? forceX : -forceX, underFeet ? kThrowUpSpeed : kKnockUpSpeed, 0.0f);
+    if (engine::CharacterMotor* motor = myCharacter.get(); motor && motor->isActiveAndEnabled()) motor->knock(v);
+    else if (engine::RigidBody* body = rig.get()) body->setVelocity(v);
+}
+
+bool Player::hurts(const engine::Object& other) {
+    if (other.compareTag("Spike")) return true;
+    if (!other.compareTag("Enemies")) return false;
+    const auto* enemy = other.getComponentInParent<enemies::EnemyBase>();
+    return !enemy || !enemy->isDeath;
+}
+
+void Player::touching(engine::Collider& other, bool on) {
+    std::erase_if(touching_, [](const engine::WeakRef<engine::Collider>& c) { return !c; });
+    if (on) {
+        touching_.emplace_back(&other);
+        return;
     }
+    auto it = std::find_if(touching_.begin(), touching_.end(), [&](const auto& c) { return c.get() == &other; });
+    if (it != touching_.end()) touching_.erase(it);
+}
+
+void Player::hitBy(engine::Collider& other) {
+    if (isDeath || IsHurt()) return;
+    const engine::Object& o = other.object();
+    const int dame = o.compareTag("Enemies") ? dameOf(o) : 1;
+    knockBack(other);
+    Death(dame);
+    if (isDeath) return;
+    hurtLeft_ = kHurtSeconds;
+    blink_.start(object());
+}
+
+void Player::onUpdate(float dt) {
+    if (!IsHurt()) return;
+    hurtLeft_ = isDeath ? 0.0f : hurtLeft_ - dt;
+    if (hurtLeft_ > 0.0f) {
+        blink_.step(hurtLeft_);
+        return;
+    }
+    hurtLeft_ = 0.0f;
+    blink_.stop();
+    // Still on the spikes (or in the bee) when the blinking ends: it bites again.
+    for (const auto& ref : touching_)
+        if (engine::Collider* c = ref.get(); c && c->isActiveAndEnabled() && hurts(c->object())) {
+            hitBy(*c);
+            break;
+        }
 }
 
 void Player::onCollisionEnter(const engine::Collision& c) {
-    if (isDeath || !c.object) return;
-    if (c.object->compareTag("Enemies")) {
-        const int dame = dameOf(*c.object);
-        knockBack(*c.object);
-        Death(dame);
-    } else if (c.object->compareTag("Spike")) {
-        knockBack(*c.object);
-        Death(1);
-    }
+    if (isDeath || !c.collider || !hurts(*c.object)) return;
+    touching(*c.collider, true);
+    hitBy(*c.collider);
 }
 
+// Leaving a hazard does not stop the jump: the knock-back has ended the jump it interrupted, and
+// a jump that leaves the spikes is the player's own, which must carry him out of the pit.
 void Player::onCollisionExit(const engine::Collision& c) {
-    if (isDeath || !c.object || !c.object->compareTag("Enemies")) return;
-    if (engine::CharacterMotor* motor = myCharacter.get()) motor->stopJump();
+    if (c.collider) touching(*c.collider, false);
 }
 
 void Player::onTriggerEnter(engine::Collider& other) {
-    if (isDeath) return;
-    engine::Object& o = other.object();
-    if (o.compareTag("Enemies")) {
-        const int dame = dameOf(o);
-        knockBack(o);
-        Death(dame);
-        if (engine::CharacterMotor* motor = myCharacter.get()) motor->stopJump();
-    } else if (o.compareTag("Spike")) {
-        knockBack(o);
-        Death(1);
-    }
+    if (isDeath || !hurts(other.object())) return;
+    touching(other, true);
+    hitBy(other);
 }
+
+void Player::onTriggerExit(engine::Collider& other) { touching(other, false); }
 
 void Player::Death(int dame) {
     if (isDeath) return;

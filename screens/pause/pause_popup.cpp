@@ -37,6 +37,7 @@ int PausePopup::PlayedLevel() const { return services::LoadSceneManager::LevelOf
 void PausePopup::SetTimeScale(float s) { engine().time().setTimeScale(s); }
 
 void PausePopup::onEnable() {
+    openedFrame_ = engine().time().frameCount();
     auto* tweens = engine::TweenManager::current();
     engine::Object* box = popup.get();
     if (box && tweens) {
@@ -89,6 +90,9 @@ void PausePopup::onStart() {
 }
 
 void PausePopup::onUpdate(float) {
+    // The press that opened the popup (a cached popup is back within the same frame) is not
+    // also the press that closes it.
+    if (engine().time().frameCount() == openedFrame_) return;
     auto* input = engine().system<engine::Input>();
     if (input && input->actionPressed(engine::Action::Pause)) CloseClick();
 }

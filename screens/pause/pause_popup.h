@@ -52,7 +52,7 @@ class PausePopup : public toolkit::BaseUIMenu {
     void onEnable() override;
     void onDisable() override;
     void onStart() override;
-    /// The pause key resumes too.
+    /// The pause key resumes too, from the frame after the popup opened.
     void onUpdate(float dt) override;
 
   private:
@@ -60,6 +60,7 @@ class PausePopup : public toolkit::BaseUIMenu {
     void OnSkipAnswer(bool earned);
 
     engine::TweenHandle opening_;
+    long long openedFrame_ = -1;
 };
 
 }  // namespace screens

@@ -105,20 +105,42 @@ INSTANTIATE_TEST_SUITE_P(Table, JumpCounts,
                          testing::Values(JumpCase{1, 2, {1, 1}}, JumpCase{2, 2, {1, 2}}, JumpCase{2, 3, {1, 2, 2}},
                                          JumpCase{3, 3, {1, 2, 3}}));
 
-TEST_F(MotorFixture, JumpHeightGrowsWithHoldTime) {
+TEST_F(MotorFixture, JumpHeightGrowsWithHoldTimeFromAHopOverOneUnit) {
     spawn({0, 0, 0});
     frames(10);
     const float tap = peakOfJump(1);
     frames(10);
-    const float medium = peakOfJump(6);
+    const float short_ = peakOfJump(4);
+    frames(10);
+    const float medium = peakOfJump(10);
     frames(10);
     const float held = peakOfJump(40);
     frames(10);
     const float heldLonger = peakOfJump(90);
-    EXPECT_GT(tap, 0.3f);
-    EXPECT_LT(tap, medium - 0.2f);
-    EXPECT_GT(held, 2.0f * tap);
+    EXPECT_GT(tap, 1.2f) << "the shortest jump still clears one unit";
+    EXPECT_NEAR(short_, tap, 0.05f);
+    EXPECT_GT(medium, tap + 0.2f);
+    EXPECT_NEAR(held, 2.45f, 0.1f) << "the long jump";
     EXPECT_NEAR(heldLonger, held, 0.05f) << "holding past the jump hold time adds nothing";
+}
+
+TEST_F(MotorFixture, ATapOfTheJumpHopsOntoAOneUnitStep) {
+    block("Step", {7, 0.5f, 0}, {10, 1}, Layers::Ground);  // its face at x = 2
+    for (int held : {1, 2, 4}) {  // 17, 33 and 67 ms
+        auto& m = spawn({0, 0, 0}, 1);
+        frames(5);
+        m.setMovementInput({1, 0});
+        ASSERT_TRUE(runUntil(1.0, [&] { return pos().x > 1.4f; }));
+        m.jump();
+        frames(held);
+        m.stopJump();
+        frames(60);
+        EXPECT_TRUE(m.isGrounded()) << held;
+        EXPECT_NEAR(pos().y, 1.0f, 0.02f) << held << " frames: on the step";
+        EXPECT_GT(pos().x, 2.5f) << held;
+        hero->destroy();
+        engine.frame();
+    }
 }
 
 TEST_F(MotorFixture, JumpPressedJustBeforeLandingHappensOnLanding) {
@@ -181,6 +203,30 @@ TEST_F(MotorFixture, KnockBackVelocityPushesTheCharacterAway) {
     EXPECT_TRUE(m.isFalling()) << "set off the ground upwards";
     frames(3);
     EXPECT_LT(m.velocity().x, -2.0f);
+}
+
+TEST_F(MotorFixture, AKnockThrowsAsHighAsItsSpeedAndEndsTheJumpInProgress) {
+    auto& m = spawn({0, 0, 0}, 1);
+    frames(10);
+    m.knock({0, 8, 0});
+    EXPECT_TRUE(m.isFalling());
+    m.jump();  // no grace after leaving the ground: a throw is no walk off an edge
+    EXPECT_EQ(m.jumpCount(), 0);
+    ASSERT_TRUE(runUntil(2.0, [&] { return m.isGrounded(); }));
+    frames(10);
+    m.jump();  // a held jump, interrupted by the hit at once
+    m.knock({-8, 12, 0});
+    float peak = 0.0f;
+    for (int i = 0; i < 120 && !(i > 5 && m.isGrounded()); ++i) {
+        engine.frame();
+        peak = std::max(peak, pos().y);
+    }
+    EXPECT_NEAR(peak, 12.0f * 12.0f / (2.0f * m.settings().gravity), 0.15f) << "no held rise on top of the throw";
+    EXPECT_LT(pos().x, -0.5f);
+    ASSERT_TRUE(m.isGrounded());
+    frames(10);
+    m.jump();
+    EXPECT_EQ(m.jumpCount(), 1) << "landed, he jumps again";
 }
 
 TEST_F(MotorFixture, StandsOnSlopesAndWalksUpThem) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "gameplay/controls/button_controller.h"
 #include "gameplay/controls/controls_canvas.h"
@@ -71,7 +72,7 @@ TEST_F(Controls, FirstFrameShowsWhatTheFrontierAllowsAndPulsesLeftRightOnLevelOn
     }
 }
 
-TEST_F(Controls, EveryReleaseStopsTheHeroAndPicturesFollowPresses) {
+TEST_F(Controls, TheLastDirectionHeldSteersAndPicturesFollowPresses) {
     build(3);
     press("leftButton", true, false);
     EXPECT_EQ(motor->movementInput(), glm::vec2(-1, 0));
@@ -79,11 +80,14 @@ TEST_F(Controls, EveryReleaseStopsTheHeroAndPicturesFollowPresses) {
     EXPECT_FLOAT_EQ(bc->iconLeft1->iconColor.a, 150.0f / 255.0f) << "the glyph follows its picture";
     press("rightButton", true, false);
     EXPECT_EQ(motor->movementInput(), glm::vec2(1, 0));
+    press("rightButton", false, true);
+    EXPECT_EQ(motor->movementInput(), glm::vec2(-1, 0)) << "left is still held";
+    press("rightButton", true, false);
     press("leftButton", false, true);
-    EXPECT_EQ(motor->movementInput(), glm::vec2(0, 0)) << "right is still held, but the last request was a stop";
-    EXPECT_EQ(bc->Direction(), glm::vec2(0, 0));
+    EXPECT_EQ(motor->movementInput(), glm::vec2(1, 0)) << "right is still held";
     EXPECT_FLOAT_EQ(alpha(bc->iconLeft), 50.0f / 255.0f);
     press("rightButton", false, true);
+    EXPECT_EQ(bc->Direction(), glm::vec2(0, 0)) << "both let go";
 
     press("jumpButton", true, false);
     e.run(0.1);
@@ -107,6 +111,52 @@ TEST_F(Controls, EveryReleaseStopsTheHeroAndPicturesFollowPresses) {
     e.frame();
     EXPECT_FALSE(lm->pullBox);
     in->keyUp("K");
+}
+
+TEST_F(Controls, KeysAndPadSteerFromWhatIsHeldWhateverTheOrderWithinAFrame) {
+    // Each step is a set of key changes ("+Left" down, "-Left" up) fed before one frame.
+    struct Case {
+        const char* what;
+        std::vector<std::vector<const char*>> steps;
+        float direction;
+    } cases[] = {
+        {"right let go as left goes down", {{"+Right"}, {"-Right", "+Left"}}, -1},
+        {"left let go as right goes down", {{"+Left"}, {"-Left", "+Right"}}, 1},
+        {"the later press wins", {{"+Left"}, {"+Right"}}, 1},
+        {"back to the one still held", {{"+Left"}, {"+Right"}, {"-Right"}}, -1},
+        {"back to the one still held, other way", {{"+Right"}, {"+Left"}, {"-Left"}}, 1},
+        {"both let go", {{"+Left"}, {"+Right"}, {"-Left", "-Right"}}, 0},
+        {"the pad's stick swapping sides", {{"+PadDPadRight"}, {"-PadDPadRight", "+PadDPadLeft"}}, -1},
+        {"keyboard and pad together", {{"+Left"}, {"+PadDPadRight"}, {"-PadDPadRight"}}, -1},
+    };
+    for (const Case& c : cases) {
+        build(3);
+        auto* in = e.system<engine::Input>();
+        for (const auto& step : c.steps) {
+            for (const char* k : step) (k[0] == '+') ? in->keyDown(k + 1) : in->keyUp(k + 1);
+            e.frame();
+        }
+        EXPECT_EQ(motor->movementInput(), glm::vec2(c.direction, 0)) << c.what;
+        in->releaseAll();
+        e.frame();
+        EXPECT_EQ(motor->movementInput(), glm::vec2(0, 0)) << c.what;
+        toolkit::EventDispatcher::ClearAllListener();
+    }
+}
+
+TEST_F(Controls, ADirectionHeldWhileTheGameStoodStillWalksWhenItGoesOn) {
+    build(3);
+    auto* in = e.system<engine::Input>();
+    e.time().setTimeScale(0.0f);  // paused
+    in->keyDown("Right");
+    e.frame();
+    EXPECT_EQ(motor->movementInput(), glm::vec2(0, 0));
+    e.time().setTimeScale(1.0f);
+    e.frame();
+    EXPECT_EQ(motor->movementInput(), glm::vec2(1, 0));
+    in->keyUp("Right");
+    e.frame();
+    EXPECT_EQ(motor->movementInput(), glm::vec2(0, 0));
 }
 
 TEST_F(Controls, ShootTutorialShowsTheButtonAndPointerBelowLevelThree) {

@@ -12,6 +12,9 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
+#include "gameplay/spirit/spirit_content.h"
+#include "gameplay/spirit/spirits.h"
 
 using namespace herotest;
 using gameplay::Player;
@@ -29,13 +32,20 @@ struct Toucher {
         o->addComponent<engine::BoxCollider>(glm::vec3(0.6f, 0.6f, 1.0f)).setTrigger(true);
         if (dame > 0) o->addComponent<enemies::EnemyBase>().dame = dame;
     }
-    void touch(engine::Engine& e, Player& p) {
-        o->transform().setPosition(p.transform().position() + glm::vec3(0.2f, 0.5f, 0));
+    void touch(engine::Engine& e, Player& p, const glm::vec3& offset = {0.2f, 0.5f, 0}) {
+        o->transform().setPosition(p.transform().position() + offset);
         e.run(0.1);
         o->transform().setPosition({0, 40, 0});
         e.run(0.1);
     }
 };
+
+/// How many of the renderers under the hero draw now.
+int drawn(const Player& p) {
+    std::vector<engine::Renderer*> all;
+    p.object().getComponentsInChildren(all);
+    return static_cast<int>(std::count_if(all.begin(), all.end(), [](engine::Renderer* r) { return r->enabled(); }));
+}
 
 TEST_F(PlayerTest, TheFirstFrameRegistersTheHeroAndFreezesHisRagdoll) {
     play(1);
@@ -80,7 +90,10 @@ TEST_F(PlayerTest, ThreeSpikeTouchesCountDownAndTheThirdKills) {
     const float x0 = p->transform().position().x;
     spike.touch(e, *p);  // the spike is on his right: he is thrown to the left
     EXPECT_LT(p->transform().position().x, x0 - 0.2f);
-    for (int i = 0; i < 2; ++i) spike.touch(e, *p);
+    for (int i = 0; i < 2; ++i) {
+        e.run(Player::kHurtSeconds);  // each after the blinking of the one before
+        spike.touch(e, *p);
+    }
     EXPECT_EQ(hearts, (std::vector<int>{3, 2, 1, 0})) << "the new hero shows his hearts, then each touch";
     EXPECT_TRUE(p->isDeath);
     // Dead: the model is a loose ragdoll that falls, the hero's body and controller stop.
@@ -100,6 +113,132 @@ TEST_F(PlayerTest, ThreeSpikeTouchesCountDownAndTheThirdKills) {
     spike.touch(e, *p);
     p->Death(3);
     EXPECT_EQ(hearts.size(), 4u);
+}
+
+TEST_F(PlayerTest, TheKnockBackThrowsHimUpAndAwayNeverDownIntoTheHazard) {
+    struct Case {
+        const char* what;
+        glm::vec3 offset;  ///< of the hazard's centre from his feet
+        float vx, vy;
+    } cases[] = {
+        {"spikes under his feet, their middle on his left", {-0.3f, -0.1f, 0}, 8.0f, Player::kThrowUpSpeed},
+        {"spikes under his feet, their middle on his right", {0.3f, -0.1f, 0}, -8.0f, Player::kThrowUpSpeed},
+        {"a hazard on his right", {0.4f, 0.5f, 0}, -8.0f, Player::kKnockUpSpeed},
+        {"a hazard on his left", {-0.4f, 0.5f, 0}, 8.0f, Player::kKnockUpSpeed},
+    };
+    for (const Case& c : cases) {
+        play(1);
+        Player* p = hero();
+        e.run(0.3);
+        engine::Object& spike = e.scenes().active().createObject("Spike");
+        spike.setTag("Spike");
+        spike.transform().setPosition(p->transform().position() + c.offset);
+        spike.addComponent<engine::BoxCollider>(glm::vec3(0.6f, 0.4f, 1.0f)).setTrigger(true);
+        e.frame();
+        e.frame();
+        ASSERT_EQ(p->heart, 2) << c.what;
+        const glm::vec3 v = p->myCharacter->velocity();
+        EXPECT_NEAR(v.x, c.vx, 1.0f) << c.what;
+        EXPECT_NEAR(v.y, c.vy, 1.0f) << c.what;
+        EXPECT_TRUE(p->myCharacter->isFalling()) << c.what;
+    }
+}
+
+TEST_F(PlayerTest, AHitLeavesHimBlinkingAndUnhurtAndStillTouchingItBitesAgain) {
+    play(1);
+    Player* p = hero();
+    e.run(0.3);
+    const int parts = drawn(*p);
+    ASSERT_GT(parts, 5);
+    std::vector<engine::Renderer*> found;
+    p->object().getComponentsInChildren(found);
+    std::vector<engine::WeakRef<engine::Renderer>> model(found.begin(), found.end());
+    Toucher spike(e.scenes().active(), "Spike");
+    spike.touch(e, *p);
+    EXPECT_EQ(p->heart, 2);
+    EXPECT_TRUE(p->IsHurt());
+    // He blinks: some frames he is gone, others whole.
+    int hidden = 0, whole = 0;
+    for (int i = 0; i < 30; ++i) {
+        e.frame();
+        const int n = drawn(*p);
+        EXPECT_TRUE(n == 0 || n == parts) << n;
+        (n == 0 ? hidden : whole) += 1;
+    }
+    EXPECT_GT(hidden, 5);
+    EXPECT_GT(whole, 5);
+    Toucher bee(e.scenes().active(), "Enemies", 1);
+    spike.touch(e, *p);
+    bee.touch(e, *p);
+    EXPECT_EQ(p->heart, 2) << "nothing hurts him while he blinks";
+    e.run(Player::kHurtSeconds);
+    EXPECT_FALSE(p->IsHurt());
+    EXPECT_EQ(drawn(*p), parts);
+
+    // Spikes he is still standing in when the blinking ends bite again, once per blinking.
+    engine::Object& bed = e.scenes().active().createObject("Spike");
+    bed.setTag("Spike");
+    bed.transform().setPosition(p->transform().position());
+    bed.addComponent<engine::BoxCollider>(glm::vec3(20.0f, 1.0f, 1.0f)).setTrigger(true);
+    e.frame();
+    e.frame();
+    EXPECT_EQ(p->heart, 1);
+    e.run(Player::kHurtSeconds * 0.9);
+    EXPECT_EQ(p->heart, 1);
+    e.run(Player::kHurtSeconds * 0.2);
+    EXPECT_EQ(p->heart, 0);
+    EXPECT_TRUE(p->isDeath);
+    for (const auto& r : model) EXPECT_TRUE(r && r->enabled()) << "the ragdoll is shown whole";
+}
+
+TEST_F(PlayerTest, TheSpiritHoversBesideHisHeadBehindHimAndNeverOverHisFace) {
+    gd().SetCurrentLevel(5);  // the spirit is given
+    play(4);
+    Player* p = hero();
+    engine::Object& spiritObj = gameplay::buildSpirit(e.scenes().active(), p->targetSpirits.get());
+    auto* spirit = spiritObj.getComponent<gameplay::Spirits>();
+    spirit->cantInsSpirit = true;  // no model needed
+    ASSERT_TRUE(spirit->enabled());
+    engine::CharacterMotor* motor = p->myCharacter.get();
+    float lowestOverHim = 10.0f;
+    auto watch = [&](double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            e.frame();
+            const glm::vec3 d = spirit->transform().position() - p->transform().position();
+            if (std::abs(d.x) < 0.45f) lowestOverHim = std::min(lowestOverHim, d.y);
+        }
+    };
+    auto settledBehind = [&](int facing, const char* what) {
+        const glm::vec3 d = spirit->transform().position() - p->transform().position();
+        EXPECT_LT(d.x * static_cast<float>(facing), -0.2f) << what << ": behind him";
+        EXPECT_GT(d.x * static_cast<float>(facing), -1.1f) << what << ": beside him";
+        EXPECT_GT(d.y, 1.0f) << what << ": above his shoulder";
+        EXPECT_LT(d.y, 1.8f) << what;
+    };
+    watch(2.0);
+    settledBehind(1, "looking right");
+    lowestOverHim = 10.0f;  // from here on: it came from wherever it was made
+    // Turns standing, running and back again: the spirit swings over his head to his back.
+    const struct {
+        float input;
+        double seconds;
+    } moves[] = {{-1, 0.15}, {0, 2.0}, {1, 1.0}, {-1, 1.0}, {1, 0.3}, {0, 2.0}, {-1, 0.1}, {0, 2.0}};
+    for (const auto& m : moves) {
+        motor->setMovementInput({m.input, 0});
+        watch(m.seconds);
+    }
+    settledBehind(-1, "looking left");
+    EXPECT_GE(lowestOverHim, 1.05f) << "over him only above his head";
+
+    // A cliff right behind him: the spirit keeps out of it, above his head.
+    const float face = p->transform().position().x + 0.5f;
+    engine::Object& cliff = e.scenes().active().createObject("Cliff");
+    cliff.setLayer(gameplay::Layers::Ground);
+    cliff.transform().setPosition({face + 1.0f, 2.0f, 0});
+    cliff.addComponent<engine::BoxCollider>(glm::vec3(2.0f, 4.0f, 1.0f));
+    watch(2.0);
+    EXPECT_LT(spirit->transform().position().x, face - 0.25f);
+    EXPECT_GE(lowestOverHim, 1.05f);
 }
 
 TEST_F(PlayerTest, AnEnemyCostsItsDameAndAHeavyHitKillsAtOnce) {

@@ -118,12 +118,16 @@ TEST_F(Paused, ThePauseKeyOpensAndResumesAndAHeldEscapeDoesNotFlicker) {
         input->keyUp(key);
         frames(1);
     };
-    tap("P");
-    EXPECT_TRUE(shown("PausePopup"));
-    seconds(0.4);
-    tap("P");
-    EXPECT_FALSE(shown("PausePopup"));
-    EXPECT_EQ(timeScale(), 1.0f);
+    // Every press toggles, also once the popup is cached, and the pad's Start does the same.
+    for (const char* key : {"P", "P", "PadStart", "P"}) {
+        tap(key);
+        EXPECT_TRUE(shown("PausePopup")) << key;
+        seconds(0.4);
+        EXPECT_EQ(timeScale(), 0.0f) << key;
+        tap(key);
+        EXPECT_FALSE(shown("PausePopup")) << key;
+        EXPECT_EQ(timeScale(), 1.0f) << key;
+    }
     tap("Escape", 30);  // half a second held: the back key repeats, the popup stays
     EXPECT_TRUE(shown("PausePopup"));
     seconds(0.4);
