@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/bounded_reader.h"
 #include "engine/core/engine.h"
 
 namespace app {
@@ -36,6 +37,22 @@ std::vector<std::string_view> words(std::string_view line) {
     return w;
 }
 
+// Seconds written as the recorder writes them: digits with an optional decimal part. Other forms
+// that a number parser would take (0x10, 1e300, inf, +5) are refused.
+bool plainSeconds(std::string_view t, double& out) {
+    std::size_t i = 0, digits = 0;
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++digits;
+    if (digits == 0) return false;
+    if (i < t.size() && t[i] == '.') {
+        std::size_t decimals = 0;
+        for (++i; i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])); ++i) ++decimals;
+        if (decimals == 0) return false;
+    }
+    if (i != t.size()) return false;
+    out = std::strtod(std::string(t).c_str(), nullptr);
+    return out <= InputReplay::kMaxSeconds;
+}
+
 }  // namespace
 
 std::string InputReplay::keyFor(engine::Action a) {
@@ -46,7 +63,11 @@ std::string InputReplay::keyFor(engine::Action a) {
 
 bool InputReplay::parse(std::string_view text, std::vector<ReplayEvent>& events, std::string& error) {
     events.clear();
-    int lineNo = 0;
+    if (text.size() > kMaxFileBytes) {
+        error = engine::BoundedReader::tooBig(text.size(), kMaxFileBytes);
+        return false;
+    }
+    int lineNo = 0, lastLine = 0;
     std::size_t pos = 0;
     while (pos <= text.size()) {
         std::size_t end = text.find('\n', pos);
@@ -64,10 +85,14 @@ bool InputReplay::parse(std::string_view text, std::vector<ReplayEvent>& events,
         }
         ReplayEvent e;
         const std::string t(w[0]);
-        char* stop = nullptr;
-        e.time = std::strtod(t.c_str(), &stop);
-        if (t.empty() || stop != t.c_str() + t.size() || !std::isfinite(e.time) || e.time < 0.0) {
-            error = at + "not a time in seconds (0 or more): " + t;
+        if (!plainSeconds(t, e.time)) {
+            error = at + "not a time in seconds (digits with an optional decimal part, at most " +
+                    std::to_string(static_cast<int>(kMaxSeconds)) + "): " + t;
+            return false;
+        }
+        if (!events.empty() && e.time < events.back().time) {
+            error = at + "the time " + t + " comes before the time of line " + std::to_string(lastLine) +
+                    "; the lines must be in the order of their times";
             return false;
         }
         const std::string verb = lower(w[1]);
@@ -83,9 +108,9 @@ bool InputReplay::parse(std::string_view text, std::vector<ReplayEvent>& events,
             return false;
         }
         events.push_back(e);
+        lastLine = lineNo;
         if (end == text.size()) break;
     }
-    std::stable_sort(events.begin(), events.end(), [](const ReplayEvent& a, const ReplayEvent& b) { return a.time < b.time; });
     return true;
 }
 

@@ -25,9 +25,15 @@ struct ReplayEvent {
 /// keys and the replay never release each other's presses.
 class InputReplay : public engine::EngineSystem {
 public:
-    /// Reads the text format: one `SECONDS down|up|press ACTION` a line, `#` starts a comment,
-    /// action names as the input names them (any letter case). Returns false with `error` naming
-    /// the line when a line is malformed. The events come back ordered by time.
+    /// The longest replay, in seconds (any level is played in a few minutes).
+    static constexpr double kMaxSeconds = 3600.0;
+    /// Bytes of a replay file: tens of thousands of lines.
+    static constexpr std::size_t kMaxFileBytes = 1u << 20;
+
+    /// Reads the text format: one `SECONDS down|up|press ACTION` a line in the order of the
+    /// times, `#` starts a comment, action names as the input names them (any letter case).
+    /// SECONDS is digits with an optional decimal part, at most kMaxSeconds. Returns false with
+    /// `error` naming the line when a line is malformed or comes before the line above it.
     static bool parse(std::string_view text, std::vector<ReplayEvent>& events, std::string& error);
     /// The text format of one event, as the recorder writes it.
     static std::string format(const ReplayEvent& e);

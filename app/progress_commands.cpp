@@ -8,6 +8,8 @@
 
 #include "app/runner.h"
 #include "data/progress/gamedata.h"
+#include "engine/core/bounded_reader.h"
+#include "adapters/json/record.h"
 #include "engine/core/engine.h"
 #include "adapters/storage/data_folder.h"
 #include "adapters/storage/preference_store.h"
@@ -64,8 +66,9 @@ bool parseInt(const std::string& s, int& out) {
 nlohmann::ordered_json recordOf(const toolkit::SaveTable& table) {
     auto text = table.get(Gamedata::kSaveKey);
     if (!text) return nullptr;
-    auto j = nlohmann::ordered_json::parse(*text, nullptr, false);
-    return j.is_discarded() ? nlohmann::ordered_json(*text) : j;
+    auto j = engine::BoundedReader::parseJson<nlohmann::ordered_json>(*text, adapters::json::kMaxRecordBytes);
+    if (j.is_discarded()) return nlohmann::ordered_json(*text);
+    return j;
 }
 
 }  // namespace

@@ -2,12 +2,11 @@
 #include "app/replay_setup.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "app/input_recorder.h"
 #include "app/input_replay.h"
 #include "app/runner.h"
+#include "engine/core/bounded_reader.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "services/boot/data_manager.h"
@@ -47,12 +46,11 @@ void addReplayCommands(Runner& runner) {
         }
         const auto path = findReplay(a[0]);
         if (path.empty()) return "replay: no file " + a[0];
-        std::ifstream f(path);
-        std::stringstream text;
-        text << f.rdbuf();
         std::vector<ReplayEvent> events;
         std::string error;
-        if (!f || !InputReplay::parse(text.str(), events, error)) return "replay " + a[0] + ": " + (f ? error : "cannot read");
+        const auto text = engine::BoundedReader::readFile(path, InputReplay::kMaxFileBytes, &error);
+        if (!text) return "replay " + a[0] + " " + error;
+        if (!InputReplay::parse(*text, events, error)) return "replay " + a[0] + ": " + error;
         replay->start(std::move(events));
         return {};
     });

@@ -102,7 +102,7 @@ class DemoPanel : public toolkit::BaseUIMenu {
     void wire(engine::Button& pulse, engine::Button& popupB, engine::Button& toast, engine::Button& fade,
               engine::Button& fly) {
         pulse.addClick([] {
-            if (data::Gamedata* gd = data::Gamedata::I()) gd->SetCoin(gd->Coin() + kPulseCoins);
+            if (data::Gamedata* gd = data::Gamedata::I()) gd->AddCoin(kPulseCoins);
             toolkit::EventDispatcher::PostEvent(toolkit::EventID::UpdateData, nullptr);
         });
         popupB.addClick([] { toolkit::CanvasManager::Push(kPopup); });
@@ -128,7 +128,7 @@ class DemoPanel : public toolkit::BaseUIMenu {
             sdk->ShowReward(*p, [](bool earned) {
                 if (auto* t = toolkit::ToastMgr::Instance()) t->Show(earned ? "Reward earned: +100" : "No reward this time");
                 if (earned)
-                    if (data::Gamedata* gd = data::Gamedata::I()) gd->SetCoin(gd->Coin() + 100);
+                    if (data::Gamedata* gd = data::Gamedata::I()) gd->AddCoin(100);
                 toolkit::EventDispatcher::PostEvent(toolkit::EventID::UpdateData, nullptr);
             }, services::RewardID::X2Reward);
         });
@@ -139,7 +139,7 @@ class DemoPanel : public toolkit::BaseUIMenu {
         if (!from) return;
         for (auto& c : coins)  // one trail at a time: its icons are still in the air
             if (c && c->object().activeSelf()) return;
-        if (data::Gamedata* gd = data::Gamedata::I()) gd->SetCoin(gd->Coin() + kTrailLength);
+        if (data::Gamedata* gd = data::Gamedata::I()) gd->AddCoin(kTrailLength);
         const glm::vec2 start = rectOn(*from).worldRect().center();
         WeakRef<DemoPanel> self(this);
         for (int i = 0; i < kTrailLength; ++i)

@@ -31,6 +31,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/bounded_reader.h"
+
 namespace adapters::json {
 
 using Json = nlohmann::ordered_json;
@@ -184,13 +186,17 @@ T fromJson(const Json& j) {
     return t;
 }
 
-/// A record from JSON text; nullopt (with the reason in `error`) when the text is not JSON or
-/// not an object.
+/// Bytes of a record text that parse() reads; records are kilobytes.
+inline constexpr std::size_t kMaxRecordBytes = 4u << 20;
+
+/// A record from JSON text; nullopt (with the reason in `error`) when the text is not JSON, is
+/// over kMaxRecordBytes or nested too deep, or is not an object.
 template <Record T>
 std::optional<T> parse(std::string_view text, std::string* error = nullptr) {
-    Json j = Json::parse(text, nullptr, false);
+    std::string why;
+    Json j = engine::BoundedReader::parseJson<Json>(text, kMaxRecordBytes, &why);
     if (j.is_discarded()) {
-        if (error) *error = "not JSON";
+        if (error) *error = why == "is not valid JSON" ? "not JSON" : "the text " + why;
         return std::nullopt;
     }
     if (!j.is_object()) {

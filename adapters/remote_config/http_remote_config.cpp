@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/remote_config/http_remote_config.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -112,8 +113,12 @@ double HttpRemoteConfig::retryAfterSeconds(std::string_view value, long long now
     if (value.empty()) return -1;
     long long secs = 0;
     auto r = std::from_chars(value.data(), value.data() + value.size(), secs);
-    if (r.ec == std::errc() && r.ptr == value.data() + value.size()) return secs < 0 ? -1.0 : static_cast<double>(secs);
-    if (auto at = httpDate(value)) return static_cast<double>(std::max(0LL, *at - nowUtcSeconds));
+    if (r.ptr == value.data() + value.size()) {
+        if (r.ec == std::errc::result_out_of_range) return value.front() == '-' ? -1.0 : kMaxThrottleSeconds;
+        if (r.ec == std::errc()) return secs < 0 ? -1.0 : std::min(static_cast<double>(secs), kMaxThrottleSeconds);
+    }
+    if (auto at = httpDate(value))
+        return std::min(static_cast<double>(std::max(0LL, *at - nowUtcSeconds)), kMaxThrottleSeconds);
     return -1;
 }
 

@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/bounded_reader.h"
+
 namespace adapters {
 
 namespace {
@@ -66,6 +68,10 @@ private:
 
 RemoteDocument RemoteDocument::parse(std::string_view text) {
     RemoteDocument doc;
+    if (std::string why = engine::BoundedReader::check(text, kMaxBytes); !why.empty()) {
+        doc.error = "the document " + why;
+        return doc;
+    }
     DocumentReader reader(doc);
     bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &reader, nlohmann::json::input_format_t::json,
                                         /*strict=*/true);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -11,6 +12,9 @@ namespace adapters {
 /// values are strings ({"appInfor_android": "{…}", "gameConfrig_android": "{…}"}). Anything
 /// else is refused as a whole, so that a broken document never replaces good values.
 struct RemoteDocument {
+    /// A bigger document is refused before it is read.
+    static constexpr std::size_t kMaxBytes = 1u << 20;
+
     bool ok = false;
     std::string error;                          ///< why it was refused, when !ok
     std::map<std::string, std::string> values;  ///< a key given twice keeps its last value

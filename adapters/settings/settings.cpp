@@ -7,11 +7,12 @@
 #include <cctype>
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <cstdint>
 
+#include "engine/core/bounded_reader.h"
 #include "engine/core/log.h"
 #include "adapters/settings/secret.h"
+#include "adapters/storage/data_folder.h"
 
 namespace adapters {
 
@@ -43,10 +44,15 @@ bool isSecretKey(const std::string& k) {
     return false;
 }
 
-// Writes `text` to `file` through a temporary file beside it and a rename.
+// Writes `text` to `file` through a temporary file beside it and a rename; the folder is flushed
+// after the rename (and a folder made for it, in its parent), so the new file survives a power loss.
 bool writeAtomically(const std::filesystem::path& file, const std::string& text, std::string& why) {
     std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
+    try {
+        DataFolder::createFolders(file.parent_path().string());
+    } catch (const std::exception& e) {
+        return why = e.what(), false;
+    }
     std::filesystem::path tmp = file;
     tmp += ".tmp";
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -71,6 +77,11 @@ bool writeAtomically(const std::filesystem::path& file, const std::string& text,
     if (ec) {
         std::filesystem::remove(tmp, ec);
         return why = "cannot replace " + file.string(), false;
+    }
+    try {
+        DataFolder::syncFolder(file.parent_path().string());
+    } catch (const std::exception& e) {
+        return why = e.what(), false;
     }
     return true;
 }
@@ -167,9 +178,12 @@ void Settings::readFrom(const Json& doc) {
     flag("fullscreen", fullscreen_);
     flag("vsync", vsync_);
     if (doc.contains("targetFps")) {
+        // Compared at full width: a value past 32 bits must not wrap into the allowed range.
         const Json& v = doc["targetFps"];
-        if (v.is_number_integer() && (v.get<int>() == -1 || (v.get<int>() >= 15 && v.get<int>() <= 1000)))
-            targetFps_ = v.get<int>();
+        const bool ok = v.is_number_unsigned()  ? v.get<std::uint64_t>() >= 15 && v.get<std::uint64_t>() <= 1000
+                        : v.is_number_integer() ? v.get<std::int64_t>() == -1
+                                                : false;
+        if (ok) targetFps_ = v.get<int>();
         else bad("targetFps", "-1 (unlimited) or a whole number from 15 to 1000");
     }
     number("musicVolume", musicVolume_, 0.0, 1.0, "a number from 0 to 1");
@@ -226,7 +240,12 @@ Json Settings::toJson() const {
 bool Settings::apply(const std::string& jsonText) {
     warnings_.clear();
     badKeys_.clear();
-    Json doc = Json::parse(jsonText, nullptr, /*allow_exceptions=*/false);
+    std::string why;
+    Json doc = engine::BoundedReader::parseJson<Json>(jsonText, kMaxFileBytes, &why);
+    if (doc.is_discarded()) {
+        warn(std::string(kFileName) + " " + why + "; the defaults are used");
+        return false;
+    }
     if (!doc.is_object()) {
         warn("the settings are not a JSON object; the defaults are used");
         return false;
@@ -255,15 +274,14 @@ void Settings::loadFile(const std::filesystem::path& folder) {
         save();
         return;
     }
-    std::ifstream in(file_, std::ios::binary);
-    std::stringstream buf;
-    buf << in.rdbuf();
-    if (!in) {
-        warn("cannot read " + file_.string() + "; the defaults are used");
+    std::string why;
+    const std::optional<std::string> text = engine::BoundedReader::readFile(file_, kMaxFileBytes, &why);
+    if (!text) {
+        warn(file_.string() + " " + why + "; the defaults are used");
         file_.clear();  // never overwrite what could not be read
         return;
     }
-    if (!apply(buf.str())) {
+    if (!apply(*text)) {
         file_.clear();  // keep the user's broken file for them to mend; run on defaults
         return;
     }

@@ -21,14 +21,17 @@ namespace adapters {
 /// per installation, none is built in). Later starts read it: keys the game does not know are
 /// kept, keys that are missing are added, and a value of the wrong type or out of range is
 /// replaced in memory by its default with a warning (the file keeps what the user wrote). A file
-/// that is not JSON at all is left alone and the defaults are used. Files are replaced through a
-/// temporary file and a rename, so a crash never leaves half a file.
+/// that is not JSON at all, or is too big or too deeply nested, is left alone and the defaults
+/// are used. Files are replaced through a temporary file and a rename, and the folder is flushed,
+/// so a crash or a power loss never leaves half a file.
 ///
 /// Secrets (the ad SDK key, the ad-unit ids, the attribution tokens) are never logged; masked() prints the
 /// settings with them hidden.
 class Settings : public engine::EngineSystem {
 public:
     static constexpr const char* kFileName = "settings.json";
+    /// A bigger file is refused (the defaults are used and the file is left alone).
+    static constexpr std::size_t kMaxFileBytes = 1u << 20;
 
     /// In-memory defaults; no file (the test double is a Settings built this way).
     Settings();

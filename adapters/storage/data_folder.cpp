@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <mutex>
 
+#include "engine/core/bounded_reader.h"
 #include "adapters/storage/storage_error.h"
 
 namespace adapters {
@@ -91,13 +92,17 @@ bool DataFolder::exists(std::string_view name) {
     return ::stat(file(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-std::vector<std::uint8_t> DataFolder::readAll(std::string_view name) {
+std::vector<std::uint8_t> DataFolder::readAll(std::string_view name, std::size_t maxBytes) {
     const std::string f = file(name);
     Fd in{::open(f.c_str(), O_RDONLY | O_CLOEXEC)};
     if (in.fd < 0) fail("cannot open", f, errno);
     std::vector<std::uint8_t> out;
     struct stat st {};
-    if (::fstat(in.fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
+    if (::fstat(in.fd, &st) == 0 && st.st_size > 0) {
+        if (static_cast<unsigned long long>(st.st_size) > maxBytes)
+            throw StorageError("\"" + f + "\" " + engine::BoundedReader::tooBig(st.st_size, maxBytes));
+        out.reserve(static_cast<std::size_t>(st.st_size));
+    }
     std::uint8_t buf[8192];
     while (true) {
         ssize_t n = ::read(in.fd, buf, sizeof buf);
@@ -106,15 +111,32 @@ std::vector<std::uint8_t> DataFolder::readAll(std::string_view name) {
             fail("cannot read", f, errno);
         }
         if (n == 0) break;
+        if (out.size() + static_cast<std::size_t>(n) > maxBytes)  // it grew while being read
+            throw StorageError("\"" + f + "\" " + engine::BoundedReader::tooBig(out.size() + n, maxBytes));
         out.insert(out.end(), buf, buf + n);
     }
     return out;
 }
 
 void DataFolder::ensureExists() {
+    createFolders(path());
+}
+
+void DataFolder::createFolders(const std::string& dir) {
+    namespace fs = std::filesystem;
     std::error_code ec;
-    std::filesystem::create_directories(path(), ec);
-    if (ec) throw StorageError("cannot create the data folder \"" + path() + "\": " + ec.message());
+    if (fs::is_directory(dir, ec)) return;
+    // From the outermost missing folder inwards: each new folder is an entry of its parent.
+    std::vector<fs::path> missing;
+    for (fs::path p = fs::absolute(dir, ec); !p.empty() && !fs::exists(p, ec); p = p.parent_path()) {
+        missing.push_back(p);
+        if (p == p.parent_path()) break;
+    }
+    if (missing.empty()) throw StorageError("cannot create the folder \"" + dir + "\": a file of that name is there");
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        if (::mkdir(it->c_str(), 0755) != 0 && errno != EEXIST) fail("cannot create the folder", it->string(), errno);
+        syncPath(it->parent_path().string());
+    }
 }
 
 void DataFolder::writeAll(std::string_view name, std::string_view text) {
@@ -180,6 +202,10 @@ void DataFolder::rename(std::string_view from, std::string_view to) {
 
 void DataFolder::syncFolder() {
     syncPath(path());
+}
+
+void DataFolder::syncFolder(const std::string& dir) {
+    syncPath(dir);
 }
 
 }  // namespace adapters

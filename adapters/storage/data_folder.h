@@ -25,7 +25,8 @@ class DataFolder {
     static std::string file(std::string_view name);
 
     static bool exists(std::string_view name);
-    static std::vector<std::uint8_t> readAll(std::string_view name);
+    /// The whole file; a file bigger than `maxBytes` is refused from its size, unread.
+    static std::vector<std::uint8_t> readAll(std::string_view name, std::size_t maxBytes = SIZE_MAX);
     /// Replaces the file's whole content so that a crash at any moment leaves either the old or
     /// the new content: the bytes go to a temporary file beside it, which is flushed to the disk
     /// and then renamed over the file. Creates the folder when it is missing.
@@ -40,8 +41,13 @@ class DataFolder {
     static void rename(std::string_view from, std::string_view to);
     /// Makes the latest renames and deletions in the folder durable.
     static void syncFolder();
+    /// The same for any folder (a path, not a name in the data folder).
+    static void syncFolder(const std::string& dir);
     /// Creates the folder (and its parents) when missing.
     static void ensureExists();
+    /// Creates `dir` and its missing parents, each made durable in its own parent, so that a
+    /// power loss cannot take away a folder whose files were flushed.
+    static void createFolders(const std::string& dir);
 
     /// Name of the temporary file writeAll uses for `name`.
     static std::string tempName(std::string_view name);

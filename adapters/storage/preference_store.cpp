@@ -4,6 +4,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/bounded_reader.h"
 #include "engine/core/log.h"
 #include "adapters/storage/data_folder.h"
 #include "adapters/storage/storage_error.h"
@@ -19,8 +20,11 @@ void PreferenceStore::load() {
     values_.clear();
     if (!DataFolder::exists(kFileName)) return;
     try {
-        auto bytes = DataFolder::readAll(kFileName);
-        auto j = nlohmann::json::parse(bytes.begin(), bytes.end());
+        auto bytes = DataFolder::readAll(kFileName, kMaxFileBytes);
+        std::string why;
+        auto j = engine::BoundedReader::parseJson(
+            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), kMaxFileBytes, &why);
+        if (j.is_discarded()) throw StorageError(why);
         if (!j.is_object()) throw StorageError("not a JSON object");
         for (const auto& [k, v] : j.items()) {
             if (!v.is_number_integer()) continue;

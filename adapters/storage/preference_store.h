@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@ namespace adapters {
 class PreferenceStore {
   public:
     static constexpr const char* kFileName = "preferences.json";
+    /// A bigger file is not read (the preferences start empty).
+    static constexpr std::size_t kMaxFileBytes = 1u << 20;
 
     static PreferenceStore& instance();
 

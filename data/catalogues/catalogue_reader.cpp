@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "data/catalogues/catalogue_reader.h"
 
+#include "engine/core/bounded_reader.h"
+
 namespace data {
 
 void CatalogueReader::fail(const char* field, const std::string& problem) const {
@@ -42,6 +44,8 @@ int CatalogueReader::enumeration(const char* field, std::initializer_list<const 
 }
 
 nlohmann::json CatalogueReader::parse(const std::string& file, const std::string& text) {
+    if (std::string why = engine::BoundedReader::check(text, kMaxFileBytes); !why.empty())
+        throw CatalogueError(file + " " + why);
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {

@@ -27,6 +27,9 @@ public:
     const nlohmann::json& raw(const char* field) const;
     [[noreturn]] void fail(const char* field, const std::string& problem) const;
 
+    /// Bytes of a catalogue file; the shipped ones are a few kilobytes.
+    static constexpr std::size_t kMaxFileBytes = 1u << 20;
+
     /// Parses a catalogue file's text and returns its array member `arrayName`.
     static const nlohmann::json& array(const std::string& file, const nlohmann::json& doc, const char* arrayName);
     static nlohmann::json parse(const std::string& file, const std::string& text);

@@ -2,6 +2,7 @@
 #include "data/progress/gamedata.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "toolkit/save/save_game_manager.h"
@@ -49,6 +50,11 @@ void Gamedata::RegisterSaveData() {
 void Gamedata::Save() {
     SetDataChanged(true);
     toolkit::SaveGameManager::I().Save(true, true, true);
+}
+
+int Gamedata::AddSaturated(int a, int b) {
+    const long long sum = static_cast<long long>(a) + b;
+    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void Gamedata::SetCurrentLevel(int v) {

@@ -70,6 +70,13 @@ class Gamedata : public toolkit::ManualSingletonMono<Gamedata>, public toolkit::
     SQ_GAMEDATA_PROPERTY(int, AdsGiftCount, adsGiftCount)
 #undef SQ_GAMEDATA_PROPERTY
 
+    /// Adds to the coins or the lives and saves; the sum stops at the ends of the integer range
+    /// instead of wrapping (a huge remote reward never makes the balance negative).
+    void AddCoin(int n) { SetCoin(AddSaturated(data_.coin, n)); }
+    void AddLife(int n) { SetLife(AddSaturated(data_.life, n)); }
+    /// a + b, held to the range of int.
+    static int AddSaturated(int a, int b);
+
     int CurrentLevel() const {
         return data_.currentLevel;
     }

@@ -23,7 +23,7 @@ int EffectCoinEnemyKill::Reward() {
 
 void EffectCoinEnemyKill::onEnable() {
     const int reward = Reward();
-    gameplay::GameManager::coinCollect += reward;
+    gameplay::GameManager::AddCoins(reward);
     engine::TextRenderer* t = text.get();
     if (t) {
         t->text = std::string("+").append(std::to_string(reward));

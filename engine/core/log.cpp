@@ -14,7 +14,7 @@ namespace {
 struct LogState {
     std::mutex mutex;
     std::deque<Log::Line> lines;
-    std::atomic<bool> enabled{true};
+    std::atomic<bool> info{true};
     std::atomic<bool> console{true};
     std::shared_ptr<spdlog::logger> logger;
 
@@ -34,7 +34,7 @@ LogState& state() {
 
 void Log::write(Level level, std::string_view text) {
     LogState& s = state();
-    if (!s.enabled) return;
+    if (level == Level::Info && !s.info) return;
     if (s.console) {
         switch (level) {
             case Level::Info: s.logger->info(text); break;
@@ -47,8 +47,8 @@ void Log::write(Level level, std::string_view text) {
     if (s.lines.size() > kMaxLines) s.lines.pop_front();
 }
 
-void Log::setEnabled(bool on) { state().enabled = on; }
-bool Log::enabled() { return state().enabled; }
+void Log::setInfoEnabled(bool on) { state().info = on; }
+bool Log::infoEnabled() { return state().info; }
 void Log::setConsole(bool on) { state().console = on; }
 
 std::vector<Log::Line> Log::lines() {

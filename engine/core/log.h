@@ -7,8 +7,9 @@
 
 namespace engine {
 
-/// The debug log: three levels, a switch, a console sink (spdlog) and an in-memory record of
-/// recent lines that tests and the automation runner read. Safe to call from any thread.
+/// The debug log: three levels, a switch for the info lines, a console sink (spdlog) and an
+/// in-memory record of recent lines that tests and the automation runner read. Safe to call from
+/// any thread.
 class Log {
 public:
     enum class Level { Info, Warning, Error };
@@ -22,9 +23,10 @@ public:
     static void error(std::string_view text) { write(Level::Error, text); }
     static void write(Level level, std::string_view text);
 
-    /// Switches the whole log on or off (off: nothing is written or recorded).
-    static void setEnabled(bool on);
-    static bool enabled();
+    /// Switches the info lines on or off (off: they are neither written nor recorded). Warnings
+    /// and errors are always written: a failed save must be seen whatever the switch says.
+    static void setInfoEnabled(bool on);
+    static bool infoEnabled();
     /// Console output on or off (the in-memory record stays); tests keep the console quiet.
     static void setConsole(bool on);
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/bounded_reader.h"
+
 namespace engine {
 
 namespace {
@@ -15,6 +17,13 @@ constexpr double kMaxCoordinate = 1e7;
 struct Bad : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// A map or tileset text within the size and nesting limits, parsed.
+json parseBounded(const std::string& text, const std::string& where) {
+    if (std::string why = BoundedReader::check(text, TileMapParser::kMaxFileBytes); !why.empty())
+        throw Bad(where + " " + why);
+    return json::parse(text);
+}
 
 const json& member(const json& j, const char* key, const std::string& where) {
     auto it = j.find(key);
@@ -124,6 +133,27 @@ TiledTileset tileset(const json& j, const std::string& where) {
     return t;
 }
 
+// Every tile of a layer comes from one of the map's tilesets and lies within it: a tile that
+// does not would silently be left out of the level.
+void checkTiles(const TileMap& m, const TiledTileLayer& layer, const std::string& where) {
+    for (std::size_t i = 0; i < layer.gids.size(); ++i) {
+        const std::uint32_t gid = layer.gids[i];
+        if (gid == 0) continue;
+        const TiledTileset* ts = nullptr;
+        for (const auto& s : m.tilesets)
+            if (s.firstGid <= gid && (!ts || s.firstGid > ts->firstGid)) ts = &s;
+        if (ts && gid - ts->firstGid < static_cast<std::uint32_t>(ts->tileCount)) continue;
+        const std::size_t w = static_cast<std::size_t>(layer.width);
+        std::string at = where + ": the tile at column " + std::to_string(i % w) + ", row " + std::to_string(i / w) +
+                         " has id " + std::to_string(gid);
+        if (!ts) throw Bad(at + ", which no tileset of the map holds");
+        const std::string name = "tileset \"" + (ts->source.empty() ? ts->name : ts->source) + "\"";
+        if (ts->tileCount == 0) throw Bad(at + ", but " + name + " has no tiles");
+        throw Bad(at + ", beyond " + name + " (ids " + std::to_string(ts->firstGid) + " to " +
+                  std::to_string(ts->firstGid + ts->tileCount - 1) + ")");
+    }
+}
+
 }  // namespace
 
 const TiledProperty* TiledObject::property(const std::string& n) const {
@@ -169,8 +199,8 @@ const TiledObject* TileMap::objectById(int id) const {
 std::optional<TileMap> TileMapParser::parse(const std::string& textIn, const std::string& mapName, std::string& error,
                                             const TilesetReader& readTileset) {
     try {
-        json j = json::parse(textIn);
         const std::string& where = mapName;
+        json j = parseBounded(textIn, where);
         if (!j.is_object()) throw Bad(where + ": not a map object");
         if (text(j, "orientation", where) != "orthogonal") throw Bad(where + ": only orthogonal maps are supported");
         if (j.value("infinite", false)) throw Bad(where + ": infinite maps are not supported");
@@ -192,7 +222,7 @@ std::optional<TileMap> TileMapParser::parse(const std::string& textIn, const std
                     std::string tw = where + ": tileset \"" + source + "\"";
                     std::optional<std::string> body = readTileset ? readTileset(source) : std::nullopt;
                     if (!body) throw Bad(tw + " cannot be read");
-                    t = tileset(json::parse(*body), tw);
+                    t = tileset(parseBounded(*body, tw), tw);
                 } else {
                     t = tileset(ts, where + ": tileset");
                 }
@@ -203,6 +233,13 @@ std::optional<TileMap> TileMapParser::parse(const std::string& textIn, const std
         }
         const json& layers = member(j, "layers", where);
         if (!layers.is_array()) throw Bad(where + ": \"layers\" must be an array");
+        std::size_t objectCount = 0;
+        for (const json& l : layers)
+            if (auto it = l.is_object() ? l.find("objects") : l.end(); it != l.end() && it->is_array())
+                objectCount += it->size();
+        if (objectCount > kMaxObjects)
+            throw Bad(where + ": " + std::to_string(objectCount) + " objects, more than the " +
+                      std::to_string(kMaxObjects) + " a map may have");
         for (const json& l : layers) {
             if (!l.is_object()) throw Bad(where + ": a layer must be an object");
             std::string type = text(l, "type", where, true);
@@ -224,6 +261,7 @@ std::optional<TileMap> TileMapParser::parse(const std::string& textIn, const std
                         throw Bad(lw + ": a tile must be a whole number >= 0");
                     t.gids.push_back(static_cast<std::uint32_t>(g.get<std::uint64_t>()) & kFlipMask);
                 }
+                checkTiles(m, t, lw);
                 t.properties = properties(l, lw);
                 m.tileLayers.push_back(std::move(t));
             } else if (type == "objectgroup") {

@@ -84,6 +84,11 @@ public:
     using TilesetReader = std::function<std::optional<std::string>(const std::string& source)>;
 
     static constexpr int kMaxTiles = 4096;  ///< per side
+    /// Objects in all layers together: forty times the fullest level, and few enough that the
+    /// physics stays quick even when every object overlaps every other one.
+    static constexpr std::size_t kMaxObjects = 2000;
+    /// Bytes of a map or tileset file; the biggest level is a few tens of kilobytes.
+    static constexpr std::size_t kMaxFileBytes = 16u << 20;
 
     /// Parses `text`; on failure returns nullopt and sets `error` to one line.
     static std::optional<TileMap> parse(const std::string& text, const std::string& mapName, std::string& error,

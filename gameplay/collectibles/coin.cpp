@@ -42,7 +42,7 @@ void Coin::onTriggerEnter(engine::Collider& other) {
     // A hero with several colliders may touch it twice in one step: only the first one counts.
     if (!other.object().compareTag("Player") || !object().activeInHierarchy()) return;
     if (auto* audio = toolkit::AudioManager::Instance()) audio->Shot("collectCoin");
-    GameManager::coinCollect += kValue;
+    GameManager::AddCoins(kValue);
     if (auto* content = toolkit::ContentMgr::Instance())
         content->GetItem("coinEffect", transform().position(), glm::quat(1, 0, 0, 0));
     object().setActive(false);

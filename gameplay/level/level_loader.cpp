@@ -2,12 +2,11 @@
 #include "gameplay/level/level_loader.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "gameplay/level/level_terrain.h"
 #include "gameplay/level/map_shape.h"
+#include "engine/core/bounded_reader.h"
 #include "engine/core/build_scope.h"
 #include "engine/core/engine.h"
 #include "engine/physics/box_collider.h"
@@ -192,27 +191,41 @@ bool LevelLoader::build(engine::Scene& scene, const TileMap& map, const engine::
     return true;
 }
 
+std::string LevelLoader::checkStart(const TileMap& map) {
+    std::vector<int> starts;
+    for (const auto& layer : map.objectLayers)
+        for (const auto& o : layer.objects)
+            if (o.type == kStartClass) starts.push_back(o.id);
+    if (starts.empty()) return map.name + ": no start point (an object of class " + kStartClass + ")";
+    if (starts.size() == 1) return {};
+    std::string ids;
+    for (std::size_t i = 0; i < starts.size(); ++i)
+        ids += (i == 0 ? "" : i + 1 == starts.size() ? " and " : ", ") + std::to_string(starts[i]);
+    return map.name + ": " + std::to_string(starts.size()) + " start points (objects " + ids + "); a level has one";
+}
+
 bool LevelLoader::buildFile(engine::Scene& scene, const std::string& folder, const std::string& name,
                             const engine::ComponentClasses& classes, std::string& error) {
-    auto readFile = [](const std::string& path) -> std::optional<std::string> {
-        std::ifstream f(path);
-        if (!f) return std::nullopt;
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
+    auto readFile = [](const std::string& path, std::string& why) {
+        return engine::BoundedReader::readFile(path, engine::TileMapParser::kMaxFileBytes, &why);
     };
-    std::string file = name + ".tmj";
-    auto text = readFile(folder + "/" + file);
+    std::string file = name + ".tmj", why;
+    auto text = readFile(folder + "/" + file, why);
     if (!text) {
-        error = file + ": cannot be read from " + folder;
+        error = file + " in " + folder + " " + why;
         return false;
     }
     auto map = engine::TileMapParser::parse(*text, file, error, [&](const std::string& src) {
         // Only tilesets inside the levels folder: a source never reaches out of it.
         if (src.find("..") != std::string::npos || (!src.empty() && src[0] == '/')) return std::optional<std::string>();
-        return readFile(folder + "/" + src);
+        return readFile(folder + "/" + src, why);
     });
-    return map && build(scene, *map, classes, error);
+    if (!map) {
+        if (!why.empty()) error += " (it " + why + ")";
+        return false;
+    }
+    if (error = checkStart(*map); !error.empty()) return false;
+    return build(scene, *map, classes, error);
 }
 
 }  // namespace gameplay

@@ -25,7 +25,13 @@ class LevelLoader {
 public:
     static bool build(engine::Scene& scene, const engine::TileMap& map, const engine::ComponentClasses& classes,
                       std::string& error);
-    /// Reads assets/levels/<name>.tmj (tilesets beside it in tilesets/) and builds it.
+    /// The class of the object where the hero starts.
+    static constexpr const char* kStartClass = "StartPoint";
+    /// Why a level map cannot be played from its start ("Level_3.tmj: no start point …", or two
+    /// of them), or "" when it has exactly one start point.
+    static std::string checkStart(const engine::TileMap& map);
+    /// Reads assets/levels/<name>.tmj (tilesets beside it in tilesets/) and builds it, when it has
+    /// one start point.
     static bool buildFile(engine::Scene& scene, const std::string& levelsFolder, const std::string& name,
                           const engine::ComponentClasses& classes, std::string& error);
     /// Map pixels (y down) to world units (y up).

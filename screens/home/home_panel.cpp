@@ -155,7 +155,7 @@ void HomePanel::Init() {
             pulse_ = tweens->scale(b->object(), glm::vec3(1.05f), 0.5f).loops(-1, engine::LoopType::Yoyo);
         }
 
-    if (gd) gd->SetCoin(gd->Coin() + coins);  // saves
+    if (gd) gd->AddCoin(coins);  // saves
     invoke(kShowCoinSeconds, [self] {
         if (HomePanel* h = self.get()) h->ShowCoinCollect();
     });
@@ -267,7 +267,7 @@ void HomePanel::GrantCoins() {
     const int reward = config().coinReward;
     setActive(coinCollect, true);
     setText(coinWinText, plus(reward));
-    if (data::Gamedata* gd = data::Gamedata::I()) gd->SetCoin(gd->Coin() + reward);
+    if (data::Gamedata* gd = data::Gamedata::I()) gd->AddCoin(reward);
     StartCoinTrail();
 }
 
@@ -275,14 +275,14 @@ void HomePanel::GrantLives() {
     const int reward = config().lifeReward;
     setActive(lifeCollect, true);
     setText(lifeGetText, plus(reward));
-    if (data::Gamedata* gd = data::Gamedata::I()) gd->SetLife(gd->Life() + reward);
+    if (data::Gamedata* gd = data::Gamedata::I()) gd->AddLife(reward);
     StartLifeTrail();
 }
 
 void HomePanel::GrantDoubleCoins() {
     const int coins = gameplay::GameManager::coinCollect;
     setText(coinWinText, plus(coins));
-    if (data::Gamedata* gd = data::Gamedata::I()) gd->SetCoin(gd->Coin() + coins);
+    if (data::Gamedata* gd = data::Gamedata::I()) gd->AddCoin(coins);
     setActive(coinCollect, true);
     pulse_.kill(false);
     setActive(doubleCoinButton, false);

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "data/catalogues/catalogue_reader.h"
+#include "engine/core/bounded_reader.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 
@@ -18,11 +19,10 @@ namespace services {
 namespace {
 
 std::string readCatalogue(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw data::CatalogueError(file.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string why;
+    auto text = engine::BoundedReader::readFile(file, data::CatalogueReader::kMaxFileBytes, &why);
+    if (!text) throw data::CatalogueError(file.string() + " " + why);
+    return *text;
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace services {
 /// the field names.
 struct AppInform {
     bool IsTest = false;         ///< ad SDK verbose logging and its debugger once it is up
-    bool IsEnableDebug = false;  ///< the debug log on or off once the records are parsed
+    bool IsEnableDebug = false;  ///< the info lines of the log on or off once the records are parsed
     int versionCode = 0;
     std::string whatNewVersion;
     std::string BundleId;

@@ -139,7 +139,7 @@ void SDK::InitAPI() {
         ParseRecord(GetKeyGameConfig(), valueConfrig);  // on failure the scene's record stays
     }
     parsed_ = true;
-    engine::Log::setEnabled(appInform.IsEnableDebug);
+    engine::Log::setInfoEnabled(appInform.IsEnableDebug);
     InitAds();
 }
 

@@ -53,7 +53,7 @@ struct ShellFixture : testing::Test {
     }
     void TearDown() override {
         e.reset();
-        engine::Log::setEnabled(true);
+        engine::Log::setInfoEnabled(true);
         services::SDK::OnFetchCompleted().clear();
         services::SDK::IsShowingAdsReturn = false;
         services::LoadSceneManager::isWin = false;

@@ -33,7 +33,8 @@ class JsonHelper {
 
   private:
     static std::vector<T> member(std::string_view text, const char* name) {
-        adapters::json::Json j = adapters::json::Json::parse(text, nullptr, false);
+        adapters::json::Json j =
+            engine::BoundedReader::parseJson<adapters::json::Json>(text, adapters::json::kMaxRecordBytes);
         std::vector<T> out;
         if (j.is_discarded() || !j.is_object()) {
             logBad(name);

@@ -94,7 +94,7 @@ bool SaveGameManager::SaveToFile(const std::string& fileName, std::vector<std::u
 SaveGameManager::FileState SaveGameManager::ReadSaveFile(const std::string& fileName) {
     if (!DataFolder::exists(fileName)) return {};
     try {
-        return DecodeSaveBytes(DataFolder::readAll(fileName));
+        return DecodeSaveBytes(DataFolder::readAll(fileName, SaveTable::kMaxBytes));
     } catch (const std::exception& e) {
         FileState s;
         s.status = FileState::Status::Damaged;
@@ -171,9 +171,9 @@ void SaveGameManager::loadGroup(Group& g, const std::string& fileName) {
 bool SaveGameManager::LoadFromFile(const std::string& fileName, std::vector<std::uint8_t>& data, bool) {
     try {
         if (DataFolder::exists(fileName))
-            data = DataFolder::readAll(fileName);
+            data = DataFolder::readAll(fileName, SaveTable::kMaxBytes);
         else if (DataFolder::exists(backupOf(fileName)))
-            data = DataFolder::readAll(backupOf(fileName));
+            data = DataFolder::readAll(backupOf(fileName), SaveTable::kMaxBytes);
         else
             return false;
         SimpleEncrypt(data);

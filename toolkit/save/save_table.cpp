@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/bounded_reader.h"
+
 namespace toolkit {
 
 void SaveTable::put(std::string name, std::string text) {
@@ -36,12 +38,13 @@ std::string SaveTable::serialize() const {
 }
 
 std::optional<SaveTable> SaveTable::parse(std::string_view text, std::string* error) {
-    auto fail = [error](const char* why) -> std::optional<SaveTable> {
-        if (error) *error = why;
+    auto fail = [error](std::string why) -> std::optional<SaveTable> {
+        if (error) *error = std::move(why);
         return std::nullopt;
     };
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded()) return fail("not JSON");
+    std::string why;
+    nlohmann::json j = engine::BoundedReader::parseJson(text, kMaxBytes, &why);
+    if (j.is_discarded()) return fail(why == "is not valid JSON" ? "not JSON" : "the table " + why);
     if (!j.is_object()) return fail("not a JSON object");
     auto keys = j.find("_keys");
     auto values = j.find("_values");

@@ -99,6 +99,16 @@ TEST(JsonRecord, TextThatIsNotAnObjectGivesNothing) {
     }
 }
 
+TEST(JsonRecord, TooDeepOrTooBigTextGivesNothingWithTheReason) {
+    const std::string deep = R"({"level":3,"x":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const std::string big = R"({"level":3})" + std::string(adapters::json::kMaxRecordBytes, ' ');
+    std::string why;
+    EXPECT_FALSE(adapters::json::parse<Sample>(deep, &why));
+    EXPECT_EQ(why, "the text is nested more than 64 levels deep");
+    EXPECT_FALSE(adapters::json::parse<Sample>(big, &why));
+    EXPECT_EQ(why, "the text is " + std::to_string(big.size()) + " bytes, more than the 4194304 allowed");
+}
+
 TEST(JsonRecord, RoundTripKeepsEveryField) {
     Sample s;
     s.flag = false, s.level = -40, s.speed = 0.25f, s.name = "ü \"q\"", s.kind = Kind::A;

@@ -158,13 +158,29 @@ TEST_F(RemoteConfigFixture, TooManyRequestsThrottlesUntilRetryAfterWithoutAsking
     EXPECT_EQ(hits.load(), 2);
 }
 
+TEST_F(RemoteConfigFixture, AHugeRetryAfterThrottlesForTheLongestAllowedTimeOnly) {
+    // Added to the clock as it came, the largest 64-bit number overflowed and left no throttle.
+    status = 429;
+    retryAfter = "9223372036854775807";
+    EXPECT_EQ(fetchAndActivate(), FetchOutcome::Faulted);
+    EXPECT_EQ(svc->lastFetchStatus().reason, FetchStatus::Reason::Throttled);
+    EXPECT_EQ(svc->lastFetchStatus().throttledUntil.iso().substr(0, 16), "2026-05-02T12:00");
+    status = 200;
+    EXPECT_EQ(fetchAndActivate(), FetchOutcome::Faulted) << "still throttled";
+    EXPECT_EQ(hits.load(), 1);
+}
+
 TEST(RetryAfter, ReadsSecondsOrAnHttpDate) {
     long long now = DateTime{2015, 10, 21, 7, 27, 0}.epochSeconds();
     EXPECT_EQ(HttpRemoteConfig::retryAfterSeconds("30", now), 30);
     EXPECT_EQ(HttpRemoteConfig::retryAfterSeconds(" 0 ", now), 0);
     EXPECT_EQ(HttpRemoteConfig::retryAfterSeconds("Wed, 21 Oct 2015 07:28:00 GMT", now), 60);
     EXPECT_EQ(HttpRemoteConfig::retryAfterSeconds("Wed, 21 Oct 2015 07:00:00 GMT", now), 0) << "a past date";
-    for (const char* bad : {"", "-5", "soon", "Wed, 21 Foo 2015 07:28:00 GMT", "Wed, 21 Oct 2015 07:28:00"})
+    const double most = HttpRemoteConfig::kMaxThrottleSeconds;
+    for (const char* huge : {"9223372036854775807", "99999999999999999999999", "Fri, 31 Dec 9999 23:59:59 GMT"})
+        EXPECT_EQ(HttpRemoteConfig::retryAfterSeconds(huge, now), most) << huge;
+    for (const char* bad : {"", "-5", "-99999999999999999999999", "soon", "Wed, 21 Foo 2015 07:28:00 GMT",
+                            "Wed, 21 Oct 2015 07:28:00"})
         EXPECT_LT(HttpRemoteConfig::retryAfterSeconds(bad, now), 0) << bad;
 }
 
@@ -189,6 +205,12 @@ TEST(RemoteDocument, KeepsOnlyAFlatObjectOfStrings) {
     for (const char* bad : {"", "null", "\"x\"", "{\"a\":\"1\"} trailing", "{\"a\":[\"1\"]}", "{\"a\":null}",
                             "{\"a\":\"1\",}", "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})
         EXPECT_FALSE(RemoteDocument::parse(bad).ok) << bad;
+    auto deep = RemoteDocument::parse(R"({"a":"1","b":)" + std::string(100000, '[') + std::string(100000, ']') + "}");
+    EXPECT_FALSE(deep.ok);
+    EXPECT_EQ(deep.error, "the document is nested more than 64 levels deep");
+    auto big = RemoteDocument::parse(R"({"a":"1"})" + std::string(RemoteDocument::kMaxBytes, ' '));
+    EXPECT_FALSE(big.ok);
+    EXPECT_NE(big.error.find("bytes, more than the 1048576 allowed"), std::string::npos) << big.error;
 }
 
 TEST(FakeRemoteConfig, ServesScriptedOutcomesInALaterFrame) {

@@ -13,6 +13,7 @@
 
 #include "engine/core/log.h"
 #include "adapters/settings/settings.h"
+#include "tests/support/fsync_log.h"
 
 using namespace engine;
 using namespace adapters;
@@ -102,6 +103,58 @@ TEST_F(SettingsFixture, AFileThatIsNotJsonIsLeftAloneAndTheDefaultsAreUsed) {
     EXPECT_FALSE(s->save());
     EXPECT_EQ(read(), "{ this is not json");
     EXPECT_DOUBLE_EQ(s->adFillRate(), 0.9);
+}
+
+TEST_F(SettingsFixture, TooBigOrTooDeepFilesAreLeftAloneAndTheDefaultsAreUsed) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string warning;
+    };
+    // Copying a file nested this deep overflowed the stack at every start.
+    const std::string deep = R"({"musicVolume":0.25,"x":)" + std::string(60000, '[') + std::string(60000, ']') + "}";
+    const std::string big = R"({"musicVolume":0.25})" + std::string(Settings::kMaxFileBytes, ' ');
+    const Case cases[] = {
+        {"deep", deep, "settings: settings.json is nested more than 64 levels deep; the defaults are used"},
+        {"big", big, "settings: " + file().string() + " is " + std::to_string(big.size()) +
+                         " bytes, more than the 1048576 allowed; the defaults are used"},
+    };
+    for (const Case& c : cases) {
+        write(c.text);
+        Log::clearLines();
+        auto s = Settings::load(dir);
+        EXPECT_DOUBLE_EQ(s->musicVolume(), 1.0) << c.what;
+        EXPECT_EQ(Log::count(Log::Level::Warning, c.warning), 1) << c.what;
+        EXPECT_FALSE(s->save()) << c.what;
+        EXPECT_EQ(read(), c.text) << c.what;
+    }
+}
+
+TEST_F(SettingsFixture, TargetFpsPastThirtyTwoBitsIsRefusedInsteadOfWrapping) {
+    // 4294967356 is 2^32 + 60 and 18446744073709551615 is -1 in 64 bits: both used to pass.
+    for (const char* v : {"4294967356", "18446744073709551615", "-4294967297", "1e12"}) {
+        write(std::string(R"({"targetFps":)") + v + "}");
+        auto s = Settings::load(dir);
+        EXPECT_EQ(s->targetFps(), 60) << v;
+        ASSERT_EQ(s->warnings().size(), 1u) << v;
+        EXPECT_NE(s->warnings()[0].find("\"targetFps\" must be"), std::string::npos) << s->warnings()[0];
+    }
+    write(R"({"targetFps":144})");
+    EXPECT_EQ(Settings::load(dir)->targetFps(), 144);
+    write(R"({"targetFps":-1})");
+    EXPECT_EQ(Settings::load(dir)->targetFps(), -1);
+}
+
+TEST_F(SettingsFixture, TheFileAndANewDataFolderAreMadeDurable) {
+    const fs::path nested = dir / "made" / "here";
+    testsupport::FsyncLog::clear();
+    auto s = Settings::load(nested);
+    ASSERT_TRUE(fs::exists(nested / Settings::kFileName));
+    EXPECT_TRUE(testsupport::FsyncLog::has((nested / Settings::kFileName).string() + ".tmp")) << "the content";
+    EXPECT_TRUE(testsupport::FsyncLog::has(nested.string())) << "the rename into place";
+    EXPECT_TRUE(testsupport::FsyncLog::has((dir / "made").string())) << "the new folder in its parent";
+    EXPECT_TRUE(testsupport::FsyncLog::has(dir.string()));
+    EXPECT_TRUE(testsupport::FsyncLog::has(dir.parent_path().string()));
 }
 
 TEST_F(SettingsFixture, MaskedPrintingAndTheLogNeverShowASecret) {

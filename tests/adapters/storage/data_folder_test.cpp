@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "adapters/storage/storage_error.h"
+#include "tests/support/fsync_log.h"
 #include "tests/support/temp_folder.h"
 
 using adapters::DataFolder;
@@ -93,4 +94,31 @@ TEST_F(DataFolderTest, RenameReplacesTheTargetAndRemoveDeletes) {
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "A");
     DataFolder::remove("b");
     EXPECT_FALSE(DataFolder::exists("b"));
+}
+
+TEST_F(DataFolderTest, ANewDataFolderIsMadeDurableInItsParentAndAReplacedFileInItsFolder) {
+    // Folders made for the data folder are entries of their parents, which a power loss could
+    // lose with all the flushed files inside them unless the parents are flushed as well.
+    DataFolder::setPath(tmp.path() + "/new/deeper/data");
+    testsupport::FsyncLog::clear();
+    DataFolder::writeAll("f", std::string_view("x"));
+    for (const char* dir : {"", "/new", "/new/deeper", "/new/deeper/data"})
+        EXPECT_TRUE(testsupport::FsyncLog::has(tmp.path() + dir)) << "not flushed: " << tmp.path() + dir;
+    EXPECT_TRUE(testsupport::FsyncLog::has(DataFolder::file(DataFolder::tempName("f")))) << "the content itself";
+
+    testsupport::FsyncLog::clear();
+    DataFolder::writeAll("f", std::string_view("y"));
+    EXPECT_FALSE(testsupport::FsyncLog::has(tmp.path() + "/new")) << "an existing folder is left as it is";
+    EXPECT_TRUE(testsupport::FsyncLog::has(DataFolder::path())) << "the rename";
+}
+
+TEST_F(DataFolderTest, AFileOverTheCallersLimitIsRefusedUnread) {
+    DataFolder::writeAll("f", std::string_view("12345"));
+    EXPECT_EQ(DataFolder::readAll("f", 5).size(), 5u);
+    try {
+        DataFolder::readAll("f", 4);
+        FAIL() << "no error";
+    } catch (const StorageError& e) {
+        EXPECT_EQ(std::string(e.what()), "\"" + DataFolder::file("f") + "\" is 5 bytes, more than the 4 allowed");
+    }
 }

@@ -52,3 +52,17 @@ TEST_F(PreferenceStoreTest, ADamagedFileStartsEmptyWithOneErrorAndIsReplacedAtTh
     prefs.load();
     EXPECT_EQ(prefs.toJson(), R"({"IsMute":1,"LS_1":2})");
 }
+
+TEST_F(PreferenceStoreTest, ATooBigOrTooDeepFileStartsEmptyWithAnErrorGivingTheReason) {
+    const std::string big = R"({"IsMute":1})" + std::string(PreferenceStore::kMaxFileBytes, ' ');
+    const std::string deep = R"({"IsMute":1,"x":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    for (const auto& [text, reason] : {std::pair{big, std::string(" bytes, more than the 1048576 allowed")},
+                                       std::pair{deep, std::string("is nested more than 64 levels deep")}}) {
+        tmp.write(PreferenceStore::kFileName, text);
+        engine::Log::clearLines();
+        prefs.load();
+        EXPECT_TRUE(prefs.values().empty()) << reason;
+        ASSERT_EQ(engine::Log::lines().size(), 1u) << reason;
+        EXPECT_NE(engine::Log::lines()[0].text.find(reason), std::string::npos) << engine::Log::lines()[0].text;
+    }
+}

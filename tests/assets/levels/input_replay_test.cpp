@@ -20,10 +20,10 @@ using app::ReplayEvent;
 using engine::Action;
 using Kind = ReplayEvent::Kind;
 
-TEST(InputReplayParse, ReadsCommentsBlankLinesAnyCaseAndSortsByTime) {
+TEST(InputReplayParse, ReadsCommentsBlankLinesAndAnyCase) {
     std::vector<ReplayEvent> ev;
     std::string error;
-    ASSERT_TRUE(InputReplay::parse("# walk\n\n1.30 press Jump\n0.50 down Right  # hold\n  1.2 UP right\n0 press shoot", ev, error))
+    ASSERT_TRUE(InputReplay::parse("# walk\n\n0 press shoot\n0.50 down Right  # hold\n  1.2 UP right\n1.30 press Jump", ev, error))
         << error;
     ASSERT_EQ(ev.size(), 4u);
     EXPECT_EQ(ev[0].time, 0.0);
@@ -38,7 +38,7 @@ TEST(InputReplayParse, ReadsCommentsBlankLinesAnyCaseAndSortsByTime) {
 
 TEST(InputReplayParse, ReadsBackWhatItWrites) {
     // Huge times too: a writer that cut the number short would read back another time.
-    for (double t : {0.0, 1.0 / 60.0, 13.95, 1e40}) {
+    for (double t : {0.0, 1.0 / 60.0, 13.95, InputReplay::kMaxSeconds}) {
         std::vector<ReplayEvent> ev;
         std::string error;
         ASSERT_TRUE(InputReplay::parse(InputReplay::format({t, Kind::Up, Action::Confirm}), ev, error)) << error;
@@ -60,6 +60,14 @@ TEST(InputReplayParse, RefusesMalformedLinesNamingThem) {
         {"# c\nsoon down Right", "line 2: not a time"},
         {"-1 down Right", "line 1: not a time"},
         {"1e999 down Right", "line 1: not a time"},
+        {"1e300 down Right", "line 1: not a time in seconds (digits with an optional decimal part, at most 3600): 1e300"},
+        {"0x10 down Right", "line 1: not a time"},
+        {"inf down Right", "line 1: not a time"},
+        {"+1 down Right", "line 1: not a time"},
+        {"1. down Right", "line 1: not a time"},
+        {"3600.5 down Right", "line 1: not a time"},
+        {"1.30 press Jump\n# c\n0.50 down Right", "line 3: the time 0.50 comes before the time of line 1"},
+        {std::string(InputReplay::kMaxFileBytes + 1, '\n'), "is 1048577 bytes, more than the 1048576 allowed"},
         {"0.5 hold Right", "line 1: not down, up or press"},
         {"0.5\tdown Fly", "line 1: no input action named Fly"},
     };

@@ -51,13 +51,16 @@ TEST(Catalogues, ShippedCataloguesHoldWhatTheGameNames) {
 TEST(Catalogues, ABrokenEntryNamesFileEntryAndField) {
     struct Case {
         std::string text;
-        const char* expected;
+        std::string expected;
     };
+    const std::string padded = read("levels.json") + std::string(CatalogueReader::kMaxFileBytes, ' ');
     const Case cases[] = {
         {"{", "levels.json: not valid JSON"},
         {R"({"levelinform":[{"levelName":"a","levelType":"bos"}]})", "levels.json: entry 0: \"levelType\" is \"bos\", not one of level, coin, rescue, boss"},
         {R"({"levelinform":[{"levelName":"a","levelType":"boss"}]})", "levels.json: needs 60 levels, has 1"},
         {R"({"levels":[]})", "levels.json: needs an array \"levelinform\""},
+        {R"({"levelinform":)" + std::string(100000, '[') + "}", "levels.json is nested more than 64 levels deep"},
+        {padded, "levels.json is " + std::to_string(padded.size()) + " bytes, more than the 1048576 allowed"},
     };
     for (const Case& c : cases) {
         try {

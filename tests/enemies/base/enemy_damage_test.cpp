@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include <limits>
 #include <vector>
 
 #include "enemies/base/collider_enemy.h"
@@ -96,6 +97,14 @@ TEST_F(Damage, DeathLaunchesAwayFromTheLastBulletAndIsFinal) {
         EXPECT_EQ(d.heart, 0);
         EXPECT_EQ(gameplay::GameManager::coinCollect, coins + 100);
     }
+}
+
+TEST_F(Damage, TheKillRewardStopsAtTheLargestNumberInsteadOfWrappingNegative) {
+    gameplay::GameManager::coinCollect = std::numeric_limits<int>::max() - 50;
+    dummy->heart = 1;
+    shoot(middle() + glm::vec3(0.15f, 0, 0));
+    ASSERT_TRUE(dummy->isDeath);
+    EXPECT_EQ(gameplay::GameManager::coinCollect, std::numeric_limits<int>::max());
 }
 
 TEST_F(Damage, AnEnemyKilledWhileSwitchedOffPaysNothing) {

@@ -52,6 +52,13 @@ TEST(TileMap, ReadsLayersTilesetsAndObjects) {
     EXPECT_DOUBLE_EQ(o->property("speed")->value.get<double>(), 2.5);
 }
 
+// `n` point objects of class Patrol, each followed by a comma.
+std::string manyObjects(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += R"({"id":)" + std::to_string(100 + i) + R"(,"type":"Patrol","x":1,"y":1,"point":true},)";
+    return s;
+}
+
 TEST(TileMap, RefusesBadMapsWithOneLineNamingThePlace) {
     struct Case {
         const char* what;
@@ -72,6 +79,16 @@ TEST(TileMap, RefusesBadMapsWithOneLineNamingThePlace) {
         {"huge x", with("\"x\":32", "\"x\":1e300"), "object 4: \"x\" is out of range"},
         {"missing tileset", with("meadow.tsj", "desert.tsj"), "tileset \"desert.tsj\" cannot be read"},
         {"negative size", with("\"width\":0,\"height\":0,\"point\"", "\"width\":-1,\"height\":0,\"point\""), "negative size"},
+        {"tile beyond its tileset", with("[0,0,2147483650,1,1,1]", "[0,0,2147483650,1,5,1]"),
+         "layer \"Terrain\": the tile at column 1, row 1 has id 5, beyond tileset \"meadow.tsj\" (ids 1 to 4)"},
+        {"no tileset", with("[{\"firstgid\":1,\"source\":\"meadow.tsj\"}]", "[]"),
+         "the tile at column 2, row 0 has id 2, which no tileset of the map holds"},
+        {"too many objects", with("\"objects\":[", "\"objects\":[" + manyObjects(2000)),
+         "2002 objects, more than the 2000 a map may have"},
+        // Copying a property nested this deep overflowed the stack.
+        {"deep property", with("\"value\":2.5", "\"value\":" + std::string(200000, '[') + std::string(200000, ']')),
+         "Level_1.tmj is nested more than 64 levels deep"},
+        {"too big", base + std::string(TileMapParser::kMaxFileBytes, ' '), "bytes, more than the 16777216 allowed"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The home screen: the victory payout and its offer, the play button at the end of the game,
 // the badges, and the hero's skins.
+#include <limits>
+
 #include "gameplay/player/skin_model.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -74,6 +76,34 @@ TEST_F(Home, TheLifeOfferAddsLivesAndTheCounterFollowsTheSlowerTrail) {
     EXPECT_EQ(text("lifeText"), "1");
     seconds(0.2);
     EXPECT_EQ(text("lifeText"), "3");
+}
+
+TEST_F(Home, CoinsAndLivesStopAtTheLargestNumberInsteadOfWrappingNegative) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    // `record coin 2147483647` and then a win.
+    gd().SetCoin(kMost);
+    winAndGoHome(3, 120);
+    EXPECT_EQ(gd().Coin(), kMost);
+    // A remote reward of 2147483647 for a watched video, on top of a balance.
+    sdk().valueConfrig.coinReward = kMost;
+    sdk().valueConfrig.lifeReward = kMost;
+    gd().SetCoin(5);
+    gd().SetLife(3);
+    open("Home");
+    click("coinAdsButton");
+    endVideo(true);
+    EXPECT_EQ(gd().Coin(), kMost);
+    click("lifeAdsButton");
+    endVideo(true);
+    EXPECT_EQ(gd().Life(), kMost);
+    // A run that banked 2147483647 (kill rewards stop there too), and the double-coin offer on it.
+    gd().SetCoin(1);
+    winAndGoHome(3, kMost);
+    EXPECT_EQ(gd().Coin(), kMost);
+    seconds(3.5);
+    click("doubleCoinButton");
+    endVideo(true);
+    EXPECT_EQ(gd().Coin(), kMost);
 }
 
 TEST_F(Home, WithoutAWinPlayAndTheLevelMapShowAtOnce) {

@@ -138,6 +138,38 @@ TEST_F(ShellFixture, RecordKeysAndTheFetchHookFollowThePrefix) {
     EXPECT_EQ(hooks, 1);
 }
 
+TEST_F(ShellFixture, TheRemoteDebugSwitchSilencesInfoLinesButNeverWarningsOrErrors) {
+    struct Case {
+        const char* what;
+        const char* record;
+        bool infoLines;
+    };
+    const Case cases[] = {
+        {"off", R"({"IsEnableDebug":false})", false},
+        {"missing", R"({"TimeLoading":3})", false},
+        {"mistyped", R"({"IsEnableDebug":"yes"})", false},
+        {"on", R"({"IsEnableDebug":true})", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        boot();
+        e->system<adapters::FakeRemoteConfig>()->serve({{"appInfor_android", c.record}});
+        ASSERT_TRUE(runUntil([&] { return sdk().recordsParsed(); }));
+        engine::Log::clearLines();
+        engine::Log::info("an info line");
+        engine::Log::warning("a warning");
+        // A save that fails: the data folder is a plain file.
+        tmp.write("plain", std::string("x"));
+        adapters::DataFolder::setPath(tmp.file("plain"));
+        gd().SetCoin(gd().Coin() + 1);
+        adapters::DataFolder::setPath(tmp.path());
+        EXPECT_EQ(engine::Log::count(engine::Log::Level::Info, "an info line"), c.infoLines ? 1 : 0);
+        EXPECT_EQ(engine::Log::count(engine::Log::Level::Warning, "a warning"), 1);
+        EXPECT_TRUE(logged("cannot save \"mwovjtpamcjaytifnhyqlbprths\"")) << "the error of the failed save";
+        engine::Log::setInfoEnabled(true);
+    }
+}
+
 TEST(CorrectString, EmptyIsNoneAndCarriageReturnsGo) {
     EXPECT_EQ(services::APIExtention::CorrectString(std::nullopt), std::nullopt);
     EXPECT_EQ(services::APIExtention::CorrectString(""), std::nullopt);

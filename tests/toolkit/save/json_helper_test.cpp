@@ -30,5 +30,6 @@ TEST(JsonHelper, BadTextIsLoggedAndGivesAnEmptyList) {
     EXPECT_TRUE(Helper::FromJson("[1,2]").empty());
     EXPECT_TRUE(Helper::FromJson(R"({"Items":3})").empty());
     EXPECT_TRUE(Helper::getJsonArray("[{").empty());
-    EXPECT_EQ(engine::Log::lines().size(), 3u);
+    EXPECT_TRUE(Helper::getJsonList("[" + std::string(100000, '[') + std::string(100000, ']') + "]").empty());
+    EXPECT_EQ(engine::Log::lines().size(), 4u);
 }

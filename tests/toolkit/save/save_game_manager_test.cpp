@@ -344,3 +344,31 @@ TEST_F(SaveTest, RegisteringANameAgainReplacesTheHolderInPlaceAndDeadHoldersAreS
     EXPECT_EQ(replacement.notified, 1);
     EXPECT_TRUE(holder.received.empty());
 }
+
+TEST_F(SaveTest, ASaveOverTheSizeOrNestingLimitCountsAsUnreadableAndTheBackupLoads) {
+    // Both are good tables otherwise: read whole, the first took seconds and gigabytes at its
+    // real size, the second overflows the stack once its tree is copied.
+    const std::string padded = record(99) + std::string(toolkit::SaveTable::kMaxBytes, ' ');
+    const std::string deep = R"({"_keys":["Num"],"_values":["{\"n\":99}"],"x":)" + std::string(100000, '[') +
+                             std::string(100000, ']') + "}";
+    const std::pair<std::string, std::string> cases[] = {
+        {padded, "is " + std::to_string(padded.size()) + " bytes, more than the 4194304 allowed"},
+        {deep, "the table is nested more than 64 levels deep"},
+    };
+    for (const auto& [content, reason] : cases) {
+        SCOPED_TRACE(reason);
+        saveNumber(1);
+        saveNumber(2);
+        auto b = bytes(content);
+        SaveGameManager::SimpleEncrypt(b);
+        tmp.write(kMain, b);
+        engine::Log::clearLines();
+        EXPECT_EQ(loadNumber(), 1) << "the backup";
+        ASSERT_EQ(engine::Log::lines().size(), 1u);
+        const std::string line = engine::Log::lines()[0].text;
+        EXPECT_NE(line.find(reason), std::string::npos) << line;
+        EXPECT_NE(line.find("loaded its backup"), std::string::npos) << line;
+        saveNumber(3);
+        EXPECT_EQ(plain(kBackup), record(1)) << "the file over the limit never becomes the backup";
+    }
+}
