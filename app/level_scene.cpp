@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A level scene built from its Tiled map (assets/levels/Level_n.tmj) when there is one: the
 // terrain in its theme, the hero at the map's start point with the spirit and the controls, the camera rig and the sky.
-// Levels without a map yet say so and offer the Sandbox.
+// Levels without a map yet say so and lead back home.
 #include <filesystem>
 #include <string>
 

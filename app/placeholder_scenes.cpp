@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Scenes whose real content comes with later work. Each loads, names where it is, and offers the
-// Sandbox playground, so that a player who starts the game has something to play.
+// Scenes whose real content comes with later work. Each loads, names where it is, and leads back
+// home; developer scenes stay out of a player's reach.
 #include <string>
 
 #include "app/placeholder_scenes.h"
@@ -39,18 +39,18 @@ void buildNotice(engine::Scene& scene, const char* rootName, const std::string& 
     n.text = "This part of the adventure is still being built.";
     n.fontSize = 52.0f;
 
-    engine::Object& button = scene.createObject("playgroundButton", &root);
+    engine::Object& button = scene.createObject("homeButton", &root);
     button.addComponent<engine::RectTransform>().place({0.5f, 0.5f}, {0, -140}, {620, 130});
     auto& img = button.addComponent<engine::Image>();
     img.setColor({0.3f, 0.75f, 0.3f, 1.0f});
     img.cornerRadius = 65.0f;
     button.addComponent<engine::Button>().addClick([] {
-        if (auto* loader = services::LoadSceneManager::Instance()) loader->LoadScene("Sandbox");
+        if (auto* loader = services::LoadSceneManager::Instance()) loader->LoadHome();
     });
     engine::Object& label = scene.createObject("label", &button);
     label.addComponent<engine::RectTransform>().stretch();
     auto& l = label.addComponent<engine::Text>();
-    l.text = "Play the playground";
+    l.text = "Back home";
     l.fontSize = 56.0f;
     l.bold = true;
 }

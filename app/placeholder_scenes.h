@@ -9,7 +9,7 @@ class Scene;
 
 namespace app {
 
-/// A screen that names a scene still to come and offers the Sandbox playground.
+/// A screen that names a scene still to come and leads back home (homeButton).
 void buildNotice(engine::Scene& scene, const char* rootName, const std::string& title);
 
 }  // namespace app

@@ -96,10 +96,6 @@ void HomePanel::onStart() {
     hook(playButton, &HomePanel::PlayClick);
     hook(playLevelButton, &HomePanel::PlayClick);
     hook(doubleCoinButton, &HomePanel::DoubleCoinClick);
-    if (engine::Button* b = sandboxButton.get())
-        b->addClick([] {
-            if (auto* loader = services::LoadSceneManager::Instance()) loader->LoadScene("Sandbox");
-        });
     if (data::Gamedata* gd = data::Gamedata::I(); gd && gd->CurrentLevel() == 0) gd->SetCurrentLevel(1);
 }
 

@@ -41,7 +41,7 @@ class HomePanel : public toolkit::BaseUIMenu {
 
     // Buttons.
     engine::WeakRef<engine::Button> settingButton, daillyRewardButton, spinButton, cardButton, coinAdsButton,
-        lifeAdsButton, skinButton, sellectLevelButton, playButton, playLevelButton, doubleCoinButton, sandboxButton;
+        lifeAdsButton, skinButton, sellectLevelButton, playButton, playLevelButton, doubleCoinButton;
     // Texts.
     engine::WeakRef<engine::Text> doubleCoinText, levelButtonText, levelWinText, coinWinText, coinRewardText,
         lifeRewardText, lifeGetText, coinText, lifeText;

@@ -135,8 +135,6 @@ Object& buildPanel(engine::Scene& scene, Object* parent) {
     ui.icon(dbl.object(), "coin", UiBuilder::kIconCoin, {0.0f, 0.5f}, {250, 0}, 64, UiBuilder::kGold);
     panel.doubleCoinText = &ui.label(dbl.object(), "doubleCoinText", "+0", 50, {0.0f, 0.5f}, {360, 2}, {150, 90}, UiBuilder::kGold);
     panel.doubleCoinButton = &dbl;
-    panel.sandboxButton = &ui.roundButton(bottom, "sandboxButton", {0.0f, 0.0f}, {46, 46}, 56,
-                                          {0.35f, 0.33f, 0.45f, 0.8f}, UiBuilder::kIconBug);
 
     // Victory.
     Object& win = ui.root("winPanel", &root);

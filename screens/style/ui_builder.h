@@ -56,7 +56,6 @@ class UiBuilder {
     static constexpr char32_t kIconMap = 0xE55B;
     static constexpr char32_t kIconVideo = 0xE04B;
     static constexpr char32_t kIconSpin = 0xE863;
-    static constexpr char32_t kIconBug = 0xE868;
 
     explicit UiBuilder(engine::Scene& scene) : scene_(scene) {}
 

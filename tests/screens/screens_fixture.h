@@ -17,9 +17,9 @@
 
 namespace screenstest {
 
-/// The game's loading scene and services with test doubles, the real home scene, and level
-/// scenes that hold only the level controller and the menu canvas (the HUD opens on their
-/// first frame). A rewarded video is loaded and ready.
+/// The game's loading scene and services with test doubles, the real home and new-skin scenes,
+/// level scenes that hold only the level controller and the menu canvas (the HUD opens on their
+/// first frame), and an empty developer scene "Sandbox". A rewarded video is loaded and ready.
 struct ScreensFixture : shelltest::ShellFixture {
     void SetUp() override {
         ShellFixture::SetUp();
@@ -43,7 +43,8 @@ struct ScreensFixture : shelltest::ShellFixture {
                                 screens::buildLevelCanvas(s);
                                 s.createObject("LevelRoot").addComponent<gameplay::LevelManager>();
                             }});
-        list.push_back({"GetNewSkin", emptyScene("GetNewSkinRoot")});
+        list.push_back({"GetNewSkin", app::buildGetNewSkinScene});
+        list.push_back({"Sandbox", emptyScene("SandboxRoot")});
         e->scenes().setBuildList(std::move(list));
         ASSERT_TRUE(runUntil([&] { return sdk().recordsParsed(); }));
         ads->completeLoad(true);

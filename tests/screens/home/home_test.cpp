@@ -9,6 +9,7 @@
 #include "engine/render/color.h"
 #include "engine/render/mesh_renderer.h"
 #include "screens/home/home_controller.h"
+#include "screens/home/home_panel.h"
 #include "tests/screens/screens_fixture.h"
 
 using screenstest::ScreensFixture;
@@ -198,4 +199,30 @@ TEST_F(Home, TheHeroLooksAsInTheLevelsAndCarriesNoRagdoll) {
     frames(1);
     const auto& tunic = meshOf(*home->skins[0], "Body")->vertices.front().color;
     EXPECT_EQ(tunic, engine::rgb(0x4cb944));
+}
+
+TEST_F(Home, NoControlOfThePlayersScreensLeadsToADeveloperScene) {
+    // The home screen, and the notice that stands in for screens still to come.
+    for (const char* screen : {"Home", "GetNewSkin"}) {
+        open(screen);
+        std::vector<std::string> controls;
+        for (const auto& o : e->scenes().active().objects())
+            if (auto* c = o->getComponent<engine::Selectable>(); c && c->usable()) controls.push_back(o->path());
+        ASSERT_FALSE(controls.empty()) << screen;
+        for (const std::string& path : controls) {
+            open(screen);
+            engine::Object* o = nullptr;
+            for (const auto& obj : e->scenes().active().objects())
+                if (!obj->destroyed() && obj->path() == path) o = obj.get();
+            ASSERT_NE(o, nullptr) << path;
+            auto* c = o->getComponent<engine::Selectable>();
+            c->pointerDown();
+            c->pointerUp(true);
+            seconds(2.0);
+            EXPECT_NE(scene(), "Sandbox") << screen << ": " << path;
+        }
+    }
+    open("GetNewSkin");
+    click("homeButton");
+    EXPECT_TRUE(reach("Home"));
 }
