@@ -47,6 +47,8 @@ void HomeController::OnSellectSkin(engine::Component*, const toolkit::EventParam
 }
 
 void HomeController::onStart() {
+    // Read before the panel opens: paying the win out clears it.
+    const bool won = services::LoadSceneManager::isWin;
     toolkit::CanvasManager::Init("UI/", "HomePanel");
     data::Gamedata* gd = data::Gamedata::I();
     if (gd) {
@@ -54,7 +56,7 @@ void HomeController::onStart() {
         gd->SetSpiritUnlock(0);
         gd->Save();
     }
-    if (engine::Object* c = confeti.get()) c->setActive(services::LoadSceneManager::isWin);
+    if (engine::Object* c = confeti.get()) c->setActive(won);
     ChangerSkinPlayer(gd ? gd->SkinSellect() : 0);
     ChangerSpirit(gd ? gd->SpiritSellect() : 0);
 }

@@ -152,6 +152,8 @@ void HomePanel::Init() {
         }
 
     if (gd) gd->AddCoin(coins);  // saves
+    // Paid out: a later visit home, however it is reached, banks nothing a second time.
+    services::LoadSceneManager::isWin = false;
     invoke(kShowCoinSeconds, [self] {
         if (HomePanel* h = self.get()) h->ShowCoinCollect();
     });

@@ -15,7 +15,8 @@ class LoadSceneManager : public toolkit::SingletonComponent<LoadSceneManager> {
     static constexpr const char* kTypeName = "LoadSceneManager";
     static constexpr int kHomeIndex = 1;
 
-    /// A level has been won and the home screen has not paid it out yet (not saved).
+    /// A level has been won and the home screen has not paid it out yet (not saved). The home
+    /// panel clears it as it banks the level's coins; the pause popup's home button clears it too.
     static inline bool isWin = false;
 
     void LoadScene(const std::string& level);

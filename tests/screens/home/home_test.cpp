@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The home screen: the victory payout and its offer, the play button at the end of the game,
 // the badges, and the hero's skins.
+#include <functional>
 #include <limits>
+#include <utility>
 
 #include "gameplay/player/skin_model.h"
 #include "engine/physics/collider.h"
@@ -225,4 +227,38 @@ TEST_F(Home, NoControlOfThePlayersScreensLeadsToADeveloperScene) {
     open("GetNewSkin");
     click("homeButton");
     EXPECT_TRUE(reach("Home"));
+}
+
+TEST_F(Home, AWinIsBankedOnceWhateverLoadsHomeAgain) {
+    const std::pair<const char*, std::function<void()>> reloads[] = {
+        {"direct load", [&] { e->scenes().load("Home"); }},
+        {"LoadHome", [] { services::LoadSceneManager::Instance()->LoadHome(); }},
+        {"LoadHomeNoFade", [] { services::LoadSceneManager::Instance()->LoadHomeNoFade(); }},
+    };
+    for (const auto& [how, reload] : reloads) {
+        gd().SetCoin(10);
+        winAndGoHome(3, 120);
+        ASSERT_EQ(gd().Coin(), 130) << how;
+        mark();
+        reload();
+        std::size_t most = 0;
+        for (int f = 0; f < 120; ++f) {
+            e->frame();
+            std::size_t open = 0;
+            for (const auto& o : e->scenes().active().objects())
+                if (!o->destroyed() && o->activeInHierarchy() && o->getComponent<screens::HomePanel>()) ++open;
+            most = std::max(most, open);
+        }
+        EXPECT_FALSE(find("testMarker")) << how << ": home was loaded again";
+        EXPECT_EQ(most, 1u) << how;
+        EXPECT_EQ(gd().Coin(), 130) << how;
+        EXPECT_FALSE(shown("winPanel")) << how;
+        EXPECT_FALSE(shown("confeti")) << how;
+        EXPECT_TRUE(shown("playButton")) << how;
+    }
+    // The next win pays again.
+    winAndGoHome(4, 5);
+    EXPECT_EQ(gd().Coin(), 135);
+    EXPECT_TRUE(shown("winPanel"));
+    EXPECT_TRUE(shown("confeti"));
 }
