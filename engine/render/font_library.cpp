@@ -130,6 +130,10 @@ float FontLibrary::ascent(FontFace f, float px) {
     return fc ? fc->ascent * fc->scale * px / kBakeSize : 0.0f;
 }
 
+void FontLibrary::prepare(FontFace f, std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) glyph(f, decodeUtf8(s, i));
+}
+
 float FontLibrary::measure(FontFace f, std::string_view s, float px) {
     float w = 0.0f;
     std::uint32_t prev = 0;

@@ -36,6 +36,10 @@ public:
     bool available(FontFace face);
     /// The glyph of a code point (baked on first use; missing glyphs give an invalid glyph).
     const Glyph& glyph(FontFace face, std::uint32_t codepoint);
+    /// Bakes every glyph of a line of UTF-8 text that the atlas lacks. A frame calls this for all
+    /// of its text before it hands the atlas to the GPU, so no letter is missing from the frame
+    /// that first needs it.
+    void prepare(FontFace face, std::string_view utf8);
     /// Width in pixels of a line of UTF-8 text at `pixelSize`.
     float measure(FontFace face, std::string_view utf8, float pixelSize);
     /// Distance from the top of a line to its baseline, at `pixelSize`.

@@ -89,9 +89,14 @@ int GlUiPass::draw(const UiDrawList& list, glm::ivec2 screen) {
     texture_ = 0;
 
     FontLibrary& fonts = FontLibrary::instance();
+    using Type = UiDrawList::Item::Type;
+    for (const auto& it : list.items()) {
+        if (it.type == Type::Text) fonts.prepare(it.face, it.text);
+        else if (it.type == Type::Icon) fonts.glyph(FontFace::Icons, it.codepoint);
+    }
+    // Uploaded after every glyph of this frame is in it.
     const GLuint atlas = resources_.texture(fonts.atlas());
     const float inv = 1.0f / FontLibrary::kAtlasSize;
-    using Type = UiDrawList::Item::Type;
 
     auto glyphRun = [&](const UiDrawList::Item& it, const glm::vec2& offset, const glm::vec4& color, const glm::vec4& outline,
                         float outlineWidth) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Draws a small scene through the real GL renderer (SDL's offscreen driver) and reads the frame
-// back: textured and plain meshes, a chain of image effects, the picture the right way up.
+// back: textured and plain meshes, a chain of image effects, the picture the right way up, and
+// text complete in the first frame that shows it.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,10 +10,12 @@
 
 #include "effects/image/bloom_effect.h"
 #include "engine/core/engine.h"
+#include "engine/core/component.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/models/mesh_builder.h"
 #include "engine/render/camera.h"
+#include "engine/render/font_library.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -103,5 +106,46 @@ TEST_P(GlFrame, MeshesAndEffectChainReachTheReadBackFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Effects, GlFrame, ::testing::Values(0, 1, 2, 3));
+
+/// Puts a line of text and an icon on the UI pass every frame.
+class Caption : public engine::Component {
+public:
+    void onLateUpdate(float) override {
+        auto& ui = engine().system<engine::RenderWorld>()->ui();
+        ui.text("Wavy jinx", {16, 30}, 80, glm::vec4(1.0f), engine::FontFace::Quicksand);
+        ui.icon(0xE838, {280, 130}, 60, glm::vec4(1.0f));  // star
+    }
+};
+
+// Letters the atlas has never held are baked before the frame that needs them is drawn: the
+// first frame already reads as the second.
+TEST_F(GlFrame, TextIsCompleteInTheFirstFrameThatShowsIt) {
+    auto& fonts = engine::FontLibrary::instance();
+    if (!fonts.available(engine::FontFace::Quicksand) || !fonts.available(engine::FontFace::Icons))
+        GTEST_SKIP() << "fonts not installed";
+    eng.scenes().addScene("Caption", [](engine::Scene& s) {
+        auto& cam = s.createObject("Camera");
+        cam.transform().setPosition({0, 0, 10});
+        auto& c = cam.addComponent<engine::Camera>();
+        c.clear = engine::Camera::Clear::SolidColor;
+        c.backgroundColor = {0, 0, 0, 1};
+        cam.addComponent<Caption>();
+    });
+    eng.scenes().loadNow(0);
+    auto lit = [](const std::vector<unsigned char>& px) {
+        int n = 0;
+        for (std::size_t i = 0; i < px.size(); i += 4) n += px[i] > 128;
+        return n;
+    };
+    std::vector<unsigned char> first, second;
+    int w = 0, h = 0;
+    eng.frame();
+    ASSERT_TRUE(renderer->readFrame(first, w, h));
+    eng.frame();
+    ASSERT_TRUE(renderer->readFrame(second, w, h));
+    EXPECT_GT(lit(second), 1500) << "the caption shows";
+    EXPECT_EQ(lit(first), lit(second));
+    EXPECT_TRUE(first == second);
+}
 
 }  // namespace
