@@ -114,6 +114,9 @@ void HomePanel::Init() {
     const bool won = services::LoadSceneManager::isWin;
     setActive(winPanel, won);
     setActive(lifeCollect, false);
+    // Enter or the pad's A starts the next level; after a win only once its button shows, so
+    // that no key press plays the double-coins video by accident.
+    firstSelected = won ? playLevelButton.get() : playButton.get();
     if (!won) {
         setActive(playButton, true);
         setActive(sellectLevelButton, true);
@@ -161,10 +164,11 @@ void HomePanel::Init() {
 
 void HomePanel::ShowButtonPlay() {
     data::Gamedata* gd = data::Gamedata::I();
-    if (gd && gd->CurrentLevel() > data::Gamedata::kLastLevel)
-        setActive(sellectLevelButton, true);
-    else
-        setActive(playLevelButton, true);
+    const bool done = gd && gd->CurrentLevel() > data::Gamedata::kLastLevel;
+    engine::WeakRef<engine::Button>& shown = done ? sellectLevelButton : playLevelButton;
+    setActive(shown, true);
+    firstSelected = shown.get();
+    toolkit::CanvasManager::RefreshFocus();
 }
 
 void HomePanel::ShowCoinCollect() { setActive(coinCollect, true); }
@@ -195,6 +199,8 @@ void HomePanel::PlayClick() {
             toast->Show("You finished every level! More are coming soon.");
         setActive(playButton, false);
         setActive(sellectLevelButton, true);
+        firstSelected = sellectLevelButton.get();
+        toolkit::CanvasManager::RefreshFocus();
         return;
     }
     AfterInter(RewardID::PlayLevel, [] {

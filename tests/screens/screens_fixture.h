@@ -10,6 +10,7 @@
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_event_system.h"
 #include "screens/hud/level_canvas.h"
 #include "tests/services/shell_fixture.h"
 #include "toolkit/events/event_dispatcher.h"
@@ -21,6 +22,8 @@ namespace screenstest {
 /// level scenes that hold only the level controller and the menu canvas (the HUD opens on their
 /// first frame), and an empty developer scene "Sandbox". A rewarded video is loaded and ready.
 struct ScreensFixture : shelltest::ShellFixture {
+    engine::UiEventSystem* ui = nullptr;
+
     void SetUp() override {
         ShellFixture::SetUp();
         toolkit::CanvasManager::ResetForTests();
@@ -37,6 +40,7 @@ struct ScreensFixture : shelltest::ShellFixture {
     void bootScreens() {
         boot();
         e->addSystem<engine::TweenManager>();
+        ui = &e->addSystem<engine::UiEventSystem>();
         std::vector<engine::SceneManager::Entry> list{{"Loading", app::buildLoadingScene}, {"Home", app::buildHomeScene}};
         for (int n = 1; n <= 60; ++n)
             list.push_back({"Level_" + std::to_string(n), [](engine::Scene& s) {
@@ -101,6 +105,13 @@ struct ScreensFixture : shelltest::ShellFixture {
         b.pointerUp(true);
     }
     float timeScale() const { return e->time().timeScale(); }
+    /// A key (or "PadA" …) held for one frame, then released.
+    void tap(const char* key) {
+        input->keyDown(key);
+        frames(1);
+        input->keyUp(key);
+        frames(1);
+    }
 
     /// Asks for nothing: ends the video that a click asked for, after its loading overlay.
     void endVideo(bool earned) {

@@ -57,7 +57,8 @@ ToastMgr& ToastMgr::BuildDefault(engine::Scene& scene) {
     root.addComponent<engine::RectTransform>().stretch();
 
     engine::Object& panelObj = scene.createObject("panel", &root);
-    panelObj.addComponent<engine::RectTransform>().place({0.5f, 0.0f}, {0, 170}, {900, 110});
+    // Above the bottom row of buttons (play, the double-coins offer), which it must never cover.
+    panelObj.addComponent<engine::RectTransform>().place({0.5f, 0.0f}, {0, 410}, {900, 110});
     auto& back = panelObj.addComponent<engine::Image>();
     back.setColor({0.08f, 0.06f, 0.16f, 0.82f});
     back.cornerRadius = 55.0f;

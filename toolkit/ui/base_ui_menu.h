@@ -5,8 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/weak_ref.h"
 #include "toolkit/ui/base_ui_comp.h"
 #include "toolkit/ui/ui_layer.h"
+
+namespace engine {
+class Selectable;
+}
 
 namespace toolkit {
 
@@ -18,6 +23,9 @@ public:
     eUILayer _UILayer = eUILayer::Menu;
     bool _Unique = true;
     bool _canDestroy = false;
+    /// The control that takes the keyboard and gamepad focus whenever this menu becomes the top
+    /// one and no control of it has the focus (none: the first arrow press picks one).
+    engine::WeakRef<engine::Selectable> firstSelected;
     // Set by the stack.
     std::string UIIdentifier;
     /// Unscaled seconds spent as the current Menu-layer menu since the last push.

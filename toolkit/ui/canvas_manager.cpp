@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/template_registry.h"
 #include "engine/input/input.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/ui_event_system.h"
 #include "toolkit/ui/system_loading_popup.h"
 
@@ -122,7 +123,7 @@ BaseUIMenu* CanvasManager::Push(const std::string& identifier, const std::vector
         menu->ResetActiveTime();
         auto& t = menu->object().transform();
         if (t.parent()) t.setSiblingIndex(t.parent()->childCount() - 1);
-        refreshFocusScope();
+        RefreshFocus();
         if (EventOnMenuPushed) EventOnMenuPushed(*menu);
         return menu;
     }
@@ -142,7 +143,7 @@ bool CanvasManager::PopSelf(BaseUIMenu* menu, bool destroy) {
         menu->object().setActive(false);
         cache()[menu->UIIdentifier].push_back(menu);
     }
-    refreshFocusScope();
+    RefreshFocus();
     if (EventOnMenuPopped) EventOnMenuPopped(*menu);
     return true;
 }
@@ -252,12 +253,15 @@ bool CanvasManager::IsSystemLoadingScreenShowing() {
     return o && o->activeInHierarchy();
 }
 
-void CanvasManager::refreshFocusScope() {
+void CanvasManager::RefreshFocus() {
     engine::Engine* e = engine::Engine::current();
     auto* ui = e ? e->system<engine::UiEventSystem>() : nullptr;
     if (!ui) return;
     BaseUIMenu* top = GetCurrentMenu(eUILayer::AlwaysOnTop);
     ui->setFocusScope(top ? &top->object() : nullptr);
+    engine::Selectable* first = top ? top->firstSelected.get() : nullptr;
+    engine::Selectable* now = ui->focused();
+    if (first && first->usable() && (!now || !now->usable())) ui->setFocus(first);
 }
 
 void CanvasManager::ResetForTests() {

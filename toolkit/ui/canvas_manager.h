@@ -49,6 +49,10 @@ public:
     static void ShowSystemLoadingPopup(bool show);
     static bool IsSystemLoadingScreenShowing();
     static void SetFullScreenRect(engine::RectTransform& rt);
+    /// Limits keyboard and gamepad focus to the top menu and, when none of its controls has the
+    /// focus, gives it to the menu's firstSelected. Push and Pop call it; a menu that changes
+    /// its firstSelected while open calls it too.
+    static void RefreshFocus();
 
     static engine::Canvas* UICanvas() { return canvas_.get(); }
     static engine::RectTransform* UIRectTrans() { return uiRect_.get(); }
@@ -68,7 +72,6 @@ public:
 
 private:
     static engine::Object* layerContainer(eUILayer layer);
-    static void refreshFocusScope();
     static std::map<std::string, std::vector<engine::WeakRef<BaseUIMenu>>>& cache();
     static std::array<std::vector<engine::WeakRef<BaseUIMenu>>, kUILayerCount>& opened();
 

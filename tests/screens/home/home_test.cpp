@@ -12,7 +12,9 @@
 #include "engine/render/mesh_renderer.h"
 #include "screens/home/home_controller.h"
 #include "screens/home/home_panel.h"
+#include "engine/ui/canvas.h"
 #include "tests/screens/screens_fixture.h"
+#include "toolkit/content/toast_mgr.h"
 
 using screenstest::ScreensFixture;
 
@@ -261,4 +263,50 @@ TEST_F(Home, AWinIsBankedOnceWhateverLoadsHomeAgain) {
     EXPECT_EQ(gd().Coin(), 135);
     EXPECT_TRUE(shown("winPanel"));
     EXPECT_TRUE(shown("confeti"));
+}
+
+TEST_F(Home, ThePlayButtonHasTheKeyboardAndGamepadFocusWhenHomeOpens) {
+    for (const char* key : {"Return", "PadA"}) {
+        open("Home");
+        EXPECT_EQ(ui->focused(), &get<engine::Selectable>("playButton")) << key;
+        mark();
+        tap(key);
+        EXPECT_TRUE(reloaded()) << key;
+        EXPECT_EQ(scene(), "Level_1") << key;
+    }
+    // After a win the next level's button takes it when it shows, never the video offer.
+    winAndGoHome(1, 10);
+    EXPECT_EQ(ui->focused(), nullptr);
+    seconds(3.1);
+    EXPECT_EQ(ui->focused(), &get<engine::Selectable>("playLevelButton"));
+}
+
+TEST_F(Home, AToastNeverCoversAControlOfTheHomeScreen) {
+    const glm::vec2 screens[] = {{1920, 1080}, {1440, 1080}, {2560, 1080}};
+    for (glm::vec2 size : screens)
+        for (bool won : {false, true}) {
+            engine::Canvas::setScreenSize(size);
+            if (won)
+                winAndGoHome(2, 10);
+            else
+                open("Home");
+            seconds(3.5);  // after a win the next level's button is up
+            toolkit::ToastMgr::Instance()->Show("Coming soon!");
+            seconds(0.5);
+            engine::Object* toast = toolkit::ToastMgr::Instance()->panel.get();
+            ASSERT_TRUE(toast && toast->activeInHierarchy());
+            const engine::Rect t = toast->getComponent<engine::RectTransform>()->worldRect();
+            int controls = 0;
+            for (const auto& o : e->scenes().active().objects()) {
+                auto* c = o->getComponent<engine::Selectable>();
+                auto* rt = o->getComponent<engine::RectTransform>();
+                if (!c || !rt || !c->usable()) continue;
+                ++controls;
+                const engine::Rect r = rt->worldRect();
+                const bool overlap = r.min.x < t.max.x && t.min.x < r.max.x && r.min.y < t.max.y && t.min.y < r.max.y;
+                EXPECT_FALSE(overlap) << o->path() << " at " << size.x << "x" << size.y << (won ? " after a win" : "");
+            }
+            EXPECT_GE(controls, 9);
+        }
+    engine::Canvas::setScreenSize({1920, 1080});
 }
