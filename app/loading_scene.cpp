@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "app/loading_stage_scene.h"
 #include "app/scene_builders.h"
 #include "data/progress/gamedata.h"
 #include "engine/core/engine.h"
@@ -17,6 +18,8 @@
 #include "services/sdk/sdk.h"
 #include "services/tracking/nubis_messeger_init.h"
 #include "services/tracking/tracking_manager.h"
+#include "screens/loading/loading_tips.h"
+#include "screens/loading/loading_title.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "services/haptics/vibration_manager.h"
@@ -28,7 +31,6 @@ namespace app {
 
 namespace {
 
-const glm::vec4 kNight{0.07f, 0.05f, 0.16f, 1.0f};
 const glm::vec4 kGlow{0.55f, 0.9f, 1.0f, 1.0f};
 
 // The overlay the service hub shows while a rewarded video is being prepared.
@@ -47,30 +49,42 @@ engine::Object& buildAdLoadingOverlay(engine::Scene& scene) {
     return overlay;
 }
 
-// The logo, then the rounded progress bar.
+// The title over a starry sky with the tagline as the logo, then the stage with the running
+// hero, a tip and the rounded progress bar.
 void buildLoadingScreen(engine::Scene& scene) {
     engine::Object& root = scene.createObject("LoadingRoot");
     root.addComponent<engine::Canvas>();
     root.addComponent<engine::RectTransform>().stretch();
-    engine::Object& back = scene.createObject("background", &root);
-    back.addComponent<engine::RectTransform>().stretch();
-    back.addComponent<engine::Image>().setColor(kNight);
+    auto& screen = root.addComponent<services::LoadSceneSpl>();
+
+    auto& title = screens::LoadingTitle::build(scene, root, "Spirit Quest", 180.0f);
+    title.screen = &screen;
 
     engine::Object& logo = scene.createObject("UILogo", &root);
-    logo.addComponent<engine::RectTransform>().place({0.5f, 0.5f}, {0, 60}, {1400, 260});
-    auto& title = logo.addComponent<engine::Text>();
-    title.text = "Spirit Quest";
-    title.fontSize = 180.0f;
-    title.bold = true;
-    title.setColor(kGlow);
-    title.outline = 6.0f;
-    title.outlineColor = {0.1f, 0.2f, 0.45f, 1.0f};
-    title.shadow = true;
+    logo.addComponent<engine::RectTransform>().place({0.5f, 0.5f}, {0, -70}, {1400, 90});
+    auto& tagline = logo.addComponent<engine::Text>();
+    tagline.text = "A journey with a spirit at your side";
+    tagline.fontSize = 54.0f;
+    tagline.setColor({0.86f, 0.8f, 1.0f, 0.0f});
+    tagline.shadow = true;
+    title.tagline = &tagline;
+    screen.UILogo = &logo;
+
+    engine::Object& tip = scene.createObject("tipText", &root);
+    tip.addComponent<engine::RectTransform>().place({0.5f, 0.0f}, {0, 300}, {1600, 80});
+    auto& tipText = tip.addComponent<engine::Text>();
+    tipText.fontSize = 46.0f;
+    tipText.setColor({1.0f, 0.97f, 0.88f, 0.0f});
+    tipText.outline = 4.0f;
+    tipText.outlineColor = {0.08f, 0.06f, 0.2f, 0.9f};
+    auto& tips = tip.addComponent<screens::LoadingTips>();
+    tips.screen = &screen;
+    tips.text = &tipText;
 
     engine::Object& bar = scene.createObject("slider", &root);
     bar.addComponent<engine::RectTransform>().place({0.5f, 0.0f}, {0, 200}, {1100, 56});
     auto& track = bar.addComponent<engine::Image>();
-    track.setColor({0.16f, 0.13f, 0.3f, 1.0f});
+    track.setColor({0.1f, 0.08f, 0.24f, 0.85f});
     track.cornerRadius = 28.0f;
     engine::Object& fillObj = scene.createObject("fill", &bar);
     fillObj.addComponent<engine::RectTransform>().stretch({6, 6, 6, 6});
@@ -79,19 +93,30 @@ void buildLoadingScreen(engine::Scene& scene) {
     fill.cornerRadius = 22.0f;
     fill.fill = engine::Image::Fill::Horizontal;
     fill.fillAmount = 0.0f;
+    // A spark rides the end of the fill.
+    engine::Object& sparkObj = scene.createObject("spark", &bar);
+    auto& sparkRect = sparkObj.addComponent<engine::RectTransform>();
+    sparkRect.place({0.0f, 0.5f}, {6, 0}, {64, 64});
+    auto& spark = sparkObj.addComponent<engine::Image>();
+    spark.setColor({0, 0, 0, 0});
+    spark.icon = 0xE838;  // star
+    spark.iconColor = {1.0f, 0.95f, 0.7f, 1.0f};
+    spark.raycastTarget = false;
     auto& slider = bar.addComponent<engine::Slider>();
     slider.minValue = 0.0f;
     slider.maxValue = 100.0f;
     slider.interactable = false;
     engine::WeakRef<engine::Image> fillRef(fill);
     engine::WeakRef<engine::Slider> sliderRef(slider);
-    slider.onValueChanged = [fillRef, sliderRef](float) {
-        if (fillRef && sliderRef) fillRef->setFillAmount(sliderRef->normalized());
+    engine::WeakRef<engine::RectTransform> sparkRef(sparkRect);
+    slider.onValueChanged = [fillRef, sliderRef, sparkRef](float) {
+        if (!fillRef || !sliderRef) return;
+        fillRef->setFillAmount(sliderRef->normalized());
+        if (sparkRef) sparkRef->anchoredPosition.x = 6.0f + (1100.0f - 12.0f) * fillRef->fillAmount;
     };
-
-    auto& screen = root.addComponent<services::LoadSceneSpl>();
     screen.slider = &slider;
-    screen.UILogo = &logo;
+
+    buildLoadingStage(scene, screen);
 }
 
 }  // namespace

@@ -16,6 +16,9 @@ std::uint64_t allocationsOver(ScreensFixture& f, int frames) {
 }  // namespace
 
 TEST_F(ScreensFixture, AShownScreenAllocatesNothingPerFrame) {
+    ASSERT_EQ(scene(), "Loading");
+    seconds(2.3 - e->time().time());  // the bar runs; the next tip comes at 4.6 s
+    EXPECT_EQ(allocationsOver(*this, 120), 0u) << "loading screen";
     open("Home");
     seconds(1.0);  // the opening animation is over
     EXPECT_EQ(allocationsOver(*this, 120), 0u) << "home";
