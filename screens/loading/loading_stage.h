@@ -27,7 +27,7 @@ namespace screens {
 class LoadingStage : public engine::Component {
   public:
     static constexpr float kRunSpeed = 4.2f;     ///< units per second the meadow scrolls
-    static constexpr float kSkyPitch = 27.0f;    ///< degrees the camera looks up while the logo shows
+    static constexpr float kSkyPitch = 31.0f;    ///< degrees the camera looks up while the logo shows
     static constexpr float kStagePitch = -2.0f;  ///< and while the bar runs
     static constexpr float kTilt = 0.9f;         ///< seconds of the tilt down
     static constexpr float kSwoop = 1.1f;        ///< seconds of the spirit's swoop to the hero
@@ -53,7 +53,7 @@ class LoadingStage : public engine::Component {
     std::vector<Scrolling> scenery;
     /// Particles that are already under way on the first frame (the stars are out at once).
     std::vector<engine::WeakRef<engine::ParticleSystem>> prewarm;
-    glm::vec3 skyCentre{0.0f, 3.9f, 0.0f};   ///< the middle of the spirit's loop in the sky
+    glm::vec3 skyCentre{0.0f, 4.3f, 0.0f};   ///< the middle of the spirit's loop in the sky
     glm::vec2 skyRadius{2.9f, 0.9f};
     glm::vec3 shoulder{-0.65f, 1.25f, 0.3f};  ///< where the spirit hovers, from the hero's feet
 
