@@ -36,13 +36,11 @@ Object& part(engine::Scene& scene, Object& parent, const char* name, std::shared
     return o;
 }
 
-engine::ParticleSystem& sparkles(engine::Scene& scene, Object& parent, const char* name, glm::vec3 at) {
+engine::ParticleSystem& sparkles(engine::Scene& scene, Object& parent, const char* name, glm::vec3 at,
+                                 const engine::ParticleSettings& settings) {
     Object& o = scene.createObject(name, &parent);
     o.transform().setLocalPosition(at);
-    auto& p = o.addComponent<engine::ParticleSystem>();
-    p.shape = engine::ParticleSystem::Shape::Box;
-    p.endColor = {1, 1, 1, 0};
-    return p;
+    return o.addComponent<engine::ParticleSystem>(settings);
 }
 
 }  // namespace
@@ -112,17 +110,35 @@ void buildLoadingStage(engine::Scene& scene, services::LoadSceneSpl& screen) {
                             {22.0f, 39.0f, -40.0f}, false);
     moonDisc.getComponent<engine::MeshRenderer>()->setSharedMaterial(engine::ModelParts::glowing({1.8f, 1.7f, 1.35f}));
 
-    auto& stars = sparkles(scene, root, "Stars", {0.0f, 28.0f, -45.0f});
-    stars.boxSize = {140.0f, 56.0f, 1.0f};
-    stars.maxParticles = 420, stars.rateOverTime = 90.0f;
-    stars.startLifetime = {2.5f, 4.5f}, stars.startSpeed = {0.0f, 0.05f}, stars.startSize = {0.14f, 0.32f};
-    stars.startColor = {1.0f, 1.0f, 1.0f, 1.0f}, stars.startColor2 = {0.7f, 0.8f, 1.0f, 1.0f}, stars.endSize = 0.5f;
-    auto& flies = sparkles(scene, root, "Fireflies", {0.0f, 1.4f, -1.8f});
-    flies.boxSize = {20.0f, 2.4f, 4.0f};
-    flies.maxParticles = 80, flies.rateOverTime = 12.0f;
-    flies.startLifetime = {2.5f, 4.0f}, flies.startSpeed = {0.1f, 0.35f}, flies.startSize = {0.07f, 0.12f};
-    flies.startColor = {1.0f, 1.0f, 0.45f, 1.0f}, flies.startColor2 = {0.6f, 1.0f, 0.5f, 1.0f}, flies.endSize = 0.6f;
-    flies.gravity = {-1.2f, 0.05f, 0.0f}, flies.drag = 0.6f;
+    using Shape = engine::ParticleSettings::Shape;
+    auto& stars = sparkles(scene, root, "Stars", {0.0f, 28.0f, -45.0f},
+                           {
+                               .maxParticles = 420,
+                               .rateOverTime = 90.0f,
+                               .startLifetime = {2.5f, 4.5f},
+                               .startSpeed = {0.0f, 0.05f},
+                               .startSize = {0.14f, 0.32f},
+                               .startColor = {1.0f, 1.0f, 1.0f, 1.0f},
+                               .startColor2 = {0.7f, 0.8f, 1.0f, 1.0f},
+                               .endSize = 0.5f,
+                               .shape = Shape::Box,
+                               .boxSize = {140.0f, 56.0f, 1.0f},
+                           });
+    auto& flies = sparkles(scene, root, "Fireflies", {0.0f, 1.4f, -1.8f},
+                           {
+                               .maxParticles = 80,
+                               .rateOverTime = 12.0f,
+                               .startLifetime = {2.5f, 4.0f},
+                               .startSpeed = {0.1f, 0.35f},
+                               .startSize = {0.07f, 0.12f},
+                               .startColor = {1.0f, 1.0f, 0.45f, 1.0f},
+                               .startColor2 = {0.6f, 1.0f, 0.5f, 1.0f},
+                               .endSize = 0.6f,
+                               .gravity = {-1.2f, 0.05f, 0.0f},
+                               .drag = 0.6f,
+                               .shape = Shape::Box,
+                               .boxSize = {20.0f, 2.4f, 4.0f},
+                           });
     stage.prewarm = {&stars, &flies};
 
     // The hero runs to the right, turned a little towards the camera; his look comes with the record.
@@ -130,24 +146,40 @@ void buildLoadingStage(engine::Scene& scene, services::LoadSceneSpl& screen) {
     hero.transform().setEulerAngles({0.0f, 68.0f, 0.0f});
     hero.addComponent<engine::Animator>().setController(gameplay::heroAnimator());
     stage.hero = &hero;
-    auto& dust = sparkles(scene, root, "Dust", {-0.25f, 0.05f, 0.0f});
-    dust.shape = engine::ParticleSystem::Shape::Cone;
-    dust.coneAngle = 40.0f, dust.shapeRadius = 0.15f;
-    dust.maxParticles = 40, dust.rateOverTime = 12.0f;
-    dust.startLifetime = {0.35f, 0.6f}, dust.startSpeed = {0.4f, 0.9f}, dust.startSize = {0.1f, 0.18f};
-    dust.startColor = dust.startColor2 = {0.8f, 0.82f, 0.95f, 0.45f}, dust.endSize = 2.2f;
-    dust.gravity = {-6.0f, 0.5f, 0.0f}, dust.drag = 1.5f, dust.additive = false;
+    auto& dust = sparkles(scene, root, "Dust", {-0.25f, 0.05f, 0.0f},
+                          {
+                              .maxParticles = 40,
+                              .rateOverTime = 12.0f,
+                              .startLifetime = {0.35f, 0.6f},
+                              .startSpeed = {0.4f, 0.9f},
+                              .startSize = {0.1f, 0.18f},
+                              .startColor = {0.8f, 0.82f, 0.95f, 0.45f},
+                              .startColor2 = {0.8f, 0.82f, 0.95f, 0.45f},
+                              .endSize = 2.2f,
+                              .gravity = {-6.0f, 0.5f, 0.0f},
+                              .drag = 1.5f,
+                              .shape = Shape::Cone,
+                              .shapeRadius = 0.15f,
+                              .coneAngle = 40.0f,
+                              .additive = false,
+                          });
     stage.dust = &dust;
 
     Object& spirit = scene.createObject("spirit", &root);
     spirit.transform().setLocalScale(glm::vec3(0.6f));
     stage.spirit = &spirit;
-    auto& trail = sparkles(scene, spirit, "Trail", {0.0f, 0.0f, 0.0f});
-    trail.shape = engine::ParticleSystem::Shape::Sphere;
-    trail.shapeRadius = 0.2f;
-    trail.maxParticles = 80, trail.rateOverTime = 45.0f;
-    trail.startLifetime = {0.4f, 0.8f}, trail.startSpeed = {0.05f, 0.3f}, trail.startSize = {0.06f, 0.12f};
-    trail.endSize = 0.3f;
+    // Its colours come with the worn spirit.
+    auto& trail = sparkles(scene, spirit, "Trail", {0.0f, 0.0f, 0.0f},
+                           {
+                               .maxParticles = 80,
+                               .rateOverTime = 45.0f,
+                               .startLifetime = {0.4f, 0.8f},
+                               .startSpeed = {0.05f, 0.3f},
+                               .startSize = {0.06f, 0.12f},
+                               .endSize = 0.3f,
+                               .shape = Shape::Sphere,
+                               .shapeRadius = 0.2f,
+                           });
     stage.trail = &trail;
 }
 
