@@ -4,19 +4,19 @@
 #include <array>
 
 #include "effects/image/bloom_effect.h"
-#include "gameplay/hero_anim/hero_animator.h"
-#include "gameplay/spirit/spirit_content.h"
 #include "engine/animation/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/models/mesh_builder.h"
 #include "engine/models/model_parts.h"
-#include "gameplay/models/world_theme.h"
 #include "engine/render/camera.h"
 #include "engine/render/color.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "gameplay/hero_anim/hero_animator.h"
+#include "gameplay/models/world_theme.h"
+#include "gameplay/spirit/spirit_content.h"
 #include "screens/loading/loading_stage.h"
 #include "services/boot/load_scene_spl.h"
 
@@ -28,8 +28,8 @@ using engine::Object;
 using gameplay::WorldTheme;
 constexpr auto kMeadow = WorldTheme::Id::Meadow;
 
-Object& part(engine::Scene& scene, Object& parent, const char* name, std::shared_ptr<engine::Mesh> mesh, glm::vec3 at,
-             bool shadows = true) {
+Object& part(engine::Scene& scene, Object& parent, const char* name, std::shared_ptr<engine::Mesh> mesh,
+             glm::vec3 at, bool shadows = true) {
     Object& o = engine::ModelParts::part(scene, parent, name, at, std::move(mesh));
     auto* r = o.getComponent<engine::MeshRenderer>();
     r->castShadows = shadows;
@@ -62,7 +62,8 @@ void buildLoadingStage(engine::Scene& scene, services::LoadSceneSpl& screen) {
     rig.transform().setEulerAngles({screens::LoadingStage::kSkyPitch, 0.0f, 0.0f});
     Object& camObj = scene.createObject("camera", &rig);
     auto& cam = camObj.addComponent<engine::Camera>();
-    cam.skyTop = engine::rgb(0x070b2a), cam.skyHorizon = engine::rgb(0x3b2c6e), cam.skyBottom = engine::rgb(0x6b4a8e);
+    cam.skyTop = engine::rgb(0x070b2a), cam.skyHorizon = engine::rgb(0x3b2c6e),
+    cam.skyBottom = engine::rgb(0x6b4a8e);
     cam.fieldOfView = 40.0f;
     auto& bloom = camObj.addComponent<effects::BloomEffect>();
     bloom.threshold = 1.0f, bloom.softThreshold = 0.5f, bloom.intensity = 0.7f, bloom.iterations = 6;
@@ -71,7 +72,8 @@ void buildLoadingStage(engine::Scene& scene, services::LoadSceneSpl& screen) {
     // The meadow scrolls by under the running hero; each piece comes round again.
     constexpr float kSpan = 36.0f;
     for (int i = 0; i < 9; ++i) {
-        Object& g = part(scene, root, "Ground", WorldTheme::block(kMeadow, {4.0f, 2.0f, 6.0f}), {-16.0f + 4.0f * i, -1.0f, -1.5f});
+        Object& g = part(scene, root, "Ground", WorldTheme::block(kMeadow, {4.0f, 2.0f, 6.0f}),
+                         {-16.0f + 4.0f * i, -1.0f, -1.5f});
         stage.scenery.push_back({&g, 1.0f, kSpan});
     }
     for (int i = 0; i < 6; ++i) {
@@ -81,15 +83,16 @@ void buildLoadingStage(engine::Scene& scene, services::LoadSceneSpl& screen) {
         stage.scenery.push_back({&t, 1.0f, kSpan});
     }
     for (int i = 0; i < 5; ++i) {
-        Object& h = part(scene, root, "Hill", WorldTheme::hill(kMeadow, 20.0f + 3.0f * (i % 2), 6.0f + 2.0f * (i % 3)),
+        Object& h = part(scene, root, "Hill",
+                         WorldTheme::hill(kMeadow, 20.0f + 3.0f * (i % 2), 6.0f + 2.0f * (i % 3)),
                          {-28.0f + 14.0f * i, -3.5f, -26.0f - 3.0f * (i % 2)}, false);
         // Sunk into the night's haze (a fog would grey the moon as well).
         h.getComponent<engine::MeshRenderer>()->material().color = {0.42f, 0.46f, 0.72f, 1.0f};
         stage.scenery.push_back({&h, 0.15f, 70.0f});
     }
     for (int i = 0; i < 4; ++i) {
-        Object& c = part(scene, root, "Cloud", WorldTheme::cloud(4.0f + i % 2), {-18.0f + 12.0f * i, 9.0f + 2.5f * (i % 3), -30.0f},
-                         false);
+        Object& c = part(scene, root, "Cloud", WorldTheme::cloud(4.0f + i % 2),
+                         {-18.0f + 12.0f * i, 9.0f + 2.5f * (i % 3), -30.0f}, false);
         c.getComponent<engine::MeshRenderer>()->receiveShadows = false;
         stage.scenery.push_back({&c, 0.06f, 52.0f});
     }
@@ -106,9 +109,12 @@ void buildLoadingStage(engine::Scene& scene, services::LoadSceneSpl& screen) {
         stage.scenery.push_back({&r, 1.0f, kSpan, true});
     }
 
-    Object& moonDisc = part(scene, root, "Moon", engine::MeshBuilder().color(engine::rgb(0xfff6da)).sphere({0, 0, 0}, 3.2f, 16, 24).build(),
-                            {22.0f, 39.0f, -40.0f}, false);
-    moonDisc.getComponent<engine::MeshRenderer>()->setSharedMaterial(engine::ModelParts::glowing({1.8f, 1.7f, 1.35f}));
+    Object& moonDisc =
+        part(scene, root, "Moon",
+             engine::MeshBuilder().color(engine::rgb(0xfff6da)).sphere({0, 0, 0}, 3.2f, 16, 24).build(),
+             {22.0f, 39.0f, -40.0f}, false);
+    moonDisc.getComponent<engine::MeshRenderer>()->setSharedMaterial(
+        engine::ModelParts::glowing({1.8f, 1.7f, 1.35f}));
 
     using Shape = engine::ParticleSettings::Shape;
     auto& stars = sparkles(scene, root, "Stars", {0.0f, 28.0f, -45.0f},

@@ -6,16 +6,16 @@
 #include <string>
 
 #include "data/progress/gamedata.h"
-#include "gameplay/player/skin_model.h"
-#include "gameplay/spirit/spirit_content.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/template_registry.h"
-#include "gameplay/models/spirit_model.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/ease.h"
+#include "gameplay/models/spirit_model.h"
+#include "gameplay/player/skin_model.h"
+#include "gameplay/spirit/spirit_content.h"
 #include "services/boot/data_manager.h"
 #include "services/boot/load_scene_spl.h"
 
@@ -23,7 +23,9 @@ namespace screens {
 
 namespace {
 
-float stagePart(float t, float start, float length) { return std::clamp((t - start) / length, 0.0f, 1.0f); }
+float stagePart(float t, float start, float length) {
+    return std::clamp((t - start) / length, 0.0f, 1.0f);
+}
 
 }  // namespace
 
@@ -108,14 +110,18 @@ void LoadingStage::onUpdate(float dt) {
     hop(dt);
 
     if (engine::Object* cam = camera.get()) {
-        const float g = barStart_ < 0.0f ? 0.0f : engine::applyEase(engine::Ease::InOutCubic, stagePart(since, 0.0f, kTilt));
+        const float g = barStart_ < 0.0f
+                            ? 0.0f
+                            : engine::applyEase(engine::Ease::InOutCubic, stagePart(since, 0.0f, kTilt));
         glm::vec3 e = cam->transform().localEulerAngles();
         e.x = kSkyPitch + (kStagePitch - kSkyPitch) * g;
         cam->transform().setLocalEulerAngles(e);
     }
 
     if (engine::Object* s = spirit.get()) {
-        const float q = barStart_ < 0.0f ? 0.0f : engine::applyEase(engine::Ease::InOutCubic, stagePart(since, 0.0f, kSwoop));
+        const float q = barStart_ < 0.0f
+                            ? 0.0f
+                            : engine::applyEase(engine::Ease::InOutCubic, stagePart(since, 0.0f, kSwoop));
         s->transform().setPosition(glm::mix(skyPoint(time_), hoverPoint(time_), q));
         // Faces the way it flies in the sky, then the way the hero runs.
         const float yaw = q < 0.5f ? (std::cos(time_ * 2.1f + 2.6f) > 0.0f ? -90.0f : 90.0f) : 90.0f;

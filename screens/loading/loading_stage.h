@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/weak_ref.h"
@@ -53,7 +52,7 @@ class LoadingStage : public engine::Component {
     std::vector<Scrolling> scenery;
     /// Particles that are already under way on the first frame (the stars are out at once).
     std::vector<engine::WeakRef<engine::ParticleSystem>> prewarm;
-    glm::vec3 skyCentre{0.0f, 4.3f, 0.0f};   ///< the middle of the spirit's loop in the sky
+    glm::vec3 skyCentre{0.0f, 4.3f, 0.0f};  ///< the middle of the spirit's loop in the sky
     glm::vec2 skyRadius{2.9f, 0.9f};
     glm::vec3 shoulder{-0.65f, 1.25f, 0.3f};  ///< where the spirit hovers, from the hero's feet
 

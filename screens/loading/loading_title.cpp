@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/glm.hpp>
 
 #include "engine/core/object.h"
@@ -22,11 +21,14 @@ const glm::vec4 kCyan{0.55f, 0.9f, 1.0f, 1.0f};
 const glm::vec4 kLilac{0.84f, 0.7f, 1.0f, 1.0f};
 const glm::vec4 kInk{0.1f, 0.16f, 0.42f, 1.0f};
 
-float titlePart(float t, float start, float length) { return std::clamp((t - start) / length, 0.0f, 1.0f); }
+float titlePart(float t, float start, float length) {
+    return std::clamp((t - start) / length, 0.0f, 1.0f);
+}
 
 }  // namespace
 
-LoadingTitle& LoadingTitle::build(engine::Scene& scene, engine::Object& parent, const std::string& text, float fontSize) {
+LoadingTitle& LoadingTitle::build(engine::Scene& scene, engine::Object& parent, const std::string& text,
+                                  float fontSize) {
     engine::Object& root = scene.createObject("title", &parent);
     root.addComponent<engine::RectTransform>().place({0.5f, 0.5f}, {0, 0}, {1600, fontSize * 1.5f});
     auto& title = root.addComponent<LoadingTitle>();
@@ -39,7 +41,8 @@ LoadingTitle& LoadingTitle::build(engine::Scene& scene, engine::Object& parent, 
         const std::string letter = text.substr(start, i - start);
         if (letter == " ") continue;
         // Placed by the width of everything before it, so kerning stays as in the whole word.
-        const float before = fonts.measure(engine::FontFace::Comfortaa, std::string_view(text).substr(0, start), fontSize);
+        const float before =
+            fonts.measure(engine::FontFace::Comfortaa, std::string_view(text).substr(0, start), fontSize);
         const float advance = fonts.measure(engine::FontFace::Comfortaa, letter, fontSize);
         engine::Object& o = scene.createObject("letter" + std::to_string(n++), &root);
         auto& rt = o.addComponent<engine::RectTransform>();
@@ -74,7 +77,8 @@ void LoadingTitle::onUpdate(float dt) {
         const float k = static_cast<float>(i);
         const float p = titlePart(time_, kFirstLetter + kLetterGap * k, kPop);
         const float wave = 12.0f * std::sin(time_ * 3.4f - k * 0.55f) * p;
-        rt->anchoredPosition = {letters_[i].x, (1.0f - engine::applyEase(engine::Ease::OutCubic, p)) * 90.0f + wave};
+        rt->anchoredPosition = {letters_[i].x,
+                                (1.0f - engine::applyEase(engine::Ease::OutCubic, p)) * 90.0f + wave};
         t->transform().setLocalScale(glm::vec3(std::max(0.0f, engine::applyEase(engine::Ease::OutBack, p))));
         const float d = k - sweep;
         const float shine = 0.55f * std::exp(-d * d * 0.35f);
@@ -87,14 +91,17 @@ void LoadingTitle::onUpdate(float dt) {
     if (engine::Text* tag = tagline.get()) {
         // In while the letters land, out just before the bar replaces it.
         const float in = titlePart(time_, 0.45f, 0.35f);
-        const float out = titlePart(time_, static_cast<float>(services::LoadSceneSpl::kLogoSeconds) - 0.3f, 0.25f);
+        const float out =
+            titlePart(time_, static_cast<float>(services::LoadSceneSpl::kLogoSeconds) - 0.3f, 0.25f);
         glm::vec4 c = tag->color();
         c.a = in * (1.0f - out);
         tag->setColor(c);
     }
 
     if (auto* rt = object().getComponent<engine::RectTransform>()) {
-        const float g = barStart_ < 0.0f ? 0.0f : engine::applyEase(engine::Ease::InOutCubic, titlePart(time_, barStart_, kGlide));
+        const float g = barStart_ < 0.0f ? 0.0f
+                                         : engine::applyEase(engine::Ease::InOutCubic,
+                                                             titlePart(time_, barStart_, kGlide));
         rt->anchoredPosition = {0.0f, centreY + (topY - centreY) * g};
         transform().setLocalScale(glm::vec3(1.0f + (kTopScale - 1.0f) * g));
     }

@@ -38,7 +38,8 @@ class LoadingTitle : public engine::Component {
     float topY = 395.0f;    ///< and after the glide
 
     /// Builds the title object "title" (a child per letter, "letter0" …) under `parent`.
-    static LoadingTitle& build(engine::Scene& scene, engine::Object& parent, const std::string& text, float fontSize);
+    static LoadingTitle& build(engine::Scene& scene, engine::Object& parent, const std::string& text,
+                               float fontSize);
 
     void onUpdate(float dt) override;
 

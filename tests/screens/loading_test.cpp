@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <string>
 
-#include "gameplay/player/skin_model.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "gameplay/player/skin_model.h"
 #include "screens/loading/loading_tips.h"
 #include "screens_fixture.h"
 
@@ -27,7 +27,11 @@ struct Loading : ScreensFixture {
     glm::vec3 onScreen(const char* path) {
         engine::Transform* t = find("LoadingStage")->transform().find(path);
         EXPECT_NE(t, nullptr) << path;
-        auto* cam = find("LoadingStage")->transform().find("LoadingCameraRig/camera")->object().getComponent<engine::Camera>();
+        auto* cam = find("LoadingStage")
+                        ->transform()
+                        .find("LoadingCameraRig/camera")
+                        ->object()
+                        .getComponent<engine::Camera>();
         return cam->worldToScreen(t ? t->position() : glm::vec3(0.0f), {1920, 1080});
     }
     engine::Rect rectOf(const char* name) {
@@ -37,7 +41,9 @@ struct Loading : ScreensFixture {
     }
 };
 
-bool inside(glm::vec3 p) { return p.x > 0 && p.x < 1920 && p.y > 0 && p.y < 1080 && p.z > 0; }
+bool inside(glm::vec3 p) {
+    return p.x > 0 && p.x < 1920 && p.y > 0 && p.y < 1080 && p.z > 0;
+}
 
 }  // namespace
 
@@ -75,7 +81,8 @@ TEST_F(Loading, TheLogoAnimatesAndTheBarShowsTheHeroTheSpiritAndTips) {
     const float rock = find("Rock")->transform().localPosition().x;
     at(5.5);
     EXPECT_NE(text("tipText"), firstTip) << "the next tip";
-    EXPECT_NE(find("letter3")->getComponent<engine::RectTransform>()->anchoredPosition.y, wave) << "the letters ride a wave";
+    EXPECT_NE(find("letter3")->getComponent<engine::RectTransform>()->anchoredPosition.y, wave)
+        << "the letters ride a wave";
     EXPECT_NE(find("Rock")->transform().localPosition().x, rock) << "the meadow scrolls by";
 
     // Still the loading screen's seven seconds.
