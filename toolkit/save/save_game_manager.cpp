@@ -3,6 +3,8 @@
 
 #include <exception>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.h"
 #include "adapters/storage/base64.h"
 #include "adapters/storage/data_folder.h"
@@ -114,9 +116,26 @@ SaveGameManager::FileState SaveGameManager::DecodeSaveBytes(std::vector<std::uin
         s.error = bytes.empty() ? "the file is empty" : "not a save record (" + why + ")";
         return s;
     }
+    // A table that parses is still no save when a record in it is missing or unreadable: loading
+    // it would start the holder anew and the next save would rotate it over the good backup.
+    auto damaged = [&s](std::string why) {
+        s.status = FileState::Status::Damaged;
+        s.error = std::move(why);
+        return s;
+    };
+    if (table->empty()) return damaged("the table holds no record");
+    for (const auto& [name, text] : table->entries()) {
+        if (!text) return damaged("the record \"" + name + "\" has no value");
+        if (!IsRecordText(*text)) return damaged("the record \"" + name + "\" cannot be read");
+    }
     s.status = FileState::Status::Good;
     s.table = std::move(*table);
     return s;
+}
+
+bool SaveGameManager::IsRecordText(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    return first != std::string_view::npos && text[first] == '{' && nlohmann::json::accept(text);
 }
 
 SaveTable SaveGameManager::ReadGroupTable(const std::string& fileName) {

@@ -20,8 +20,9 @@ namespace toolkit {
 ///
 /// Saving never loses the last good copy: the new bytes are written and flushed beside the old
 /// file first, only then does the old file become the backup and the new one take its place.
-/// A main file that cannot be read or is not a save record falls back to the backup before a
-/// new record is started, and a main file that is not a good save never becomes the backup.
+/// A main file that cannot be read, is not a save table, or whose table holds a missing or
+/// unreadable record (or none at all) falls back to the backup before a new record is started,
+/// and a main file that is not a good save never becomes the backup.
 /// A failed write is logged once and keeps the holders' changed flags, so the next save tries
 /// again.
 class SaveGameManager : public Singleton<SaveGameManager> {
@@ -74,6 +75,8 @@ class SaveGameManager : public Singleton<SaveGameManager> {
     static FileState ReadSaveFile(const std::string& fileName);
     /// The bytes of a save file (still scrambled) read as a table; the reader behind ReadSaveFile.
     static FileState DecodeSaveBytes(std::vector<std::uint8_t> bytes);
+    /// True when `text` is a holder's record the storage can hand over: a JSON object.
+    static bool IsRecordText(std::string_view text);
     /// The table a load of the group file would use: the main file when good, else the backup
     /// when good, else an empty table.
     static SaveTable ReadGroupTable(const std::string& fileName);

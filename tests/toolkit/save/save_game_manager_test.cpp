@@ -42,6 +42,11 @@ const std::string kBackup = "_" + kMain;
 std::vector<std::uint8_t> bytes(const std::string& s) {
     return {s.begin(), s.end()};
 }
+std::vector<std::uint8_t> scrambled(const std::string& s) {
+    auto b = bytes(s);
+    SaveGameManager::SimpleEncrypt(b);
+    return b;
+}
 std::string text(std::vector<std::uint8_t> b) {
     return {b.begin(), b.end()};
 }
@@ -134,8 +139,8 @@ TEST_F(SaveTest, LoadGivesEachHolderItsTextAndNotifiesOnlyWhenAsked) {
     EXPECT_EQ(holder.notified + other.notified + opt.notified, 0);
     EXPECT_EQ(errors(), 0u);
 
-    // A table whose _values is shorter than _keys: the unmatched name gets the empty text.
-    std::vector<std::uint8_t> b = bytes(R"({"_keys":["Num","Other"],"_values":["{\"n\":5}"]})");
+    // A holder the table does not name (one added since the file was written) gets the empty text.
+    std::vector<std::uint8_t> b = bytes(R"({"_keys":["Num"],"_values":["{\"n\":5}"]})");
     SaveGameManager::SimpleEncrypt(b);
     tmp.write(kMain, b);
     store.Load(true, false, true);
@@ -182,6 +187,12 @@ TEST_F(SaveTest, AnUnusableMainFileFallsBackToTheBackupWhichTheNextSaveNeverOver
              SaveGameManager::SimpleEncrypt(b);
              return b;
          }},
+        {"a record with no value", [](const auto&) { return scrambled(R"({"_keys":["Num"],"_values":[]})"); }},
+        {"a record that is null", [](const auto&) { return scrambled(R"({"_keys":["Num"],"_values":[null]})"); }},
+        {"a record that is not JSON",
+         [](const auto&) { return scrambled(R"({"_keys":["Num"],"_values":["{\"n\":"]})"); }},
+        {"a record that is not an object", [](const auto&) { return scrambled(R"({"_keys":["Num"],"_values":["7"]})"); }},
+        {"a table with no record", [](const auto&) { return scrambled(R"({"_keys":[],"_values":[]})"); }},
         {"another device",
          [](const auto&) {
              DeviceId::setOverride("device-B");
