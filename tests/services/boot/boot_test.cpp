@@ -20,6 +20,7 @@ using services::LoadSceneManager;
 namespace {
 
 data::GameDataSave savedRecord() {
+    toolkit::SaveGameManager::I().WaitForWrites();
     auto table = toolkit::SaveGameManager::ReadGroupTable(toolkit::SaveGameManager::MANDATORY_SAVE_NAME);
     auto text = table.get(data::Gamedata::kSaveKey);
     EXPECT_TRUE(text) << "no record on disk";

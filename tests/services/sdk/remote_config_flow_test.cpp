@@ -7,6 +7,7 @@
 #include "adapters/remote_config/http_remote_config.h"
 #include "services/sdk/api_extention.h"
 #include "tests/services/shell_fixture.h"
+#include "toolkit/save/save_game_manager.h"
 #include "tests/adapters/net/loopback_server.h"
 
 using namespace shelltest;
@@ -162,6 +163,7 @@ TEST_F(ShellFixture, TheRemoteDebugSwitchSilencesInfoLinesButNeverWarningsOrErro
         tmp.write("plain", std::string("x"));
         adapters::DataFolder::setPath(tmp.file("plain"));
         gd().SetCoin(gd().Coin() + 1);
+        toolkit::SaveGameManager::I().WaitForWrites();  // the writer uses the folder of its time
         adapters::DataFolder::setPath(tmp.path());
         EXPECT_EQ(engine::Log::count(engine::Log::Level::Info, "an info line"), c.infoLines ? 1 : 0);
         EXPECT_EQ(engine::Log::count(engine::Log::Level::Warning, "a warning"), 1);
