@@ -21,7 +21,7 @@ namespace gameplay {
 int LevelManager::Level() const { return services::LoadSceneManager::LevelOfBuildIndex(object().scene().buildIndex()); }
 
 void LevelManager::onStart() {
-    engine().time().setTargetFrameRate(60);
+    engine().time().setTargetFrameRate(services::DataManager::FrameRate(engine()));
     // The HUD opens when the scene has a menu canvas and the HUD's template exists.
     if (engine().findFirst<toolkit::CanvasManager>() && engine::TemplateRegistry::instance().has(std::string("UI/") + kHud))
         toolkit::CanvasManager::Init("UI/", kHud);

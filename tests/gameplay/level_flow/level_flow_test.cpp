@@ -5,6 +5,7 @@
 #include "engine/character/character_motor.h"
 #include "engine/physics/collider.h"
 #include "toolkit/save/save_game_manager.h"
+#include "adapters/settings/settings.h"
 
 using namespace herotest;
 using gameplay::Player;
@@ -140,6 +141,15 @@ TEST_F(LevelFlow, AWinUnlocksOnlyTheFrontierAndLeavesForHomeOrTheNewSkinWithAtMo
         for (const auto& line : engine::Log::lines()) reported |= line.text == "level_passed " + std::to_string(c.level);
         EXPECT_TRUE(reported);
     }
+}
+
+TEST_F(LevelFlow, ALevelAimsAtThePlayersFrameRateSixtyOnlyWithoutSettings) {
+    e.time().setTargetFrameRate(20);
+    play(1);
+    EXPECT_EQ(e.time().targetFrameRate(), 60);
+    e.addSystem<adapters::Settings>().apply(R"({"targetFps":144})");
+    play(2);
+    EXPECT_EQ(e.time().targetFrameRate(), 144);
 }
 
 TEST_F(LevelFlow, ASkinTrialMakesANewHeroWhereTheOldOneStood) {

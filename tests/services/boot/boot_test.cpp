@@ -29,6 +29,15 @@ data::GameDataSave savedRecord() {
 
 }  // namespace
 
+TEST_F(ShellFixture, ThePlayersFrameRateHoldsThroughTheBoot) {
+    for (int fps : {144, 30, -1}) {
+        boot();
+        ASSERT_TRUE(settings->apply("{\"targetFps\":" + std::to_string(fps) + "}"));
+        frames(2);
+        EXPECT_EQ(e->time().targetFrameRate(), fps);
+    }
+}
+
 TEST_F(ShellFixture, TheFirstStartGoesIntoLevelOneAfterLogoAndBarAndTheSecondGoesHome) {
     boot();
     frames(1);
