@@ -4,7 +4,9 @@
 #include <ostream>
 
 #include "app/runner.h"
+#include "engine/audio/audio_source.h"
 #include "engine/audio/clip_library.h"
+#include "toolkit/audio/audio_manager.h"
 
 namespace app {
 
@@ -26,7 +28,15 @@ void addAudioCommands(Runner& runner) {
                                                                                            : "manual";
         out << "{\"mode\":" << Runner::quote(mode) << ",\"driver\":" << Runner::quote(device->driver())
             << ",\"paused\":" << (device->paused() ? "true" : "false")
-            << ",\"voices\":" << device->mixer().voicesInUse() << ",\"clips\":" << device->clips().size() << "}\n";
+            << ",\"voices\":" << device->mixer().voicesInUse() << ",\"clips\":" << device->clips().size();
+        // The music as the audio manager runs it: the track asked for last and where it plays.
+        if (auto* audio = toolkit::AudioManager::Instance()) {
+            engine::AudioSource* m = audio->music.get();
+            out << ",\"music\":{\"track\":" << Runner::quote(audio->currentTrack.value_or(""))
+                << ",\"playing\":" << (m && m->isPlaying() ? "true" : "false")
+                << ",\"time\":" << (m ? m->time() : 0.0) << "}";
+        }
+        out << "}\n";
         return "";
     });
 }

@@ -31,6 +31,7 @@
 #include "app/screen_commands.h"
 #include "app/shell_commands.h"
 #include "gameplay/layers/layers.h"
+#include "toolkit/save/save_game_manager.h"
 
 namespace app {
 
@@ -62,7 +63,10 @@ GameApp::GameApp(Options options) : options_(std::move(options)), engine_(std::m
     engine_->scenes().loadNow(first);
 }
 
-GameApp::~GameApp() = default;
+GameApp::~GameApp() {
+    engine_.reset();
+    toolkit::SaveGameManager::I().WaitForWrites();  // the game quits with its last save on the disk
+}
 
 void GameApp::addSystems() {
     engine_->addSystem<engine::MainThreadDispatcher>();

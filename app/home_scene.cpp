@@ -28,7 +28,6 @@
 #include "screens/home/home_controller.h"
 #include "screens/home/home_panel.h"
 #include "services/boot/data_manager.h"
-#include "toolkit/audio/audio_manager.h"
 #include "toolkit/ui/canvas_manager.h"
 
 namespace app {
@@ -38,12 +37,11 @@ namespace {
 using engine::Object;
 using gameplay::WorldTheme;
 
-/// Plays the home music and keeps the spirit bobbing.
+/// Keeps the spirit bobbing. (The music, asked for once by the loading screen, runs on.)
 class HomeAmbience : public engine::Component {
   public:
     engine::WeakRef<Object> spiritHolder;
     void onStart() override {
-        if (auto* audio = toolkit::AudioManager::Instance()) audio->PlayMusic("BG0");
         if (Object* s = spiritHolder.get())
             if (auto* tweens = engine::TweenManager::current())
                 tweens->moveAxis(*s, engine::AxisY, s->transform().localPosition().y + 0.18f, 1.4f, engine::Space::Local)

@@ -32,20 +32,11 @@
 #include "engine/tiled/component_classes.h"
 #include "services/boot/data_manager.h"
 #include "screens/hud/level_canvas.h"
-#include "toolkit/audio/audio_manager.h"
 #include "services/boot/load_scene_manager.h"
 
 namespace app {
 
 namespace {
-
-/// Plays the level's music when the level starts.
-class LevelMusic : public engine::Component {
-public:
-    void onStart() override {
-        if (auto* audio = toolkit::AudioManager::Instance()) audio->PlayMusic("BG1");
-    }
-};
 
 /// Hills and clouds far behind, trees along the back of the path: the level's backdrop.
 void addBackdrop(engine::Scene& scene, gameplay::WorldTheme::Id theme, float width, float groundTop) {
@@ -103,7 +94,6 @@ void buildLevelScene(engine::Scene& scene, int level) {
     }
     screens::buildLevelCanvas(scene);
     engine::Object& levelRoot = scene.createObject("LevelRoot");
-    levelRoot.addComponent<LevelMusic>();
     levelRoot.addComponent<gameplay::LevelManager>();
     levelRoot.addComponent<gameplay::GameManager>();
     engine::Object* terrainObj = scene.find("Terrain");

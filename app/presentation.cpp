@@ -21,6 +21,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/render_world.h"
+#include "engine/window/frame_limiter.h"
 #include "engine/window/window.h"
 #include "engine/window/window_events.h"
 #include "engine/audio/audio_device.h"
@@ -137,7 +138,8 @@ int runWindowed(GameApp& game) {
     }
     engine::Window& window = *events->window();
     engine::Time& time = engine.time();
-    using clock = std::chrono::steady_clock;
+    using clock = engine::FrameLimiter::Clock;
+    engine::FrameLimiter limiter;
     auto last = clock::now();
     while (!events->quitRequested()) {
         const auto start = clock::now();
@@ -145,13 +147,9 @@ int runWindowed(GameApp& game) {
         const double dt = std::chrono::duration<double>(start - last).count();
         last = start;
         engine.frame(dt);
-        // Hold the target frame rate when vsync does not already (or when it is lower than the display's).
-        const int target = time.targetFrameRate();
-        if (target > 0 && (!window.vsync() || target < window.refreshRate())) {
-            const auto until = start + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / target));
-            if (until - clock::now() > std::chrono::milliseconds(2)) std::this_thread::sleep_until(until - std::chrono::milliseconds(1));
-            while (clock::now() < until) std::this_thread::yield();
-        }
+        // Hold the target frame rate when vsync does not (off, refused, or faster than the target).
+        if (auto until = limiter.deadline(clock::now(), time.targetFrameRate(), window.vsyncActive(), window.refreshRate()))
+            std::this_thread::sleep_until(*until);
         if (!events->focused() && events->focusPause().enabled) SDL_Delay(30);  // idle while away
     }
     return 0;

@@ -107,6 +107,7 @@ void addProgressCommands(Runner& runner) {
         using toolkit::SaveGameManager;
         using Status = SaveGameManager::FileState::Status;
         const std::string name = SaveGameManager::MANDATORY_SAVE_NAME;
+        SaveGameManager::I().WaitForWrites();  // the file as the saves so far leave it
         auto main = SaveGameManager::ReadSaveFile(name);
         auto backup = SaveGameManager::ReadSaveFile("_" + name);
         nlohmann::ordered_json j;

@@ -26,11 +26,12 @@ namespace app {
 
 namespace {
 
-/// The Sandbox's music, so that a developer hears the mixer and the tracks.
+/// The Sandbox's music, so that a developer hears the mixer and the tracks: started only when
+/// the run began in the Sandbox, which skips the loading screen that asks for the music.
 class SandboxMusic : public engine::Component {
 public:
     void onStart() override {
-        if (auto* audio = toolkit::AudioManager::Instance()) audio->PlayMusic("BG0");
+        if (auto* audio = toolkit::AudioManager::Instance(); audio && !audio->currentTrack) audio->PlayMusic("BG0");
     }
 };
 

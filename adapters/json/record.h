@@ -13,7 +13,9 @@
 //
 // Reading is lenient, so that records written by older or newer builds still load: a missing
 // member, or one of the wrong type (or out of range), keeps the field's default; unknown
-// members are ignored; list elements of the wrong type are skipped. A field whose JSON name
+// members are ignored; list elements of the wrong type are skipped. An integer field takes a
+// number with a whole value however it is written (500, 500.0, 5e2). A reader that must tell
+// what it left out passes a Misfits list. A field whose JSON name
 // differs from the member lists itself by hand:
 //
 //   static auto jsonFields() { return std::make_tuple(adapters::json::field("class", &Item::kind)); }
@@ -21,6 +23,7 @@
 // Supported field types: bool, integers, floating point, std::string, enums (as integers),
 // std::vector of any supported type, nested records and adapters::json::Json.
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -58,11 +61,22 @@ struct IsVector : std::false_type {};
 template <class U, class A>
 struct IsVector<std::vector<U, A>> : std::true_type {};
 
+/// Members that did not fit their fields while a record was read, each named by its path in the
+/// record ("coinReward", "coinChestAds[2]", "inner.count") with the JSON text it held. The fields
+/// keep the values they had.
+struct Misfit {
+    std::string path;
+    std::string value;  ///< the member's JSON text, cut short when long
+};
+using Misfits = std::vector<Misfit>;
+
 template <class T>
 void write(Json& j, const T& v);
 /// Reads `j` into `v`; returns false (and leaves `v` as it was) when `j` does not fit the type.
+/// With `misfits`, the members of records and the list elements that were left out are added
+/// to it, named from `path`.
 template <class T>
-bool read(const Json& j, T& v);
+bool read(const Json& j, T& v, Misfits* misfits = nullptr, const std::string& path = {});
 
 template <class T>
 void write(Json& j, const T& v) {
@@ -88,6 +102,12 @@ void write(Json& j, const T& v) {
     }
 }
 
+namespace detail {
+void addMisfit(Misfits& misfits, std::string path, const Json& value);
+std::string memberPath(const std::string& path, const char* name);
+std::string elementPath(const std::string& path, std::size_t index);
+}  // namespace detail
+
 template <class I>
 bool readInteger(const Json& j, I& v) {
     if (j.is_number_unsigned()) {
@@ -110,11 +130,20 @@ bool readInteger(const Json& j, I& v) {
         v = static_cast<I>(n);
         return true;
     }
+    if (j.is_number_float()) {
+        // A whole number written with a fraction or an exponent (500.0, 5e2) is that number.
+        const double d = j.get<double>();
+        if (!(d == std::trunc(d)) || d < static_cast<double>(std::numeric_limits<I>::min()) ||
+            d >= std::ldexp(1.0, std::numeric_limits<I>::digits))
+            return false;
+        v = static_cast<I>(d);
+        return true;
+    }
     return false;
 }
 
 template <class T>
-bool read(const Json& j, T& v) {
+bool read(const Json& j, T& v, Misfits* misfits, const std::string& path) {
     if constexpr (std::is_same_v<T, Json>) {
         v = j;
         return true;
@@ -141,9 +170,13 @@ bool read(const Json& j, T& v) {
         if (!j.is_array()) return false;
         T out;
         out.reserve(j.size());
-        for (const auto& e : j) {
+        for (std::size_t i = 0; i < j.size(); ++i) {
             typename T::value_type item{};
-            if (read(e, item)) out.push_back(std::move(item));
+            const std::string at = misfits ? detail::elementPath(path, i) : std::string();
+            if (read(j[i], item, misfits, at))
+                out.push_back(std::move(item));
+            else if (misfits)
+                detail::addMisfit(*misfits, at, j[i]);
         }
         v = std::move(out);
         return true;
@@ -154,7 +187,9 @@ bool read(const Json& j, T& v) {
                 (
                     [&] {
                         auto it = j.find(f.name);
-                        if (it != j.end()) read(*it, v.*(f.member));
+                        if (it == j.end()) return;
+                        const std::string at = misfits ? detail::memberPath(path, f.name) : std::string();
+                        if (!read(*it, v.*(f.member), misfits, at) && misfits) detail::addMisfit(*misfits, at, *it);
                     }(),
                     ...);
             },
@@ -178,11 +213,12 @@ std::string dump(const T& v) {
     return toJson(v).dump();
 }
 
-/// A record from a JSON value: its defaults, overwritten by the members that fit.
+/// A record from a JSON value: its defaults, overwritten by the members that fit; those that do
+/// not are added to `misfits` when given.
 template <Record T>
-T fromJson(const Json& j) {
+T fromJson(const Json& j, Misfits* misfits = nullptr) {
     T t{};
-    read(j, t);
+    read(j, t, misfits);
     return t;
 }
 
@@ -192,7 +228,7 @@ inline constexpr std::size_t kMaxRecordBytes = 4u << 20;
 /// A record from JSON text; nullopt (with the reason in `error`) when the text is not JSON, is
 /// over kMaxRecordBytes or nested too deep, or is not an object.
 template <Record T>
-std::optional<T> parse(std::string_view text, std::string* error = nullptr) {
+std::optional<T> parse(std::string_view text, std::string* error = nullptr, Misfits* misfits = nullptr) {
     std::string why;
     Json j = engine::BoundedReader::parseJson<Json>(text, kMaxRecordBytes, &why);
     if (j.is_discarded()) {
@@ -203,7 +239,7 @@ std::optional<T> parse(std::string_view text, std::string* error = nullptr) {
         if (error) *error = "not a JSON object";
         return std::nullopt;
     }
-    return fromJson<T>(j);
+    return fromJson<T>(j, misfits);
 }
 
 namespace detail {

@@ -97,6 +97,7 @@ void HttpRemoteConfig::onResponse(const HttpResponse& r) {
     if (r.status < 200 || r.status >= 300) return fail(FetchStatus::Reason::Error, r.describe());
     RemoteDocument doc = RemoteDocument::parse(r.body);
     if (!doc.ok) return fail(FetchStatus::Reason::Error, "invalid document: " + doc.error);
+    for (const std::string& w : doc.warnings) engine::Log::warning("remote configuration: " + w);
     fetched_ = std::move(doc.values);
     fetchedPending_ = true;
     status_.last = FetchStatus::Last::Success;

@@ -9,7 +9,7 @@ namespace adapters {
 
 namespace {
 
-// Reads the document as a stream of events, so that a deeply nested or huge value is refused
+// Reads the document as a stream of events, so that a deeply nested or huge value is skipped
 // without ever building a tree of it.
 class DocumentReader : public nlohmann::json_sax<nlohmann::json> {
 public:
@@ -22,25 +22,22 @@ public:
     bool number_float(number_float_t, const string_t&) override { return notString("a number"); }
     bool binary(binary_t&) override { return notString("binary data"); }
     bool string(string_t& s) override {
-        if (depth_ != 1) return fail("the document is not a JSON object");
-        doc_.values[key_] = s;
+        if (depth_ == 0) return fail("the document is not a JSON object");
+        if (depth_ == 1) doc_.values[key_] = s;
         return true;
     }
-    bool start_object(std::size_t) override {
-        if (depth_ == 0) return ++depth_, seenRoot_ = true;
-        return notString("an object");
-    }
+    bool start_object(std::size_t) override { return open("an object"); }
     bool end_object() override {
         --depth_;
         return true;
     }
-    bool start_array(std::size_t) override {
-        if (depth_ == 0) return fail("the document is not a JSON object");
-        return notString("an array");
+    bool start_array(std::size_t) override { return open("an array"); }
+    bool end_array() override {
+        --depth_;
+        return true;
     }
-    bool end_array() override { return true; }
     bool key(string_t& k) override {
-        key_ = k;
+        if (depth_ == 1) key_ = k;
         return true;
     }
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
@@ -50,9 +47,25 @@ public:
     bool seenRoot() const { return seenRoot_; }
 
 private:
+    bool open(const char* what) {
+        if (depth_ == 0) {
+            if (std::string_view(what) != "an object") return fail("the document is not a JSON object");
+            seenRoot_ = true;
+        } else if (depth_ == 1) {
+            ignore(what);  // its content is read past, depth by depth
+        }
+        ++depth_;
+        return true;
+    }
     bool notString(const char* what) {
         if (depth_ == 0) return fail("the document is not a JSON object");
-        return fail("the value of \"" + key_ + "\" is " + what + ", not a string");
+        if (depth_ == 1) ignore(what);
+        return true;
+    }
+    void ignore(const char* what) {
+        constexpr std::size_t kMaxName = 80;  // the name comes from the network
+        const std::string name = key_.size() > kMaxName ? key_.substr(0, kMaxName) + "…" : key_;
+        doc_.warnings.push_back("the value of \"" + name + "\" is " + what + ", not a string; it is ignored");
     }
     bool fail(std::string why) {
         if (doc_.error.empty()) doc_.error = std::move(why);
@@ -78,6 +91,7 @@ RemoteDocument RemoteDocument::parse(std::string_view text) {
     if (!ok || !doc.error.empty() || !reader.seenRoot()) {
         if (doc.error.empty()) doc.error = "not valid JSON";
         doc.values.clear();
+        doc.warnings.clear();
         return doc;
     }
     doc.ok = true;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// One save with backup of a typical progress record (target: under 1 ms), one load, and one
-// event post to 10 listeners.
+// What a save of a typical progress record costs the frame (target: under 0.2 ms; the writer's
+// thread does the disk work meanwhile), what the disk work itself takes, one load, and one event
+// post to 10 listeners.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -42,15 +43,33 @@ struct Fixture {
     ~Fixture() { std::filesystem::remove_all(folder); }
 };
 
-void BM_SaveWithBackup(benchmark::State& state) {
+// The frame's part of a save: the setter turns the record into bytes and hands them over. The
+// writer keeps writing (and joining the saves that queue up) in the background, as it does
+// when the game saves every few frames.
+void BM_SaveOnTheFrame(benchmark::State& state) {
     Fixture f;
     f.gd->Save();
+    toolkit::SaveGameManager::I().WaitForWrites();
     int coin = 0;
     for (auto _ : state) f.gd->SetCoin(++coin);  // the setter saves with backup
+    toolkit::SaveGameManager::I().WaitForWrites();
     state.counters["bytes"] = static_cast<double>(
         std::filesystem::file_size(f.folder + "/" + toolkit::SaveGameManager::MANDATORY_SAVE_NAME));
 }
-BENCHMARK(BM_SaveWithBackup)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveOnTheFrame)->Unit(benchmark::kMicrosecond);
+
+// One save until it is on the disk: write beside, flush, read the old file back, rotate, rename,
+// flush the folder. This is the writer thread's work, no longer the frame's.
+void BM_SaveToDisk(benchmark::State& state) {
+    Fixture f;
+    f.gd->Save();
+    int coin = 0;
+    for (auto _ : state) {
+        f.gd->SetCoin(++coin);
+        toolkit::SaveGameManager::I().WaitForWrites();
+    }
+}
+BENCHMARK(BM_SaveToDisk)->Unit(benchmark::kMicrosecond);
 
 void BM_Load(benchmark::State& state) {
     Fixture f;

@@ -83,12 +83,15 @@ void Window::setFullscreen(bool on) {
 
 void Window::setVsync(bool on) {
     vsync_ = on;
+    vsyncActive_ = false;
     if (!window_) return;
     if (on) {
         if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     } else {
         SDL_GL_SetSwapInterval(0);
     }
+    vsyncActive_ = SDL_GL_GetSwapInterval() != 0;
+    if (on && !vsyncActive_) Log::info("vsync: the driver refuses it; the run loop paces the frames to the target frame rate");
 }
 
 int Window::refreshRate() const {

@@ -40,9 +40,13 @@ public:
     void setFullscreen(bool on);
     bool fullscreen() const { return fullscreen_; }
     void toggleFullscreen() { setFullscreen(!fullscreen_); }
-    /// Vsync on or off (adaptive when the driver offers it).
+    /// Asks for vsync on or off (adaptive when the driver offers it).
     void setVsync(bool on);
+    /// Whether vsync was asked for.
     bool vsync() const { return vsync_; }
+    /// Whether the driver holds swaps to the display: false when vsync is off or the driver
+    /// refused it (the run loop then paces the frames itself).
+    bool vsyncActive() const { return vsyncActive_; }
     bool offscreen() const { return offscreen_; }
     /// Refresh rate of the window's display, 60 when unknown.
     int refreshRate() const;
@@ -51,7 +55,7 @@ public:
 private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
-    bool fullscreen_ = false, vsync_ = true, offscreen_ = false;
+    bool fullscreen_ = false, vsync_ = true, vsyncActive_ = false, offscreen_ = false;
 };
 
 }  // namespace engine

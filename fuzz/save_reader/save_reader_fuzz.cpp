@@ -29,6 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!again || again->entries() != state.table.entries()) std::abort();
     data::Gamedata holder;
     holder.SetData(state.table.get(data::Gamedata::kSaveKey).value_or(std::string()));
+    // A table the reader calls good holds only records the holder can read.
+    for (const auto& line : engine::Log::lines())
+        if (line.level == engine::Log::Level::Error) std::abort();
     // Whatever was read, the record's own text reads back to the same record.
     const std::string text = holder.GetData().dump();
     data::Gamedata other;

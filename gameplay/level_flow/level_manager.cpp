@@ -21,7 +21,7 @@ namespace gameplay {
 int LevelManager::Level() const { return services::LoadSceneManager::LevelOfBuildIndex(object().scene().buildIndex()); }
 
 void LevelManager::onStart() {
-    engine().time().setTargetFrameRate(60);
+    engine().time().setTargetFrameRate(services::DataManager::FrameRate(engine()));
     // The HUD opens when the scene has a menu canvas and the HUD's template exists.
     if (engine().findFirst<toolkit::CanvasManager>() && engine::TemplateRegistry::instance().has(std::string("UI/") + kHud))
         toolkit::CanvasManager::Init("UI/", kHud);
@@ -79,12 +79,16 @@ void LevelManager::Win() {
     const int level = Level();
     if (auto* tracking = services::TrackingManager::Instance()) tracking->LevelTracking(services::LevelType::Passed, level);
     if (gd && level >= frontier) {
-        gd->SetCurrentLevel(frontier + 1);
-        const int now = gd->Data().currentLevel;
+        // The won level is the frontier (at most level 60), so the next one is its successor.
         const auto* dm = engine().findFirst<services::DataManager>();
-        const int index = now - 2;
-        if (dm && index >= 0 && index < static_cast<int>(dm->levelData.levelinform.size()) &&
-            dm->levelData.levelinform[static_cast<std::size_t>(index)].levelType == data::LevelTypeP::rescue) {
+        const int index = frontier - 1;
+        const bool rescue = dm && index >= 0 && index < static_cast<int>(dm->levelData.levelinform.size()) &&
+                            dm->levelData.levelinform[static_cast<std::size_t>(index)].levelType ==
+                                data::LevelTypeP::rescue;
+        // The way home ends a skin trial: the win's one save holds that and the unlock together.
+        if (!rescue) gd->Data().trySkin = -1;
+        gd->SetCurrentLevel(frontier + 1);
+        if (rescue) {
             engine().scenes().load("GetNewSkin");
             return;
         }

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "adapters/settings/settings.h"
 #include "data/catalogues/catalogue_reader.h"
 #include "engine/core/bounded_reader.h"
 #include "engine/core/engine.h"
@@ -62,8 +63,13 @@ void DataManager::onCreate() {
     }
 }
 
+int DataManager::FrameRate(engine::Engine& engine) {
+    const auto* settings = engine.system<adapters::Settings>();
+    return settings ? settings->targetFps() : kFrameRate;
+}
+
 void DataManager::onStart() {
-    engine().time().setTargetFrameRate(kFrameRate);
+    engine().time().setTargetFrameRate(FrameRate(engine()));
 }
 
 }  // namespace services

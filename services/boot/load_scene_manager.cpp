@@ -43,7 +43,9 @@ void LoadSceneManager::LoadLevel() {
 }
 
 void LoadSceneManager::EndTrialAndSave() {
-    if (data::Gamedata* gd = data::Gamedata::I()) gd->SetTrySkin(-1);
+    // With no trial to end the record is unchanged: saving it again would only make the backup a
+    // copy of the main file.
+    if (data::Gamedata* gd = data::Gamedata::I(); gd && gd->TrySkin() != -1) gd->SetTrySkin(-1);
 }
 
 void LoadSceneManager::LoadHome() {

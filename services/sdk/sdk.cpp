@@ -120,11 +120,18 @@ bool SDK::ParseRecord(const std::string& key, R& into) {
         APIExtention::CorrectString(rc ? std::optional<std::string>(rc->stringValue(key)) : std::nullopt);
     engine::Log::info("NubisRemote - key " + key + "\n" + text.value_or(""));
     std::string error = "empty";
-    std::optional<R> parsed = text ? adapters::json::parse<R>(*text, &error) : std::nullopt;
+    adapters::json::Misfits misfits;
+    std::optional<R> parsed = text ? adapters::json::parse<R>(*text, &error, &misfits) : std::nullopt;
     if (!parsed) {
         engine::Log::warning("remote value " + key + " is not a valid record (" + error +
                              "); the built-in one stays in force");
         return false;
+    }
+    for (const adapters::json::Misfit& m : misfits) {
+        const bool element = !m.path.empty() && m.path.back() == ']';
+        engine::Log::warning("remote value " + key + ": the " + (element ? "element" : "field") + " \"" + m.path +
+                             "\" cannot take " + m.value +
+                             (element ? "; it is left out of the list" : "; it keeps its default"));
     }
     into = std::move(*parsed);
     return true;

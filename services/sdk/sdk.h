@@ -97,6 +97,9 @@ class SDK : public toolkit::SingletonComponent<SDK> {
     void OnNubisInitCompleted();
     engine::Routine WaitFetchCompleted();
     engine::Routine LoadingRoutine(std::function<void()> onClosed);
+    /// Reads the remote value of `key` as a new record into `into`: a field the value leaves
+    /// out, or gives a value that does not fit (named in a warning), keeps the record's default.
+    /// False, with a warning, when the value is not a JSON object at all.
     template <class R>
     bool ParseRecord(const std::string& key, R& into);
     void SetLoadingVisible(bool on);

@@ -17,7 +17,8 @@ class ISaveData {
     ISaveData(const ISaveData&) = delete;
     ISaveData& operator=(const ISaveData&) = delete;
 
-    /// The holder's saved form: the JSON of its data record.
+    /// The holder's saved form: the JSON object of its data record (a value that is not an object
+    /// would not read back: the storage takes such a file for a damaged one).
     virtual adapters::json::Json GetData() const = 0;
     /// Takes the holder's saved text; the empty text means that nothing was saved.
     virtual void SetData(const std::string& data) = 0;

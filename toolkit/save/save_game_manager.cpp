@@ -3,6 +3,8 @@
 
 #include <exception>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.h"
 #include "adapters/storage/base64.h"
 #include "adapters/storage/data_folder.h"
@@ -18,6 +20,15 @@ std::string backupOf(const std::string& fileName) {
     return "_" + fileName;
 }
 }  // namespace
+
+SaveGameManager::SaveGameManager()
+    : writer_(std::make_unique<SaveWriter>([](const SaveWriter::Job& job) {
+          return WriteSaveFile(job.fileName, job.bytes, job.hasBackup, job.key);
+      })) {}
+
+SaveGameManager::~SaveGameManager() {
+    writer_.reset();  // writes what is still waiting before the thread ends
+}
 
 void SaveGameManager::add(Group& g, const std::string& name, ISaveData& data) {
     for (Holder& h : g.holders)
@@ -37,6 +48,7 @@ void SaveGameManager::RegisterOptionalData(const std::string& name, ISaveData& d
 }
 
 void SaveGameManager::Save(bool mandatory, bool optional, bool hasBackup) {
+    ApplyWriteResults();
     if (mandatory) saveGroup(mandatory_, MANDATORY_SAVE_NAME, hasBackup);
     if (optional) saveGroup(optional_, OPTIONAL_SAVE_NAME, hasBackup);
 }
@@ -53,25 +65,56 @@ void SaveGameManager::saveGroup(Group& g, const std::string& fileName, bool hasB
                       d->GetData().dump(-1, ' ', false, adapters::json::Json::error_handler_t::replace));
     if (table.empty()) return;
     const std::string text = table.serialize();
-    if (!SaveToFile(fileName, std::vector<std::uint8_t>(text.begin(), text.end()), hasBackup)) return;
+    SaveWriter::Job job;
+    job.fileName = fileName;
+    job.bytes.assign(text.begin(), text.end());
+    job.hasBackup = hasBackup;
+    job.key = DeviceId::get();
+    SimpleEncrypt(job.bytes, job.key);
+    job.generation = ++g.handedOver;
+    writer_->submit(std::move(job));
     for (const Holder& h : g.holders)
         if (ISaveData* d = h.get()) d->SetDataChanged(false);
 }
 
+void SaveGameManager::ApplyWriteResults() {
+    for (const SaveWriter::Result& r : writer_->takeResults()) {
+        Group* g = r.fileName == MANDATORY_SAVE_NAME  ? &mandatory_
+                   : r.fileName == OPTIONAL_SAVE_NAME ? &optional_
+                                                      : nullptr;
+        // A newer save of the group holds everything the failed one held and reports itself.
+        if (r.ok || !g || r.generation != g->handedOver) continue;
+        for (const Holder& h : g->holders)
+            if (ISaveData* d = h.get()) d->SetDataChanged(true);
+    }
+}
+
+void SaveGameManager::WaitForWrites() {
+    writer_->waitIdle();
+    ApplyWriteResults();
+}
+
 bool SaveGameManager::SaveToFile(const std::string& fileName, std::vector<std::uint8_t> data,
                                  bool hasBackup) {
+    WaitForWrites();
+    const std::string key = DeviceId::get();
+    SimpleEncrypt(data, key);
+    return WriteSaveFile(fileName, data, hasBackup, key);
+}
+
+bool SaveGameManager::WriteSaveFile(const std::string& fileName, const std::vector<std::uint8_t>& scrambled,
+                                    bool hasBackup, const std::string& key) {
     const std::string backup = backupOf(fileName);
     std::string temp;
     try {
-        SimpleEncrypt(data);
         // 1. The new bytes are on the disk beside the old file; a crash now keeps the old state.
-        temp = DataFolder::writeBeside(fileName, data);
+        temp = DataFolder::writeBeside(fileName, scrambled);
         // 2. The old file becomes the backup in one step (replacing the older backup); a crash
         //    now leaves no main file and the backup holding the previous save, which loads. A
         //    main file that is not a good save is replaced without becoming the backup, so the
         //    good backup is kept.
         if (hasBackup && DataFolder::exists(fileName) &&
-            ReadSaveFile(fileName).status == FileState::Status::Good)
+            ReadSaveFile(fileName, key).status == FileState::Status::Good)
             DataFolder::rename(fileName, backup);
         // 3. The new file takes its place, and the renames are made durable.
         DataFolder::rename(temp, fileName);
@@ -92,9 +135,13 @@ bool SaveGameManager::SaveToFile(const std::string& fileName, std::vector<std::u
 }
 
 SaveGameManager::FileState SaveGameManager::ReadSaveFile(const std::string& fileName) {
+    return ReadSaveFile(fileName, DeviceId::get());
+}
+
+SaveGameManager::FileState SaveGameManager::ReadSaveFile(const std::string& fileName, std::string_view key) {
     if (!DataFolder::exists(fileName)) return {};
     try {
-        return DecodeSaveBytes(DataFolder::readAll(fileName, SaveTable::kMaxBytes));
+        return DecodeSaveBytes(DataFolder::readAll(fileName, SaveTable::kMaxBytes), key);
     } catch (const std::exception& e) {
         FileState s;
         s.status = FileState::Status::Damaged;
@@ -104,8 +151,12 @@ SaveGameManager::FileState SaveGameManager::ReadSaveFile(const std::string& file
 }
 
 SaveGameManager::FileState SaveGameManager::DecodeSaveBytes(std::vector<std::uint8_t> bytes) {
+    return DecodeSaveBytes(std::move(bytes), DeviceId::get());
+}
+
+SaveGameManager::FileState SaveGameManager::DecodeSaveBytes(std::vector<std::uint8_t> bytes, std::string_view key) {
     FileState s;
-    SimpleEncrypt(bytes);
+    SimpleEncrypt(bytes, key);
     std::string why;
     auto table =
         SaveTable::parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &why);
@@ -114,9 +165,26 @@ SaveGameManager::FileState SaveGameManager::DecodeSaveBytes(std::vector<std::uin
         s.error = bytes.empty() ? "the file is empty" : "not a save record (" + why + ")";
         return s;
     }
+    // A table that parses is still no save when a record in it is missing or unreadable: loading
+    // it would start the holder anew and the next save would rotate it over the good backup.
+    auto damaged = [&s](std::string why) {
+        s.status = FileState::Status::Damaged;
+        s.error = std::move(why);
+        return s;
+    };
+    if (table->empty()) return damaged("the table holds no record");
+    for (const auto& [name, text] : table->entries()) {
+        if (!text) return damaged("the record \"" + name + "\" has no value");
+        if (!IsRecordText(*text)) return damaged("the record \"" + name + "\" cannot be read");
+    }
     s.status = FileState::Status::Good;
     s.table = std::move(*table);
     return s;
+}
+
+bool SaveGameManager::IsRecordText(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    return first != std::string_view::npos && text[first] == '{' && nlohmann::json::accept(text);
 }
 
 SaveTable SaveGameManager::ReadGroupTable(const std::string& fileName) {
@@ -128,6 +196,7 @@ SaveTable SaveGameManager::ReadGroupTable(const std::string& fileName) {
 }
 
 void SaveGameManager::Load(bool mandatory, bool optional, bool notification) {
+    WaitForWrites();
     if (mandatory) loadGroup(mandatory_, MANDATORY_SAVE_NAME);
     if (optional) loadGroup(optional_, OPTIONAL_SAVE_NAME);
     if (!notification) return;
@@ -169,6 +238,7 @@ void SaveGameManager::loadGroup(Group& g, const std::string& fileName) {
 }
 
 bool SaveGameManager::LoadFromFile(const std::string& fileName, std::vector<std::uint8_t>& data, bool) {
+    WaitForWrites();
     try {
         if (DataFolder::exists(fileName))
             data = DataFolder::readAll(fileName, SaveTable::kMaxBytes);
@@ -185,7 +255,10 @@ bool SaveGameManager::LoadFromFile(const std::string& fileName, std::vector<std:
 }
 
 void SaveGameManager::SimpleEncrypt(std::vector<std::uint8_t>& data) {
-    const std::string& key = DeviceId::get();
+    SimpleEncrypt(data, DeviceId::get());
+}
+
+void SaveGameManager::SimpleEncrypt(std::vector<std::uint8_t>& data, std::string_view key) {
     const std::size_t k = key.size();
     if (k == 0) return;
     for (std::size_t i = 0, j = 0; i < data.size(); ++i) {
@@ -212,6 +285,7 @@ std::string SaveGameManager::EncryptBase64ToString(std::string_view text) {
 }
 
 bool SaveGameManager::DeleteSave(const std::string& fileName) {
+    WaitForWrites();
     try {
         if (DataFolder::exists(fileName)) DataFolder::remove(fileName);
         if (DataFolder::exists(backupOf(fileName))) DataFolder::remove(backupOf(fileName));

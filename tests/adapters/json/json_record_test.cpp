@@ -71,6 +71,15 @@ TEST(JsonRecord, ReadsLeniently) {
              EXPECT_EQ(s.level, 1);
              EXPECT_EQ(s.speed, 3.0f);
          }},
+        {R"({"level":500.0,"kind":2.0})",
+         [](const Sample& s) {
+             EXPECT_EQ(s.level, 500);
+             EXPECT_EQ(s.kind, Kind::B);
+         }},
+        {R"({"level":5e2})", [](const Sample& s) { EXPECT_EQ(s.level, 500); }},
+        {R"({"level":-2147483648.0})", [](const Sample& s) { EXPECT_EQ(s.level, -2147483647 - 1); }},
+        {R"({"level":2147483648.0})", [](const Sample& s) { EXPECT_EQ(s.level, 1); }},
+        {R"({"level":1e300})", [](const Sample& s) { EXPECT_EQ(s.level, 1); }},
         {R"({"unknown":{"deep":[1]},"level":-3})", [](const Sample& s) { EXPECT_EQ(s.level, -3); }},
         {R"({"items":[{"id":1},"x",{"id":"bad","count":5},null],"ids":[1,"2",3]})",
          [](const Sample& s) {
@@ -116,4 +125,22 @@ TEST(JsonRecord, RoundTripKeepsEveryField) {
     auto back = adapters::json::parse<Sample>(adapters::json::dump(s));
     ASSERT_TRUE(back);
     EXPECT_EQ(adapters::json::dump(*back), adapters::json::dump(s));
+}
+
+TEST(JsonRecord, NamesEveryMemberThatDoesNotFitAndKeepsTheDefaultThere) {
+    adapters::json::Misfits misfits;
+    auto s = adapters::json::parse<Sample>(
+        R"({"level":"400","flag":1,"speed":2,"items":[{"id":1.0},{"id":"x"}],"ids":[1,"2"],)"
+        R"("single":{"count":true,"id":[1,2]},"unknown":5,"name":"ok"})",
+        nullptr, &misfits);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->level, 1);
+    EXPECT_TRUE(s->flag);
+    EXPECT_EQ(s->speed, 2.0f);
+    EXPECT_EQ(s->name, "ok");
+    EXPECT_EQ(s->items, (std::vector<Inner>{{1, 0}, {0, 0}}));
+    std::vector<std::string> got;
+    for (const auto& m : misfits) got.push_back(m.path + "=" + m.value);
+    EXPECT_EQ(got, (std::vector<std::string>{"flag=1", "level=\"400\"", "items[1].id=\"x\"", "ids[1]=\"2\"",
+                                             "single.id=an array", "single.count=true"}));
 }

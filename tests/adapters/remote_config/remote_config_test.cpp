@@ -8,6 +8,7 @@
 #include "tests/adapters/net/loopback_server.h"
 #include "engine/core/engine.h"
 #include "engine/core/local_clock.h"
+#include "engine/core/log.h"
 #include "adapters/net/curl_http_client.h"
 #include "adapters/remote_config/fake_remote_config.h"
 #include "adapters/remote_config/http_remote_config.h"
@@ -100,6 +101,17 @@ TEST_F(RemoteConfigFixture, CrLfLineEndsParseAndValuesArriveByteForByte) {
     EXPECT_EQ(svc->stringValue(kAppKey), "{\r\n  \"IsTest\": false\r\n}");
 }
 
+TEST_F(RemoteConfigFixture, AMemberThatIsNotAStringIsIgnoredWithAWarningAndTheRestApplies) {
+    body = R"({"appInfor_android": {"IsTest": true}, "gameConfrig_android": "{\"coinReward\":700}", "x": 3})";
+    engine::Log::clearLines();
+    EXPECT_EQ(fetchAndActivate(), FetchOutcome::Completed);
+    EXPECT_EQ(svc->stringValue(kGameKey), "{\"coinReward\":700}");
+    EXPECT_EQ(svc->stringValue(kAppKey), "{\"TimeLoading\":2}") << "the ignored member keeps its default";
+    for (const char* line : {R"(remote configuration: the value of "appInfor_android" is an object, not a string; it is ignored)",
+                             R"(remote configuration: the value of "x" is a number, not a string; it is ignored)"})
+        EXPECT_EQ(engine::Log::count(engine::Log::Level::Warning, line), 1) << line;
+}
+
 struct FailureCase {
     const char* name;
     int status;
@@ -113,8 +125,6 @@ TEST_F(RemoteConfigFixture, FailuresLeaveTheValuesInForce) {
         {"not found", 404, "{}", "HTTP 404"},
         {"invalid JSON", 200, "{\"appInfor_android\": ", "not valid JSON"},
         {"not an object", 200, "[\"a\"]", "not a JSON object"},
-        {"non-string member", 200, R"({"appInfor_android": {"IsTest": true}})", "not a string"},
-        {"number member", 200, R"({"gameConfrig_android": "{}", "appInfor_android": 3})", "not a string"},
         {"empty body", 200, "", "not valid JSON"},
         {"oversize body", 200, "{\"k\":\"" + std::string(HttpRemoteConfig::kMaxDocumentBytes, 'x') + "\"}",
          "larger than"},
@@ -197,14 +207,34 @@ TEST_F(RemoteConfigFixture, NoAddressMeansUnavailable) {
     EXPECT_EQ(dep, DependencyStatus::Available);
 }
 
-TEST(RemoteDocument, KeepsOnlyAFlatObjectOfStrings) {
+TEST(RemoteDocument, KeepsTheStringMembersOfAnObjectAndNamesTheOthers) {
     auto ok = RemoteDocument::parse(R"({"a":"1","b":"","a":"2"})");
     ASSERT_TRUE(ok.ok);
     EXPECT_EQ(ok.values, (std::map<std::string, std::string>{{"a", "2"}, {"b", ""}}));
+    EXPECT_TRUE(ok.warnings.empty());
     EXPECT_TRUE(RemoteDocument::parse("{}").ok);
-    for (const char* bad : {"", "null", "\"x\"", "{\"a\":\"1\"} trailing", "{\"a\":[\"1\"]}", "{\"a\":null}",
-                            "{\"a\":\"1\",}", "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})
-        EXPECT_FALSE(RemoteDocument::parse(bad).ok) << bad;
+
+    auto mixed = RemoteDocument::parse(
+        R"({"flag":true,"a":"1","n":500.0,"list":["x",{"b":"2"}],"obj":{"c":"3","d":[[[]]]},"none":null,"z":"4"})");
+    ASSERT_TRUE(mixed.ok) << mixed.error;
+    EXPECT_EQ(mixed.values, (std::map<std::string, std::string>{{"a", "1"}, {"z", "4"}}));
+    EXPECT_EQ(mixed.warnings, (std::vector<std::string>{
+                                  R"(the value of "flag" is a boolean, not a string; it is ignored)",
+                                  R"(the value of "n" is a number, not a string; it is ignored)",
+                                  R"(the value of "list" is an array, not a string; it is ignored)",
+                                  R"(the value of "obj" is an object, not a string; it is ignored)",
+                                  R"(the value of "none" is null, not a string; it is ignored)",
+                              }));
+    // A string given after a member that was ignored under the same name still counts.
+    EXPECT_EQ(RemoteDocument::parse(R"({"a":1,"a":"2"})").values.at("a"), "2");
+    EXPECT_EQ(RemoteDocument::parse(R"({"a":"1","a":2})").values.at("a"), "1");
+
+    for (const char* bad : {"", "null", "\"x\"", "[\"1\"]", "{\"a\":\"1\"} trailing", "{\"a\":\"1\",}",
+                            "{\"a\":[\"1\"}", "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["}) {
+        auto doc = RemoteDocument::parse(bad);
+        EXPECT_FALSE(doc.ok) << bad;
+        EXPECT_TRUE(doc.values.empty() && doc.warnings.empty()) << bad;
+    }
     auto deep = RemoteDocument::parse(R"({"a":"1","b":)" + std::string(100000, '[') + std::string(100000, ']') + "}");
     EXPECT_FALSE(deep.ok);
     EXPECT_EQ(deep.error, "the document is nested more than 64 levels deep");

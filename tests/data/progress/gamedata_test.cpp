@@ -46,12 +46,16 @@ struct GamedataTest : testing::Test {
     }
     // The progress record as a fresh load from disk gives it.
     static GameDataSave onDisk() {
+        SaveGameManager::I().WaitForWrites();
         auto table = SaveGameManager::ReadGroupTable(SaveGameManager::MANDATORY_SAVE_NAME);
         auto text = table.get(Gamedata::kSaveKey);
         EXPECT_TRUE(text) << "no record on disk";
         return adapters::json::parse<GameDataSave>(text.value_or("{}")).value_or(GameDataSave{});
     }
-    bool saved() const { return tmp.has(SaveGameManager::MANDATORY_SAVE_NAME); }
+    bool saved() const {
+        SaveGameManager::I().WaitForWrites();
+        return tmp.has(SaveGameManager::MANDATORY_SAVE_NAME);
+    }
 };
 
 }  // namespace
@@ -182,7 +186,9 @@ TEST_F(GamedataTest, AnUnwritableFolderFailsEachSaveOnceAndTheNextSaveCatchesUp)
     tmp.write("blocked", std::string("x"));
     adapters::DataFolder::setPath(tmp.file("blocked"));
     gd->SetCoin(10);
+    SaveGameManager::I().WaitForWrites();
     gd->SetLife(2);
+    SaveGameManager::I().WaitForWrites();
     EXPECT_EQ(engine::Log::lines().size(), 2u);
     for (const auto& l : engine::Log::lines()) EXPECT_EQ(l.level, engine::Log::Level::Error);
     EXPECT_TRUE(gd->DataChanged());

@@ -4,6 +4,8 @@
 #include "gameplay/level_flow/checkpoint.h"
 #include "engine/character/character_motor.h"
 #include "engine/physics/collider.h"
+#include "toolkit/save/save_game_manager.h"
+#include "adapters/settings/settings.h"
 
 using namespace herotest;
 using gameplay::Player;
@@ -104,32 +106,50 @@ TEST_F(LevelFlow, AfterAFatalHitTheLevelRestartsRevivesOrOffersThePopup) {
     }
 }
 
-TEST_F(LevelFlow, AWinUnlocksOnlyTheFrontierAndLeavesForHomeOrTheNewSkin) {
+TEST_F(LevelFlow, AWinUnlocksOnlyTheFrontierAndLeavesForHomeOrTheNewSkinWithAtMostOneSave) {
     struct Case {
-        int frontier, level, frontierAfter;
+        int frontier, level, trial, frontierAfter;
         const char* next;
+        int trialAfter, saves;
     } cases[] = {
-        {12, 12, 13, "Home"},
-        {12, 5, 12, "Home"},
-        {60, 60, 61, "Home"},
-        {7, 7, 8, "GetNewSkin"},  // level 7 is a rescue level
-        {15, 7, 15, "Home"},      // a replay of it is not
+        {12, 12, -1, 13, "Home", -1, 1},
+        {12, 12, 14, 13, "Home", -1, 1},  // the unlock and the trial's end in one save
+        {12, 5, -1, 12, "Home", -1, 0},   // nothing changed
+        {12, 5, 14, 12, "Home", -1, 1},
+        {60, 60, -1, 61, "Home", -1, 1},
+        {7, 7, 14, 8, "GetNewSkin", 14, 1},  // level 7 is a rescue level; the new-skin screen ends the trial
+        {15, 7, -1, 15, "Home", -1, 0},      // a replay of it is not
     };
+    auto& saves = toolkit::SaveGameManager::I();
     for (const Case& c : cases) {
-        SCOPED_TRACE("frontier " + std::to_string(c.frontier) + ", won " + std::to_string(c.level));
+        SCOPED_TRACE("frontier " + std::to_string(c.frontier) + ", won " + std::to_string(c.level) + ", trial " +
+                     std::to_string(c.trial));
         services::LoadSceneManager::isWin = false;
         gd().Data().currentLevel = c.frontier;
+        gd().Data().trySkin = c.trial;
         play(c.level);
         engine::Log::clearLines();
+        const auto before = saves.SavesHandedOver();
         lm().Win();
         EXPECT_TRUE(services::LoadSceneManager::isWin);
         EXPECT_EQ(gd().CurrentLevel(), c.frontierAfter);
         e.frame();
+        EXPECT_EQ(saves.SavesHandedOver() - before, static_cast<std::uint64_t>(c.saves));
+        EXPECT_EQ(gd().TrySkin(), c.trialAfter);
         EXPECT_EQ(e.scenes().active().name(), c.next);
         bool reported = false;
         for (const auto& line : engine::Log::lines()) reported |= line.text == "level_passed " + std::to_string(c.level);
         EXPECT_TRUE(reported);
     }
+}
+
+TEST_F(LevelFlow, ALevelAimsAtThePlayersFrameRateSixtyOnlyWithoutSettings) {
+    e.time().setTargetFrameRate(20);
+    play(1);
+    EXPECT_EQ(e.time().targetFrameRate(), 60);
+    e.addSystem<adapters::Settings>().apply(R"({"targetFps":144})");
+    play(2);
+    EXPECT_EQ(e.time().targetFrameRate(), 144);
 }
 
 TEST_F(LevelFlow, ASkinTrialMakesANewHeroWhereTheOldOneStood) {

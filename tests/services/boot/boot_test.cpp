@@ -20,6 +20,7 @@ using services::LoadSceneManager;
 namespace {
 
 data::GameDataSave savedRecord() {
+    toolkit::SaveGameManager::I().WaitForWrites();
     auto table = toolkit::SaveGameManager::ReadGroupTable(toolkit::SaveGameManager::MANDATORY_SAVE_NAME);
     auto text = table.get(data::Gamedata::kSaveKey);
     EXPECT_TRUE(text) << "no record on disk";
@@ -27,6 +28,15 @@ data::GameDataSave savedRecord() {
 }
 
 }  // namespace
+
+TEST_F(ShellFixture, ThePlayersFrameRateHoldsThroughTheBoot) {
+    for (int fps : {144, 30, -1}) {
+        boot();
+        ASSERT_TRUE(settings->apply("{\"targetFps\":" + std::to_string(fps) + "}"));
+        frames(2);
+        EXPECT_EQ(e->time().targetFrameRate(), fps);
+    }
+}
 
 TEST_F(ShellFixture, TheFirstStartGoesIntoLevelOneAfterLogoAndBarAndTheSecondGoesHome) {
     boot();

@@ -42,6 +42,11 @@ const std::string kBackup = "_" + kMain;
 std::vector<std::uint8_t> bytes(const std::string& s) {
     return {s.begin(), s.end()};
 }
+std::vector<std::uint8_t> scrambled(const std::string& s) {
+    auto b = bytes(s);
+    SaveGameManager::SimpleEncrypt(b);
+    return b;
+}
 std::string text(std::vector<std::uint8_t> b) {
     return {b.begin(), b.end()};
 }
@@ -63,6 +68,7 @@ struct SaveTest : testing::Test {
         holder.n = n;
         holder.changed = true;
         store.Save(true, true, true);
+        store.WaitForWrites();
     }
     // The file's content unscrambled with this test's device key.
     std::string plain(const std::string& name) const {
@@ -110,6 +116,7 @@ TEST_F(SaveTest, TwoSavesWithBackupKeepThePreviousFileAsTheBackup) {
     // Without backup the backup is left as it is.
     holder.n = 3, holder.changed = true;
     store.Save(true, false, false);
+    store.WaitForWrites();
     EXPECT_EQ(tmp.read(kBackup), first);
     EXPECT_EQ(plain(kMain), record(3));
 }
@@ -118,9 +125,11 @@ TEST_F(SaveTest, NothingChangedWritesNothing) {
     saveNumber(1);
     std::filesystem::remove(tmp.file(kMain));
     store.Save(true, true, true);
+    store.WaitForWrites();
     EXPECT_FALSE(tmp.has(kMain));
     SaveGameManager empty;
     empty.Save(true, true, true);  // no holder at all
+    empty.WaitForWrites();
     EXPECT_FALSE(tmp.has(kMain));
 }
 
@@ -134,8 +143,8 @@ TEST_F(SaveTest, LoadGivesEachHolderItsTextAndNotifiesOnlyWhenAsked) {
     EXPECT_EQ(holder.notified + other.notified + opt.notified, 0);
     EXPECT_EQ(errors(), 0u);
 
-    // A table whose _values is shorter than _keys: the unmatched name gets the empty text.
-    std::vector<std::uint8_t> b = bytes(R"({"_keys":["Num","Other"],"_values":["{\"n\":5}"]})");
+    // A holder the table does not name (one added since the file was written) gets the empty text.
+    std::vector<std::uint8_t> b = bytes(R"({"_keys":["Num"],"_values":["{\"n\":5}"]})");
     SaveGameManager::SimpleEncrypt(b);
     tmp.write(kMain, b);
     store.Load(true, false, true);
@@ -182,6 +191,12 @@ TEST_F(SaveTest, AnUnusableMainFileFallsBackToTheBackupWhichTheNextSaveNeverOver
              SaveGameManager::SimpleEncrypt(b);
              return b;
          }},
+        {"a record with no value", [](const auto&) { return scrambled(R"({"_keys":["Num"],"_values":[]})"); }},
+        {"a record that is null", [](const auto&) { return scrambled(R"({"_keys":["Num"],"_values":[null]})"); }},
+        {"a record that is not JSON",
+         [](const auto&) { return scrambled(R"({"_keys":["Num"],"_values":["{\"n\":"]})"); }},
+        {"a record that is not an object", [](const auto&) { return scrambled(R"({"_keys":["Num"],"_values":["7"]})"); }},
+        {"a table with no record", [](const auto&) { return scrambled(R"({"_keys":[],"_values":[]})"); }},
         {"another device",
          [](const auto&) {
              DeviceId::setOverride("device-B");
@@ -252,6 +267,7 @@ TEST_F(SaveTest, AFailedSaveIsLoggedOnceKeepsTheChangeAndIsRetriedByTheNextSave)
 
     std::filesystem::remove(tmp.file(DataFolder::tempName(kMain)));
     store.Save(true, true, true);  // nothing new changed, the earlier change is still due
+    store.WaitForWrites();
     EXPECT_EQ(plain(kMain), record(4));
     EXPECT_EQ(tmp.read(kBackup), main);
     EXPECT_FALSE(holder.changed);
@@ -266,6 +282,7 @@ TEST_F(SaveTest, AnUnwritableDataFolderFailsEverySaveWithOneLineAndRecovers) {
     EXPECT_TRUE(holder.changed);
     std::filesystem::remove(tmp.file("blocked"));
     store.Save(true, true, true);
+    store.WaitForWrites();
     EXPECT_TRUE(std::filesystem::exists(tmp.file("blocked") + "/data/" + kMain));
     EXPECT_FALSE(holder.changed);
 }
@@ -339,6 +356,7 @@ TEST_F(SaveTest, RegisteringANameAgainReplacesTheHolderInPlaceAndDeadHoldersAreS
     gone.reset();
     replacement.n = 9, replacement.changed = true;
     store.Save(true, true, true);
+    store.WaitForWrites();
     EXPECT_EQ(plain(kMain), R"({"_keys":["Num"],"_values":["{\"n\":9}"]})");
     store.Load(true, true, true);
     EXPECT_EQ(replacement.notified, 1);
@@ -371,4 +389,29 @@ TEST_F(SaveTest, ASaveOverTheSizeOrNestingLimitCountsAsUnreadableAndTheBackupLoa
         saveNumber(3);
         EXPECT_EQ(plain(kBackup), record(1)) << "the file over the limit never becomes the backup";
     }
+}
+
+TEST_F(SaveTest, LoadsAndDeletionsComeAfterTheSavesHandedOverAndTheStorageWritesItsLastSaveWhenItGoes) {
+    for (int n = 1; n <= 5; ++n) {
+        holder.n = n, holder.changed = true;
+        store.Save(true, true, true);  // handed over, not waited for
+        EXPECT_FALSE(holder.changed);
+    }
+    EXPECT_EQ(loadNumber(), 5);
+    holder.n = 6, holder.changed = true;
+    store.Save(true, true, true);
+    EXPECT_TRUE(store.DeleteSave(kMain));
+    EXPECT_FALSE(tmp.has(kMain));
+    EXPECT_FALSE(tmp.has(kBackup));
+
+    {
+        SaveGameManager leaving;
+        NumberHolder h;
+        leaving.RegisterMandatoryData("Num", h);
+        for (int n = 10; n <= 40; ++n) {
+            h.n = n, h.changed = true;
+            leaving.Save(true, true, true);
+        }
+    }  // the game quits right after its saves
+    EXPECT_EQ(plain(kMain), record(40));
 }

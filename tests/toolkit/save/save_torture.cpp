@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Kills a saving child process with SIGKILL at random moments, then loads: every load must
-// give either the record of the last finished save or the one that was being written, and
-// never report a damaged file. Usage: test_save_torture KILLS [SEED]
+// Kills a saving child process with SIGKILL at random moments, then loads. The child hands
+// bursts of saves to the writer (later ones of a burst join the waiting one) and reports each
+// save it hands over and each one the writer has finished. Every load must give a save between
+// the last finished one and the last handed over, never an older one, and never report a
+// damaged file. Usage: test_save_torture KILLS [SEED]
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -47,17 +49,28 @@ struct CounterHolder : toolkit::ISaveData {
     void SetDataChanged(bool c) override { changed = c; }
 };
 
-[[noreturn]] void child(long start, int out) {
+// A message of the child: a save handed over (positive) or finished (negative).
+void tell(int out, long message) {
+    if (::write(out, &message, sizeof message) != sizeof message) ::_exit(3);
+}
+
+[[noreturn]] void child(long start, int out, unsigned seed) {
     toolkit::SaveGameManager store;
     CounterHolder h;
     store.RegisterMandatoryData("Counter", h);
-    for (long i = start + 1;; ++i) {
-        // Announce the save before it starts: the parent then knows which save may be cut off.
-        if (::write(out, &i, sizeof i) != sizeof i) ::_exit(3);
-        h.n = i;
-        h.changed = true;
-        store.Save(true, true, true);
+    std::mt19937 rng(seed);
+    for (long i = start + 1;;) {
+        const int burst = std::uniform_int_distribution<int>(1, 4)(rng);
+        for (int b = 0; b < burst; ++b, ++i) {
+            // Announce the save before handing it over: the parent then knows what may be on disk.
+            tell(out, i);
+            h.n = i;
+            h.changed = true;
+            store.Save(true, true, true);
+        }
+        store.WaitForWrites();
         if (h.changed) ::_exit(4);  // a save failed
+        tell(out, -(i - 1));
     }
 }
 
@@ -85,7 +98,7 @@ int main(int argc, char** argv) {
         if (pid < 0) return 2;
         if (pid == 0) {
             ::close(fds[0]);
-            child(value, fds[1]);
+            child(value, fds[1], static_cast<unsigned>(rng()));
         }
         ::close(fds[1]);
         std::this_thread::sleep_for(
@@ -93,8 +106,8 @@ int main(int argc, char** argv) {
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
-        long last = value, got;
-        while (::read(fds[0], &got, sizeof got) == sizeof got) last = got;
+        long handed = value, finished = value, got;
+        while (::read(fds[0], &got, sizeof got) == sizeof got) (got > 0 ? handed : finished) = got > 0 ? got : -got;
         ::close(fds[0]);
         if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
             std::fprintf(stderr, "kill %d: the child ended other than by the kill (status %d)\n", k, status);
@@ -104,12 +117,12 @@ int main(int argc, char** argv) {
         engine::Log::clearLines();
         reader.Load(true, false, false);
         const bool errorLogged = !engine::Log::lines().empty();
-        const bool ok =
-            loaded.valid && !errorLogged && (loaded.n == last || loaded.n == last - 1) && loaded.n >= value;
+        const bool ok = loaded.valid && !errorLogged && loaded.n >= finished && loaded.n <= handed;
         if (!ok) {
             std::fprintf(stderr,
-                         "kill %d: loaded %ld (valid %d, error logged %d), the save being written was %ld\n",
-                         k, loaded.n, loaded.valid, errorLogged, last);
+                         "kill %d: loaded %ld (valid %d, error logged %d); saves finished up to %ld, handed "
+                         "over up to %ld\n",
+                         k, loaded.n, loaded.valid, errorLogged, finished, handed);
             ++failures;
         }
         value = loaded.n;
