@@ -28,6 +28,7 @@
 #include "engine/physics/physics_world.h"
 #include "app/adapter_commands.h"
 #include "app/adapter_setup.h"
+#include "app/sandbox_commands.h"
 #include "app/screen_commands.h"
 #include "app/shell_commands.h"
 #include "gameplay/layers/layers.h"
@@ -95,6 +96,7 @@ void GameApp::addCommands(Runner& runner) {
     addSpiritCommands(runner);
     addHeroCommands(runner);
     addReplayCommands(runner);
+    addSandboxCommands(runner);
 }
 
 void GameApp::frame() { engine_->frame(engine::Time::kDeterministicFrame); }

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The developer scene for the engine's mechanisms: a kit character on terrain with a slope, a
-// one-way platform, a moving platform and a box. Reached with `load Sandbox` or --scene Sandbox.
+// The Sandbox's movement case: a kit character on terrain with a slope, a one-way platform, a
+// moving platform and a box. The Sandbox is reached with `load Sandbox` or --scene Sandbox.
 //
 // Layout along x (ground top at y = 0): wall at -12, slope rising to the left from -6 to -10,
 // one-way platform over -3.5, box at -1.5, the hero at 0, a moving platform from 5.5 to 11.
 #include <memory>
 
-#include "app/sandbox_visuals.h"
-#include "app/sandbox_ui_demo.h"
+#include "app/sandbox_case.h"
 #include "app/playground_hero.h"
 #include "app/scene_builders.h"
 #include "toolkit/audio/audio_manager.h"
@@ -43,9 +42,7 @@ engine::Object& block(engine::Scene& scene, const char* name, const glm::vec3& a
     return o;
 }
 
-}  // namespace
-
-void buildSandboxScene(engine::Scene& scene) {
+void buildMovementCase(engine::Scene& scene) {
     scene.createObject("SandboxRoot").addComponent<SandboxMusic>();
     block(scene, "Ground", {7.0f, -0.5f, 0.0f}, {40.0f, 1.0f});
     block(scene, "Wall", {-12.5f, 3.0f, 0.0f}, {1.0f, 6.0f});
@@ -73,9 +70,14 @@ void buildSandboxScene(engine::Scene& scene) {
     hero.setLayer(gameplay::Layers::Player);
     hero.addComponent<engine::CharacterMotor>();
     hero.addComponent<PlaygroundHeroInput>();
-
-    addSandboxVisuals(scene);
-    buildSandboxUiDemo(scene);
 }
+
+const SandboxCase::Registration kMovement{{"movement",
+                                           "the kit hero on ground, a wall, a slope, a one-way and a moving platform, a box",
+                                           0, buildMovementCase}};
+
+}  // namespace
+
+void buildSandboxScene(engine::Scene& scene) { SandboxCase::buildChosen(scene); }
 
 }  // namespace app

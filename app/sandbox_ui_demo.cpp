@@ -3,6 +3,7 @@
 // (Right moves along the row of buttons, Return presses): the runner's `press` and `key`
 // commands drive it in tests.
 #include "app/sandbox_ui_demo.h"
+#include "app/sandbox_case.h"
 
 #include "services/ad_types/reward_id.h"
 #include "services/sdk/sdk.h"
@@ -277,5 +278,10 @@ void buildSandboxUiDemo(engine::Scene& scene) {
     canvas.addComponent<toolkit::CanvasManager>();
     canvas.addComponent<UiDemoStarter>();
 }
+
+namespace {
+const SandboxCase::Registration kUi{{"ui", "the UI toolkit: a menu panel, a popup, a toast, a fade and a coin trail", 20,
+                                     buildSandboxUiDemo}};
+}  // namespace
 
 }  // namespace app

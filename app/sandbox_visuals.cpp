@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/sandbox_visuals.h"
+#include "app/sandbox_case.h"
 
 #include "app/playground_hero.h"
 
@@ -287,5 +288,12 @@ void addSandboxVisuals(Scene& scene) {
 
     addScenery(scene, theme);
 }
+
+namespace {
+const SandboxCase::Registration kLooks{{"looks",
+                                        "the models, sun, sky, camera effects, spirit, particles, a test enemy and scenery "
+                                        "over the pieces of the other cases (stand-ins where a case is left out)",
+                                        10, addSandboxVisuals}};
+}  // namespace
 
 }  // namespace app
