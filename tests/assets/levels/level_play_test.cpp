@@ -158,11 +158,11 @@ TEST(LevelPlay, AHeroRevivedAtACheckpointIsInViewAndUnhurtWhileHeStands) {
         for (float x : checkpoints) {
             SCOPED_TRACE("Level_" + std::to_string(n) + ", the checkpoint at x " + std::to_string(x));
             g.play(n);
-            // The replay takes him a little past the checkpoint; there he dies.
+            // The replay takes him well past the checkpoint (into the valley of level 5); there he dies.
             for (int f = 0; f < 60 * 30; ++f) {
                 g.frame();
                 gameplay::Player* p = g.hero();
-                if (p && p->transform().position().x > x + 2.0f) break;
+                if (p && p->transform().position().x > x + 10.0f) break;
             }
             g.e().system<app::InputReplay>()->stop();
             g.frame();
