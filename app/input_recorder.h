@@ -4,14 +4,17 @@
 #include <fstream>
 #include <string>
 
+#include "app/level_clock.h"
 #include "engine/core/engine_system.h"
 
 namespace app {
 
-/// Writes the player's action presses of a run in the replay text format (see InputReplay), so
-/// that a developer records a replay by playing. Times count from the first frame, as a replay's
-/// do; an action pressed and released within one frame is written as a down and an up at the
-/// same time, so that the replay sees the same frames.
+/// Writes the player's action presses in levels in the replay text format (see InputReplay), so
+/// that a developer records a replay by playing. Times are on the level's clock, as a replay's
+/// are; each level played starts a part of its own under a comment naming it, with a `down` at 0
+/// for what is already held when it starts; presses outside levels are not written. An action
+/// pressed and released within one frame is written as a down and an up at the same time, so that
+/// the replay sees the same frames.
 class InputRecorder : public engine::EngineSystem {
 public:
     explicit InputRecorder(const std::string& path);
@@ -22,8 +25,8 @@ public:
 
 private:
     std::ofstream out_;
-    bool firstFrame_ = true;
-    double time_ = 0.0;
+    LevelClock clock_;
+    int level_ = 0;  ///< the clock's start count of the level being written
     int written_ = 0;
 };
 

@@ -121,17 +121,31 @@ std::string InputReplay::format(const ReplayEvent& e) {
     return time + " " + verb + " " + keyFor(e.action).substr(6);
 }
 
-void InputReplay::start(std::vector<ReplayEvent> events) {
-    if (running_ || !taps_.empty()) stop();
+std::string InputReplay::start(std::vector<ReplayEvent> events, const engine::Engine& engine) {
+    // The clock is kept in the input phase; between frames it still tells where the next one lands.
+    if (const auto next = clock_.nextFrame(engine); next && !events.empty()) {
+        const double late = *next - events.front().time;
+        if (late > kMaxLate + kTimeSlack) {
+            char text[160];
+            std::snprintf(text, sizeof text,
+                          "started %.2f s late: the level is at %.2f s, its first event is at %.2f s (at most %.1f s late)",
+                          late, *next, events.front().time, kMaxLate);
+            return text;
+        }
+    }
+    // A new replay starts from nothing held, also after one that ended holding its last keys.
+    stop();
     events_ = std::move(events);
     next_ = 0;
-    time_ = 0.0;
-    firstFrame_ = true;
+    attached_ = false;
     running_ = true;
+    return {};
 }
 
 void InputReplay::stop() {
     running_ = false;
+    attached_ = false;
+    level_ = 0;
     stopPending_ = true;  // the keys are released in the next input phase, where the input is at hand
 }
 
@@ -159,8 +173,14 @@ void InputReplay::up(engine::Input& input, engine::Action a) {
     held_[static_cast<int>(a)] = false;
 }
 
+void InputReplay::releaseAll(engine::Input& input) {
+    for (int i = 0; i < static_cast<int>(engine::Action::Count); ++i)
+        if (held_[i]) up(input, static_cast<engine::Action>(i));
+}
+
 void InputReplay::step(Phase phase, engine::Engine& engine) {
     if (phase != Phase::Input) return;
+    clock_.frame(engine);
     auto* input = engine.system<engine::Input>();
     if (!input) return;
     // A controls setup can reset the bindings while a key is held (also after the last event):
@@ -171,13 +191,21 @@ void InputReplay::step(Phase phase, engine::Engine& engine) {
     taps_.clear();
     if (stopPending_) {
         stopPending_ = false;
-        for (int i = 0; i < static_cast<int>(engine::Action::Count); ++i)
-            if (held_[i]) up(*input, static_cast<engine::Action>(i));
+        releaseAll(*input);
+    }
+    // A replay plays one level: when that level's scene has gone, what it holds is let go.
+    if (level_ != 0 && (!clock_.running() || clock_.starts() != level_)) {
+        level_ = 0;
+        running_ = false;
+        releaseAll(*input);
     }
     if (!running_) return;
-    if (firstFrame_) firstFrame_ = false;
-    else time_ += engine.time().unscaledDeltaTime();
-    while (next_ < events_.size() && events_[next_].time <= time_ + kTimeSlack) {
+    if (!attached_) {
+        if (!clock_.running()) return;
+        attached_ = true;
+        level_ = clock_.starts();
+    }
+    while (next_ < events_.size() && events_[next_].time <= clock_.time() + kTimeSlack) {
         const ReplayEvent& e = events_[next_++];
         switch (e.kind) {
             case ReplayEvent::Kind::Down: down(*input, e.action); break;

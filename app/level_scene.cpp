@@ -10,6 +10,7 @@
 #include "app/scene_builders.h"
 #include "app/spirit_setup.h"
 #include "gameplay/camera/camera_shake.h"
+#include "gameplay/camera/level_framing.h"
 #include "gameplay/camera/simple_camera_controller.h"
 #include "gameplay/level/level_loader.h"
 #include "gameplay/level/level_terrain.h"
@@ -120,16 +121,16 @@ void buildLevelScene(engine::Scene& scene, int level) {
     light.color = look.sun, light.intensity = look.sunIntensity;
     light.ambientSky = look.ambientSky, light.ambientGround = look.ambientGround;
 
-    // The rig follows a point a little above the hero's feet; the camera inside it shakes.
+    // The rig follows a point above the hero's feet (LevelFraming); the camera inside it shakes.
     engine::Object& rig = scene.createObject("CameraRig");
-    rig.transform().setEulerAngles({-8.0f, 0.0f, 0.0f});  // looking slightly down
+    rig.transform().setEulerAngles({gameplay::LevelFraming::kPitchDegrees, 0.0f, 0.0f});
     auto& follow = rig.addComponent<gameplay::SimpleCameraController>();
-    follow.setDistanceToTarget(12.0f);
+    follow.setDistanceToTarget(gameplay::LevelFraming::kDistance);
     if (auto* p = manager.playerScrip.get()) follow.target = p->targetCamera;
     engine::Object& camObj = scene.createObject("MainCamera", &rig);
     auto& cam = camObj.addComponent<engine::Camera>();
     cam.skyTop = look.skyTop, cam.skyHorizon = look.skyHorizon, cam.skyBottom = look.skyBottom;
-    cam.fieldOfView = 40.0f;
+    cam.fieldOfView = gameplay::LevelFraming::kFieldOfView;
     camObj.addComponent<gameplay::CameraShake>();
     auto& fog = camObj.addComponent<effects::DeferredFogEffect>();
     fog.fogColor = glm::vec4(glm::vec3(look.fog), 1.0f);

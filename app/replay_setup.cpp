@@ -51,14 +51,15 @@ void addReplayCommands(Runner& runner) {
         const auto text = engine::BoundedReader::readFile(path, InputReplay::kMaxFileBytes, &error);
         if (!text) return "replay " + a[0] + " " + error;
         if (!InputReplay::parse(*text, events, error)) return "replay " + a[0] + ": " + error;
-        replay->start(std::move(events));
+        if (auto late = replay->start(std::move(events), runner.engine()); !late.empty()) return "replay " + a[0] + ": " + late;
         return {};
     });
     runner.add("print-replay", [&runner](const Runner::Args& a, std::ostream& out) -> std::string {
         if (!a.empty()) return "usage: print-replay";
         auto* replay = runner.engine().system<InputReplay>();
         if (!replay) return "no input replay service";
-        out << "{\"running\":" << (replay->running() ? "true" : "false") << ",\"time\":" << replay->time()
+        out << "{\"running\":" << (replay->running() ? "true" : "false")
+            << ",\"waiting\":" << (replay->waiting() ? "true" : "false") << ",\"time\":" << replay->time()
             << ",\"remaining\":" << replay->remaining() << ",\"held\":[";
         const auto held = replay->held();
         for (std::size_t i = 0; i < held.size(); ++i)

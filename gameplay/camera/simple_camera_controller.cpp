@@ -15,7 +15,12 @@ glm::vec3 SimpleCameraController::goal() const {
 }
 
 void SimpleCameraController::onStart() {
-    if (target) transform().setPosition(goal());
+    if (target) cut();
+}
+
+void SimpleCameraController::cut() {
+    transform().setPosition(goal());
+    velocity_ = glm::vec3(0.0f);
 }
 
 void SimpleCameraController::onLateUpdate(float dt) {

@@ -23,6 +23,9 @@ public:
     void setDistanceToTarget(float d) { distance_ = d < 0.0f ? 0.0f : d; }
     /// The point the rig heads for now (its target's position minus forward × distance).
     glm::vec3 goal() const;
+    /// Jumps to the goal at once, as a film cut: a hero who comes back far from where the camera
+    /// looked (a revive) is framed from his first frame instead of being chased into view.
+    void cut();
 
     void onStart() override;
     void onLateUpdate(float dt) override;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "gameplay/camera_zones/trigger_camera.h"
 
-#include <cmath>
+#include <glm/glm.hpp>
 
 #include "gameplay/camera/simple_camera_controller.h"
 #include "gameplay/level_flow/level_manager.h"
@@ -27,7 +27,12 @@ void TriggerCamera::onDisable() {
     toolkit::EventDispatcher::RemoveListener(toolkit::EventID::Revivel, toolkit::bind(*this, &TriggerCamera::OnRevivel));
 }
 
-void TriggerCamera::OnRevivel(engine::Component*, const toolkit::EventParam&) { restore(); }
+void TriggerCamera::OnRevivel(engine::Component*, const toolkit::EventParam&) {
+    const bool framed = isTrigger || isExit;
+    restore();
+    // The revived hero is followed closely from his first frame.
+    if (framed && smoodCam > 0.0f) SetSmoodCam();
+}
 
 void TriggerCamera::onTriggerEnter(engine::Collider& other) {
     if (!other.object().compareTag("Player")) return;
@@ -47,8 +52,12 @@ void TriggerCamera::onTriggerEnter(engine::Collider& other) {
 void TriggerCamera::onTriggerExit(engine::Collider& other) {
     if (!other.object().compareTag("Player")) return;
     if (inside_ == 0 || --inside_ > 0) return;
-    isExit = true;
+    const bool framed = isTrigger;
     restore();
+    if (!framed) return;
+    isExit = true;
+    sinceExit_ = 0.0f;
+    if (SimpleCameraController* r = rig()) exitSmooth_ = r->smoothTime;
 }
 
 void TriggerCamera::restore() {
@@ -71,13 +80,18 @@ void TriggerCamera::SetSmoodCam() {
     if (SimpleCameraController* r = rig()) r->smoothTime = smoodCam;
 }
 
-void TriggerCamera::onLateUpdate(float) {
+void TriggerCamera::onLateUpdate(float dt) {
     if (!isExit) return;
     SimpleCameraController* r = rig();
-    engine::Object* t = r ? r->target.get() : nullptr;
-    if (!t) return;
-    const float now = glm::distance(r->transform().position(), t->transform().position());
-    if (std::abs(distanceCam - now) <= kBackTolerance) SetSmoodCam();
+    if (!r) return;
+    // Judged by time, not by how close the camera has come: behind a running hero the zone's
+    // smoothing would keep it trailing for good.
+    sinceExit_ += dt;
+    if (sinceExit_ >= kSmoothBackSeconds) {
+        SetSmoodCam();
+        return;
+    }
+    r->smoothTime = glm::mix(exitSmooth_, smoodCam, sinceExit_ / kSmoothBackSeconds);
 }
 
 }  // namespace gameplay

@@ -67,7 +67,7 @@ void ButtonController::LeftButtonDown() {
     direction = {-1.0f, 0.0f};
     setMovement();
     paint(iconLeft.get(), iconLeft1.get(), kPressed);
-    if (isLeftFx) stopPulse(iconLeft.get());
+    answered(TutLeft);
 }
 
 void ButtonController::LeftButtonUp() {
@@ -82,7 +82,7 @@ void ButtonController::RightButtonDown() {
     direction = {1.0f, 0.0f};
     setMovement();
     paint(iconRight.get(), iconRight1.get(), kPressed);
-    if (isRightFx) stopPulse(iconRight.get());
+    answered(TutRight);
 }
 
 void ButtonController::RightButtonUp() {
@@ -94,26 +94,27 @@ void ButtonController::RightButtonUp() {
 
 void ButtonController::JumpButtonDown() {
     if (engine::CharacterMotor* m = character(*this)) m->jump();
+    jumpHeld_ = true;
     paint(iconJump.get(), iconJump1.get(), kPressed);
-    if (isJumpFx) stopPulse(iconJump.get());
+    answered(TutJump);
 }
 
 void ButtonController::JumpButtonUp() {
     if (engine::CharacterMotor* m = character(*this)) m->stopJump();
+    jumpHeld_ = false;
     paint(iconJump.get(), iconJump1.get(), kReleased);
 }
 
 void ButtonController::HandButtonDown() {
     if (LevelManager* lm = levelManager(*this)) lm->pullBox = true;
+    handHeld_ = true;
     paint(iconHand.get(), iconHand1.get(), kPressed);
-    if (isHandFx) {
-        isHandFx = false;
-        stopPulse(iconHand.get());
-    }
+    answered(TutHand);
 }
 
 void ButtonController::HandButtonUp() {
     if (LevelManager* lm = levelManager(*this)) lm->pullBox = false;
+    handHeld_ = false;
     paint(iconHand.get(), iconHand1.get(), kReleased);
 }
 
@@ -122,8 +123,9 @@ void ButtonController::ShootButtonDown() {
         s->timeDelayShoot = 0.0f;  // the first shot leaves at once
         s->SetIsShoot(true);
     }
+    shootHeld_ = true;
     paint(iconShoot.get(), iconShoot1.get(), kPressed);
-    if (isShootFx) stopPulse(iconShoot.get());
+    answered(TutShoot);
     if (engine::Object* pointer = handtutorial.get(); pointer && pointer->activeSelf()) pointer->setActive(false);
 }
 
@@ -132,6 +134,7 @@ void ButtonController::ShootButtonUp() {
         s->SetIsShoot(false);
         s->timeDelayShoot = 0.0f;
     }
+    shootHeld_ = false;
     paint(iconShoot.get(), iconShoot1.get(), kReleased);
 }
 
@@ -148,20 +151,73 @@ void ButtonController::highlight(bool& flag, engine::Image* icon, engine::Image*
     paint(icon, companion, kHighlighted);
 }
 
-void ButtonController::TargetTutorial(int value) {
-    switch (value) {
+bool& ButtonController::pulsing(int id) {
+    switch (id) {
+    case TutLeft: return isLeftFx;
+    case TutRight: return isRightFx;
+    case TutJump: return isJumpFx;
+    case TutShoot: return isShootFx;
+    default: return isHandFx;
+    }
+}
+
+bool ButtonController::held(int id) const {
+    switch (id) {
+    case TutLeft: return direction.x < 0.0f;
+    case TutRight: return direction.x > 0.0f;
+    case TutJump: return jumpHeld_;
+    case TutShoot: return shootHeld_;
+    default: return handHeld_;
+    }
+}
+
+void ButtonController::answered(int id) {
+    const bool moving = id == TutLeft || id == TutRight;
+    for (int t = TutLeft; t <= TutHand; ++t) {
+        if (t != id && !(moving && (t == TutLeft || t == TutRight))) continue;
+        if (!pulsing(t)) continue;
+        pulsing(t) = false;
+        done_[t] = true;
+        engine::Image* icons[][2] = {{iconLeft.get(), iconLeft1.get()},   {iconRight.get(), iconRight1.get()},
+                                     {iconJump.get(), iconJump1.get()},   {iconShoot.get(), iconShoot1.get()},
+                                     {iconHand.get(), iconHand1.get()}};
+        stopPulse(icons[t][0]);
+        // The partner of a direction press goes back to its resting look.
+        if (t != id) paint(icons[t][0], icons[t][1], held(t) ? kPressed : kReleased);
+    }
+}
+
+void ButtonController::ask(int id) {
+    const bool moving = id == TutLeft || id == TutRight;
+    if (done_[id] || pulsing(id)) return;
+    if (held(id) || (moving && (held(TutLeft) || held(TutRight)))) {
+        done_[id] = true;  // he is doing it already
+        return;
+    }
+    switch (id) {
     case TutLeft: highlight(isLeftFx, iconLeft.get(), iconLeft1.get()); break;
     case TutRight: highlight(isRightFx, iconRight.get(), iconRight1.get()); break;
     case TutJump: highlight(isJumpFx, iconJump.get(), iconJump1.get()); break;
     case TutShoot:
-        if (engine::Object* b = shootButton.get(); b && !b->activeSelf()) b->setActive(true);
         if (engine::Object* pointer = handtutorial.get()) pointer->setActive(true);
         highlight(isShootFx, iconShoot.get(), iconShoot1.get());
         break;
+    default: highlight(isHandFx, iconHand.get(), iconHand1.get()); break;
+    }
+}
+
+void ButtonController::TargetTutorial(int value) {
+    switch (value) {
+    case TutLeft:
+    case TutRight:
+    case TutJump: ask(value); break;
+    case TutShoot:
+        if (engine::Object* b = shootButton.get(); b && !b->activeSelf()) b->setActive(true);
+        ask(value);
+        break;
     case TutHand:
-        if (isHandFx) return;
         if (engine::Object* b = handButton.get(); b && !b->activeSelf()) b->setActive(true);
-        highlight(isHandFx, iconHand.get(), iconHand1.get());
+        ask(value);
         break;
     case TutHandOff: StopFXHand(); break;
     default: break;

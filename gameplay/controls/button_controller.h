@@ -21,6 +21,9 @@ namespace gameplay {
 /// key. Presses become requests to the hero's movement controller (through the level
 /// controller), to the level controller's box flag and to the spirit's shooting; the pictures
 /// dim or brighten; a tutorial highlight makes a button pulse until it is pressed.
+/// A highlight asks the player for something; once he has done it in this level (pressed the
+/// button while it pulsed, or held it when it was asked for) it is not asked again. Left and
+/// right are one lesson, moving: either ends both pulses.
 ///
 /// The hero walks towards the last direction pressed that is still held: letting go of it while
 /// the other is held walks the other way, and only letting go of both stops him, whatever order
@@ -46,7 +49,7 @@ public:
         iconShoot1, iconHand, iconHand1;
     engine::WeakRef<engine::Object> shootButton, handButton;
     engine::WeakRef<engine::Object> handtutorial;  ///< the hand pointer shown with the shoot highlight
-    bool isLeftFx = false, isRightFx = false, isJumpFx = false, isShootFx = false, isHandFx = false;
+    bool isLeftFx = false, isRightFx = false, isJumpFx = false, isShootFx = false, isHandFx = false;  ///< pulsing now
 
     void LeftButtonDown();
     void LeftButtonUp();
@@ -59,7 +62,8 @@ public:
     void HandButtonDown();
     void HandButtonUp();
 
-    /// Starts the highlight of a button (0–4) or switches the hand highlight off (5).
+    /// Starts the highlight of a button (0–4) or switches the hand highlight off (5). A button
+    /// pulsing already keeps its pulse; one the player holds, or has already answered, gets none.
     void TargetTutorial(int value);
     /// Switches the hand highlight off and shows the hand button released.
     void StopFXHand();
@@ -78,8 +82,16 @@ private:
     void OnTutorial(engine::Component* sender, const toolkit::EventParam& param);
     void setMovement();
     void highlight(bool& flag, engine::Image* icon, engine::Image* companion);
+    /// Asks for a button's press (a tutorial id 0–4): a pulse, unless answered or held.
+    void ask(int id);
+    /// The player pressed the button of `id`: its lesson is done, its pulse (and its partner's) stops.
+    void answered(int id);
+    bool& pulsing(int id);
+    bool held(int id) const;
     static void paint(engine::Image* a, engine::Image* b, const glm::vec4& tint);
     static void stopPulse(engine::Image* icon);
+    bool done_[TutHand + 1] = {};
+    bool jumpHeld_ = false, shootHeld_ = false, handHeld_ = false;
 };
 
 }  // namespace gameplay

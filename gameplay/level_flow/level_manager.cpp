@@ -2,6 +2,7 @@
 #include "gameplay/level_flow/level_manager.h"
 
 #include "data/progress/gamedata.h"
+#include "gameplay/camera/simple_camera_controller.h"
 #include "gameplay/level/game_manager.h"
 #include "gameplay/player/player.h"
 #include "gameplay/spirit/spirits.h"
@@ -61,7 +62,12 @@ void LevelManager::Revivel() {
     glm::vec3 at = transform().position();
     if (engine::Object* cp = checkPoint.get()) at = cp->transform().position();
     else engine::Log::warning("LevelManager: no return point; the hero comes back at the level controller");
-    CreateHero(at);
+    Player* p = CreateHero(at);
+    // The camera cuts to him (camera zones have given their framing back on the revive event).
+    if (auto* cam = engine().findFirst<SimpleCameraController>(); cam && p) {
+        cam->target = p->targetCamera;
+        cam->cut();
+    }
 }
 
 void LevelManager::TrySkinInGame() {

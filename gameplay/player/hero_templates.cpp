@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/progress/gamedata.h"
+#include "gameplay/camera/level_framing.h"
 #include "gameplay/player/character_animation.h"
 #include "gameplay/player/player.h"
 #include "gameplay/player/pooled_fx.h"
@@ -46,7 +47,7 @@ engine::Object& buildHero(engine::Scene& s, engine::Object* parent) {
     player.heart = 3;
     player.forceX = -8.0f;
     engine::Object& cam = s.createObject("targetCamera", &hero);
-    cam.transform().setLocalPosition({0, 0.5f, 0});
+    cam.transform().setLocalPosition({0, LevelFraming::kAimAbove, 0});
     engine::Object& centre = s.createObject("targetCenter", &hero);
     centre.transform().setLocalPosition({0, 0.5f, 0});
     // The spirit follows an anchor that wanders around a point above and behind his shoulder.

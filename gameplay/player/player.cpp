@@ -6,6 +6,7 @@
 
 #include "data/progress/gamedata.h"
 #include "enemies/base/enemy_base.h"
+#include "gameplay/camera/level_framing.h"
 #include "gameplay/camera/simple_camera_controller.h"
 #include "gameplay/player/character_animation.h"
 #include "gameplay/player/hero_host.h"
@@ -80,7 +81,7 @@ void Player::OnTrialSkin(engine::Component*, const toolkit::EventParam&) { Chang
 
 void Player::SetTargetCamPosition() {
     if (engine::Object* t = targetCamera.get())
-        t->transform().setLocalPosition({0, object().scene().name() == "Level_60" ? 1.5f : 0.5f, 0});
+        t->transform().setLocalPosition({0, LevelFraming::kAimAbove + (object().scene().name() == "Level_60" ? 1.0f : 0.0f), 0});
 }
 
 void Player::onStart() {

@@ -92,7 +92,7 @@ struct Probe : engine::Component {
     }
 };
 
-/// An engine with the input, the replay and a probe in a scene.
+/// An engine with the input and the replay, on a home scene; the level holds the hero and a probe.
 struct Rig {
     engine::Engine engine;
     engine::Input* input = nullptr;
@@ -101,39 +101,97 @@ struct Rig {
     Rig() {
         input = &engine.addSystem<engine::Input>();
         replay = &engine.addSystem<InputReplay>();
-        engine.scenes().setBuildList({{"A", nullptr}});
+        engine.scenes().setBuildList({{"Home", nullptr}, {"Level", [this](engine::Scene& s) {
+                                          s.createObject("Hero");
+                                          probe = &s.createObject("probe").addComponent<Probe>();
+                                      }}});
         engine.scenes().loadNow(0);
-        probe = &engine.scenes().active().createObject("probe").addComponent<Probe>();
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.frame(engine::Time::kDeterministicFrame);
     }
+    /// One frame on the current scene, at whose end the level is loaded (as the runner's `load`).
+    void load(int index) {
+        engine.scenes().load(index);
+        frames(1);
+    }
+    std::string start(const std::string& text) {
+        std::vector<ReplayEvent> ev;
+        std::string error;
+        EXPECT_TRUE(InputReplay::parse(text, ev, error)) << error;
+        return replay->start(ev, engine);
+    }
 };
 struct ReplayRun : ::testing::Test, Rig {};
 
-TEST_F(ReplayRun, AppliesEachEventAtTheFirstFrameReachingItsTime) {
-    frames(2);  // the replay starts later than the game
-    probe->frames.clear();
-    std::vector<ReplayEvent> ev;
-    std::string error;
-    // 0.05 s is frame 3 exactly; 0.06 s falls between frames 3 and 4; 0.10 s is frame 6.
-    ASSERT_TRUE(InputReplay::parse("0 down Right\n0.05 press Jump\n0.06 press Jump\n0.10 up Right", ev, error));
-    replay->start(ev);
-    frames(9);
-    ASSERT_EQ(probe->frames.size(), 9u);
-    for (int f = 0; f < 9; ++f) {
-        const auto& s = probe->frames[f];
-        EXPECT_EQ(s.right, f < 6) << "frame " << f;
-        // A press holds the action for exactly one frame; the second press (0.06) lands on frame 4.
-        EXPECT_EQ(s.jump, f == 3 || f == 4) << "frame " << f;
-        EXPECT_EQ(s.jumpPressed, f == 3 || f == 4) << "frame " << f;
+TEST(ReplayOnTheLevelsClock, PlaysTheSameWhenEverItIsGiven) {
+    // 0.05 s is level frame 3 exactly; 0.06 s falls between frames 3 and 4; 0.10 s is frame 6.
+    const std::string text = "0 down Right\n0.05 press Jump\n0.06 press Jump\n0.10 up Right";
+    enum When { AtHome, AfterTheLoad, TwoFramesIn };
+    for (When when : {AtHome, AfterTheLoad, TwoFramesIn}) {
+        SCOPED_TRACE(when);
+        Rig rig;
+        rig.frames(3);
+        if (when == AtHome) {
+            ASSERT_EQ(rig.start(text), "");
+            rig.frames(5);  // the fade: nothing is applied before the level starts
+            EXPECT_TRUE(rig.replay->waiting());
+            EXPECT_FALSE(rig.input->action(Action::Right));
+        }
+        rig.load(1);
+        if (when == AfterTheLoad) {
+            ASSERT_EQ(rig.start(text), "");
+        }
+        if (when == TwoFramesIn) {
+            rig.frames(2);
+            ASSERT_EQ(rig.start(text), "");
+        }
+        rig.frames(when == TwoFramesIn ? 7 : 9);
+        ASSERT_EQ(rig.probe->frames.size(), 9u);
+        // Started late, the replay applies what is due at once (Right from frame 2) and then the rest on time.
+        const int first = when == TwoFramesIn ? 2 : 0;
+        for (int f = 0; f < 9; ++f) {
+            const auto& s = rig.probe->frames[f];
+            EXPECT_EQ(s.right, f >= first && f < 6) << "frame " << f;
+            // A press holds the action for exactly one frame; the second press (0.06) lands on frame 4.
+            EXPECT_EQ(s.jump, f == 3 || f == 4) << "frame " << f;
+            EXPECT_EQ(s.jumpPressed, f == 3 || f == 4) << "frame " << f;
+        }
+        EXPECT_FALSE(rig.replay->running());
     }
+}
+
+TEST_F(ReplayRun, RefusesToStartWhenAnEventWouldBeMissedByMoreThanAFifthOfASecond) {
+    load(1);
+    frames(12);  // the next frame is at 0.20 s: an event at 0 is 0.2 s late, which is still played
+    EXPECT_EQ(start("0 down Right\n1 up Right"), "");
+    replay->stop();
+    frames(1);  // next at 0.2167 s
+    const std::string late = start("0 down Right\n1 up Right");
+    EXPECT_NE(late.find("0.22 s late"), std::string::npos) << late;
     EXPECT_FALSE(replay->running());
+    EXPECT_EQ(start("0.5 down Right"), "") << "an event still ahead is no lateness";
+}
+
+TEST_F(ReplayRun, LetsGoOfWhatItHoldsWhenItsLevelEnds) {
+    load(1);
+    ASSERT_EQ(start("0 down Right\n0 down Shoot\n5 up Shoot"), "");
+    frames(3);
+    EXPECT_TRUE(input->action(Action::Right));
+    load(0);
+    frames(1);
+    EXPECT_FALSE(input->action(Action::Right));
+    EXPECT_FALSE(input->action(Action::Shoot));
+    EXPECT_FALSE(replay->running()) << "the rest of the replay belonged to the level that ended";
+    load(1);
+    frames(1);
+    EXPECT_FALSE(probe->frames.back().right) << "nothing is carried into the next level";
 }
 
 TEST_F(ReplayRun, NeverReleasesThePlayersOwnKeysAndSurvivesRebinding) {
+    load(1);
     input->keyDown("Right");  // the player holds the real key
-    replay->start({{0.0, Kind::Down, Action::Right}, {0.02, Kind::Up, Action::Right}, {0.05, Kind::Down, Action::Jump}});
+    ASSERT_EQ(start("0 down Right\n0.02 up Right\n0.05 down Jump"), "");
     frames(2);
     input->clearBindings(Action::Jump);  // a controls setup resets the bindings meanwhile
     input->bind(Action::Jump, "Space");
@@ -151,7 +209,7 @@ TEST_F(ReplayRun, NeverReleasesThePlayersOwnKeysAndSurvivesRebinding) {
     EXPECT_TRUE(replay->held().empty());
 }
 
-TEST(InputRecorder, WhatItWritesReplaysTheSameFrames) {
+TEST(InputRecorder, WritesOnTheLevelsClockWhatReplaysTheSameFrames) {
     std::vector<Probe::Seen> played;
     const auto path = std::filesystem::temp_directory_path() / ("sq_record_" + std::to_string(::getpid()) + ".txt");
     {
@@ -160,9 +218,13 @@ TEST(InputRecorder, WhatItWritesReplaysTheSameFrames) {
         auto* input = first.input;
         auto& rec = engine.addSystem<app::InputRecorder>(path.string());
         ASSERT_TRUE(rec.ok());
-        // The player: holds Right over frames 1..4, taps Space inside frame 2 and holds it on frame 5.
+        // At home: a tap of Space (not written), then Right held through the load into the level.
+        first.frames(2);
+        input->keyDown("Space"), input->keyUp("Space");
         first.frames(1);
         input->keyDown("Right");
+        first.load(1);
+        // In the level: holds Right over frames 0..3, taps Space inside frame 1 and holds it on frame 4.
         first.frames(1);
         input->keyDown("Space"), input->keyUp("Space");
         first.frames(3);
@@ -176,14 +238,19 @@ TEST(InputRecorder, WhatItWritesReplaysTheSameFrames) {
     std::stringstream text;
     text << f.rdbuf();
     std::filesystem::remove(path);
+    EXPECT_NE(text.str().find("# Level\n"), std::string::npos) << text.str();
     std::vector<ReplayEvent> ev;
     std::string error;
     ASSERT_TRUE(InputReplay::parse(text.str(), ev, error)) << error << "\n" << text.str();
-    // Right down and up; the in-frame tap of Space as down and up at one time; Space down and up.
+    // Right down at the start and up; the in-frame tap of Space as down and up at one time; Space down and up.
     ASSERT_EQ(ev.size(), 6u) << text.str();
+    EXPECT_EQ(ev[0].time, 0.0);
 
+    // Played back from the home screen, as the play button would give it.
     Rig second;
-    second.replay->start(ev);
+    second.frames(7);
+    ASSERT_EQ(second.start(text.str()), "");
+    second.load(1);
     second.frames(static_cast<int>(played.size()));
     ASSERT_EQ(second.probe->frames.size(), played.size());
     for (std::size_t i = 0; i < played.size(); ++i) {

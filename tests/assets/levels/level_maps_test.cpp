@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: MIT
 // The shipped level maps against the level plan and the layout rules designers keep: each map has
-// one start and a door, the plan's coins and checkpoints, its objects inside the map, and no dip
-// that a fallen hero cannot climb out of.
+// one start and a door, the plan's coins and checkpoints, its objects inside the map, no dip that
+// a fallen hero cannot climb out of, checkpoints on safe ground, and no camera zone that loses the
+// hero from view.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <cmath>
 #include <map>
+#include <optional>
 #include <regex>
 #include <sstream>
 
+#include "gameplay/camera/level_framing.h"
 #include "engine/tiled/tile_map.h"
 
 namespace {
@@ -58,6 +62,180 @@ std::vector<int> groundHeights(const engine::TileMap& map) {
     return h;
 }
 
+/// A box in world units (one tile = one unit, y up from the map's bottom row).
+struct Box {
+    float minX, minY, maxX, maxY;
+};
+
+/// An object's point (a point object's position, a rectangle's bottom-left) in world units.
+glm::vec2 worldOf(const engine::TileMap& map, const engine::TiledObject& o) {
+    return {static_cast<float>(o.x / map.tileWidth), static_cast<float>(map.height - (o.y + o.height) / map.tileHeight)};
+}
+
+const engine::TiledObject* refOf(const engine::TileMap& map, const engine::TiledObject& o, const char* field) {
+    const engine::TiledProperty* p = o.property(field);
+    return p && p->value.is_number_integer() ? map.objectById(p->value.get<int>()) : nullptr;
+}
+
+/// All the room a hazard ever takes: a strip's rectangle, a sliding spike's whole slide, a bee's
+/// whole patrol, each with its body's size. None for what does not hurt.
+std::optional<Box> hazardReach(const engine::TileMap& map, const engine::TiledObject& o) {
+    const glm::vec2 at = worldOf(map, o);
+    auto sweep = [&](glm::vec2 a, glm::vec2 b, float half) {
+        return Box{std::min(a.x, b.x) - half, std::min(a.y, b.y) - half, std::max(a.x, b.x) + half, std::max(a.y, b.y) + half};
+    };
+    if (o.type == "SpikeDame")
+        return Box{at.x, at.y, at.x + static_cast<float>(o.width / map.tileWidth), at.y + static_cast<float>(o.height / map.tileHeight)};
+    if (o.type == "SpikeMove") {
+        const auto* to = refOf(map, o, "point");
+        // Its feet stand on the ground: the block reaches one size up.
+        Box b = sweep(at, to ? worldOf(map, *to) : at, 0.45f);
+        b.minY += 0.45f, b.maxY += 0.45f;
+        return b;
+    }
+    if (o.type == "BeeFlyEnemy") {
+        const auto *a = refOf(map, o, "point1"), *b = refOf(map, o, "point2");
+        const engine::TiledProperty* moveX = o.property("moveX");
+        glm::vec2 from = a ? worldOf(map, *a) : at, to = b ? worldOf(map, *b) : at;
+        // It patrols along one axis at its own height (or its own x).
+        if (!moveX || moveX->value == true) from.y = to.y = at.y;
+        else from.x = to.x = at.x;
+        return sweep(from, to, 0.6f);
+    }
+    return std::nullopt;
+}
+
+bool overlaps(const Box& a, const Box& b) { return a.minX < b.maxX && b.minX < a.maxX && a.minY < b.maxY && b.minY < a.maxY; }
+
+// A revived hero stands at the checkpoint and may step off at a run: nothing that hurts comes
+// within this many units of him in a third of a second, standing or jumping.
+constexpr float kCheckpointClearance = 2.0f;
+constexpr float kHeroHalfWidth = 0.45f, kHeroHeight = 1.4f, kJumpHeight = 2.4f;
+
+/// Where a world point shows when the level camera aims at `aim` from `distance`: x from -1 (the
+/// left edge) to 1, y from 0 (the top edge) to 1 (the bottom).
+glm::vec2 viewed(glm::vec2 p, glm::vec2 aim, float distance) {
+    using F = gameplay::LevelFraming;
+    const float pitch = glm::radians(-F::kPitchDegrees), half = std::tan(glm::radians(F::kFieldOfView) * 0.5f);
+    const glm::vec2 d = p - aim;
+    const float depth = distance - d.y * std::sin(pitch);
+    return {d.x / (depth * half * F::kAspect), 0.5f - d.y * std::cos(pitch) / (depth * half) * 0.5f};
+}
+
+/// The hero with his feet at `feet` shows whole, off the side edges and below the HUD's strip.
+bool inView(glm::vec2 feet, glm::vec2 aim, float distance) {
+    constexpr float kSideMargin = 0.05f;
+    for (float dx : {-kHeroHalfWidth, kHeroHalfWidth})
+        for (float dy : {0.0f, kHeroHeight}) {
+            const glm::vec2 v = viewed(feet + glm::vec2(dx, dy), aim, distance);
+            if (std::abs(v.x) > 1.0f - kSideMargin || v.y < gameplay::LevelFraming::kHudBand || v.y > 1.0f) return false;
+        }
+    return true;
+}
+
+/// The tops of solid and one-way tiles (where the hero can stand) as (x of the column, y).
+std::vector<glm::vec2> standingPlaces(const engine::TileMap& map) {
+    std::vector<glm::vec2> out;
+    const auto& layer = map.tileLayers.at(0);
+    auto standable = [&](int x, int row) {
+        const std::string t = map.tileType(layer.at(x, row));
+        return t == "solid" || t == "oneway";
+    };
+    for (int x = 0; x < map.width; ++x)
+        for (int row = 0; row < map.height; ++row)
+            if (standable(x, row) && (row == 0 || !standable(x, row - 1)))
+                out.emplace_back(x + 0.5f, static_cast<float>(map.height - row));
+    return out;
+}
+
+/// What breaks the safe-ground rule for one checkpoint, or an empty string.
+std::string checkpointFault(const engine::TileMap& map, const engine::TiledObject& cp) {
+    const glm::vec2 feet = worldOf(map, cp);
+    const auto& layer = map.tileLayers.at(0);
+    const int col = static_cast<int>(std::floor(feet.x)), rowBelow = map.height - static_cast<int>(std::lround(feet.y));
+    const std::string under = col >= 0 && col < map.width && rowBelow >= 0 && rowBelow < map.height
+                                  ? map.tileType(layer.at(col, rowBelow)) : "";
+    if (under != "solid" && under != "oneway") return "does not stand on the ground (under it: \"" + under + "\")";
+    const Box keep{feet.x - kCheckpointClearance, feet.y - 0.5f, feet.x + kCheckpointClearance, feet.y + kHeroHeight + kJumpHeight};
+    for (const auto& l : map.objectLayers)
+        for (const auto& o : l.objects)
+            if (auto reach = hazardReach(map, o); reach && overlaps(*reach, keep))
+                return "is within reach of " + o.type + " " + std::to_string(o.id) + " \"" + o.name + "\"";
+    return {};
+}
+
+/// What breaks the in-view rule for one camera zone, or an empty string: wherever the hero stands
+/// or jumps inside it, and as he steps out, the zone's framing shows him.
+std::string cameraZoneFault(const engine::TileMap& map, const engine::TiledObject& zone) {
+    const glm::vec2 at = worldOf(map, zone);
+    const Box area{at.x, at.y, at.x + static_cast<float>(zone.width / map.tileWidth), at.y + static_cast<float>(zone.height / map.tileHeight)};
+    float distance = gameplay::LevelFraming::kDistance;
+    if (const auto* d = zone.property("distanceToTarget"); d && d->value.is_number() && d->value.get<float>() > 0.0f)
+        distance = d->value.get<float>();
+    const engine::TiledObject* target = refOf(map, zone, "target");
+    char text[160];
+    for (const glm::vec2 place : standingPlaces(map)) {
+        // His body is in the zone from half a width before its edge to half a width past it.
+        if (place.x + 0.5f < area.minX - kHeroHalfWidth || place.x - 0.5f > area.maxX + kHeroHalfWidth) continue;
+        if (place.y < area.minY - kHeroHeight || place.y > area.maxY) continue;
+        for (float x : {std::max(place.x - 0.5f, area.minX - kHeroHalfWidth), place.x, std::min(place.x + 0.5f, area.maxX + kHeroHalfWidth)})
+            for (float jump : {0.0f, kJumpHeight}) {
+                const glm::vec2 feet(x, place.y + jump);
+                const glm::vec2 aim = target ? worldOf(map, *target) : feet + glm::vec2(0, gameplay::LevelFraming::kAimAbove);
+                if (!inView(feet, aim, distance)) {
+                    std::snprintf(text, sizeof text, "loses the hero from view at x %.1f y %.1f", feet.x, feet.y);
+                    return text;
+                }
+            }
+    }
+    return {};
+}
+
+TEST(LevelMaps, TheRulesCatchACheckpointInReachAndAZoneThatLosesTheHero) {
+    // A flat floor 30 wide, a sliding spike from x 10 to 14, a zone over x 20-24.
+    engine::TileMap map;
+    map.width = 30, map.height = 10, map.tileWidth = map.tileHeight = 32;
+    engine::TiledTileset tiles;
+    tiles.tileCount = 1, tiles.tileTypes[0] = "solid";
+    map.tilesets.push_back(tiles);
+    engine::TiledTileLayer layer;
+    layer.width = 30, layer.height = 10, layer.gids.assign(300, 0);
+    for (int x = 0; x < 30; ++x) layer.gids[9 * 30 + x] = 1;  // the ground: its top at y 1
+    map.tileLayers.push_back(layer);
+    auto point = [](int id, const char* type, double x, double y) {
+        engine::TiledObject o;
+        o.id = id, o.type = type, o.point = true, o.x = x * 32, o.y = (10 - y) * 32;
+        return o;
+    };
+    engine::TiledObjectLayer objects;
+    objects.objects.push_back(point(1, "Point", 14, 1));
+    objects.objects.push_back(point(2, "SpikeMove", 10, 1));
+    objects.objects.back().properties.push_back({"point", "object", 1});
+    objects.objects.push_back(point(3, "Point", 40, 3));  // far right of the zone
+    engine::TiledObject zone = point(4, "TriggerCamera", 20, 7);
+    zone.point = false, zone.width = 4 * 32, zone.height = 6 * 32;
+    zone.properties.push_back({"target", "object", 3});
+    objects.objects.push_back(zone);
+    map.objectLayers.push_back(objects);
+
+    struct Case {
+        float x;
+        bool safe;
+    } cases[] = {{7.5f, true}, {8.0f, false}, {16.5f, true}, {16.0f, false}, {12.0f, false}};  // the block reaches 9.55-14.45
+    for (const auto& c : cases) {
+        const engine::TiledObject cp = point(9, "Checkpoint", c.x, 1);
+        EXPECT_EQ(checkpointFault(map, cp).empty(), c.safe) << "a checkpoint at x " << c.x << ": " << checkpointFault(map, cp);
+    }
+    EXPECT_NE(checkpointFault(map, point(9, "Checkpoint", 25, 4)), "") << "in the air";
+
+    const std::string far = cameraZoneFault(map, map.objectLayers[0].objects[3]);
+    EXPECT_NE(far.find("loses the hero from view at x 19"), std::string::npos) << far;
+    map.objectLayers[0].objects[2].x = 22 * 32;  // the target over the zone's middle
+    EXPECT_EQ(cameraZoneFault(map, map.objectLayers[0].objects[3]), "");
+    map.objectLayers[0].objects[3].properties.clear();  // no target: the camera keeps to the hero
+    EXPECT_EQ(cameraZoneFault(map, map.objectLayers[0].objects[3]), "");
+}
+
 TEST(LevelMaps, MatchThePlanAndKeepTheLayoutRules) {
     const auto plan = readPlan();
     ASSERT_EQ(plan.size(), 60u) << "the level table of docs/levels.md is not readable";
@@ -98,6 +276,16 @@ TEST(LevelMaps, MatchThePlanAndKeepTheLayoutRules) {
             }
             x = end + 1;
         }
+
+        for (const auto& layer : map->objectLayers)
+            for (const auto& o : layer.objects) {
+                if (o.type == "Checkpoint")
+                    if (auto fault = checkpointFault(*map, o); !fault.empty())
+                        ADD_FAILURE() << "the checkpoint " << o.id << " at x " << worldOf(*map, o).x << " " << fault;
+                if (o.type == "TriggerCamera")
+                    if (auto fault = cameraZoneFault(*map, o); !fault.empty())
+                        ADD_FAILURE() << "the camera zone " << o.id << " " << fault;
+            }
     }
     EXPECT_GE(maps, 5);
 }

@@ -93,8 +93,8 @@ endforeach()
 string(REGEX REPLACE "\\..*" "" end "${end}")
 math(EXPR run_for "${end} + 3")
 if(NOT TERRAIN_ONLY)
-  # The whole level: from a fresh data folder with this level as the frontier, the replay wins
-  # it; the home screen banks the run's coins; the frontier moves on; the level is reported.
+  # The whole level, loaded directly with the replay given before its first frame: from a fresh
+  # data folder with this level as the frontier, the replay wins it; the home screen banks the run's coins; the frontier moves on; the level is reported.
   file(STRINGS ${replay} want REGEX "^# expect coins [0-9]+")
   string(REGEX MATCH "[0-9]+$" want_coins "${want}")
   if(want_coins STREQUAL "")
@@ -102,7 +102,7 @@ if(NOT TERRAIN_ONLY)
   endif()
   math(EXPR until "${run_for} + 10")
   file(WRITE ${WORK}/replay.script
-    "record currentLevel ${LEVEL}\nload Level_${LEVEL}\nexpect-scene Level_${LEVEL}\nrun 0.3\nreplay ${replay}\n"
+    "record currentLevel ${LEVEL}\nload Level_${LEVEL}\nexpect-scene Level_${LEVEL}\nreplay ${replay}\n"
     "until-scene Home ${until}\nrun 2\nprint-record\nprint-events\n")
   execute_process(COMMAND ${BIN} --headless --data-dir ${WORK}/data --seed 1 --script ${WORK}/replay.script
                   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
@@ -132,7 +132,7 @@ if(NOT TERRAIN_ONLY)
 endif()
 
 file(WRITE ${WORK}/replay.script
-  "load Level_${LEVEL}\nexpect-scene Level_${LEVEL}\nrun 0.3\nreplay ${replay}\nrun ${run_for}\nprint Hero\n")
+  "load Level_${LEVEL}\nexpect-scene Level_${LEVEL}\nreplay ${replay}\nrun ${run_for}\nprint Hero\n")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env ${env} ${BIN} --headless --data-dir ${WORK}/data --seed 1
                         --script ${WORK}/replay.script
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)

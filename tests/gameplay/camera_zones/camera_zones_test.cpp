@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "gameplay/camera/simple_camera_controller.h"
 #include "gameplay/camera_zones/camera_zone_classes.h"
 #include "gameplay/camera_zones/changer_target_camera.h"
@@ -69,7 +71,7 @@ struct CameraZones : LevelFixture {
     }
 };
 
-TEST_F(CameraZones, AZoneFramesWhileInsideAndGivesTheSmoothingBackOnceTheCameraIsBack) {
+TEST_F(CameraZones, AZoneFramesWhileInsideAndEasesTheSmoothingBackAfter) {
     engine::Object& look = scene().createObject("Look");
     auto& z = zone<TriggerCamera>("TriggerCamera", 0, 4);
     z.distanceToTarget = 20, z.smoodTime = 0.5f, z.target = &look;
@@ -81,10 +83,29 @@ TEST_F(CameraZones, AZoneFramesWhileInsideAndGivesTheSmoothingBackOnceTheCameraI
     heroAt(-20);
     EXPECT_EQ(rig->target.get(), &point());
     EXPECT_EQ(rig->distanceToTarget(), 10.0f);
-    EXPECT_EQ(rig->smoothTime, 0.5f) << "the smoothing stays the zone's while the camera comes back";
-    e.run(5.0);
+    EXPECT_GT(rig->smoothTime, 0.1f) << "the camera glides back";
+    EXPECT_LT(rig->smoothTime, 0.5f);
+    e.run(TriggerCamera::kSmoothBackSeconds);
     EXPECT_EQ(rig->smoothTime, 0.1f);
     EXPECT_FALSE(z.isExit);
+}
+
+TEST_F(CameraZones, AHeroWhoRunsOnOutOfAZoneIsFollowedCloselyAgain) {
+    // Behind a running hero the camera never comes back to its distance exactly: the smoothing
+    // must come back all the same, or the camera trails far behind for the rest of the level.
+    engine::Object& look = scene().createObject("Look");
+    look.transform().setPosition({2, 0, 0});
+    auto& z = zone<TriggerCamera>("TriggerCamera", 0, 4);
+    z.distanceToTarget = 16, z.smoodTime = 0.6f, z.target = &look;
+    heroAt(0);
+    e.run(1.0);
+    for (int f = 0; f < 150; ++f) {  // he runs on at 6 units a second
+        hero->transform().setPosition(hero->transform().position() + glm::vec3(0.1f, 0, 0));
+        e.frame();
+    }
+    EXPECT_EQ(rig->smoothTime, 0.1f);
+    const glm::vec3 lag = rig->goal() - rig->transform().position();
+    EXPECT_LT(std::abs(lag.x), 1.0f) << "the camera trails " << lag.x << " units behind";
 }
 
 TEST_F(CameraZones, AnEmptyZoneChangesNothingButStillRestores) {
@@ -128,6 +149,13 @@ TEST_F(CameraZones, AReviveRestoresAndTheNextHeroIsFramedAgainOnEntry) {
     toolkit::EventDispatcher::PostEvent(toolkit::EventID::Revivel, nullptr);  // a revive while inside
     EXPECT_EQ(rig->distanceToTarget(), 10.0f);
     EXPECT_FALSE(z.isTrigger);
+    heroAt(-20);
+    z.smoodTime = 0.6f;
+    heroAt(0);
+    heroAt(-20);  // left: the smoothing is still coming back when he dies
+    toolkit::EventDispatcher::PostEvent(toolkit::EventID::Revivel, nullptr);
+    EXPECT_EQ(rig->smoothTime, 0.1f) << "the revived hero is followed closely from the start";
+    EXPECT_FALSE(z.isExit);
 
     heroAt(-20);
     heroAt(0);

@@ -72,6 +72,45 @@ TEST_F(Controls, FirstFrameShowsWhatTheFrontierAllowsAndPulsesLeftRightOnLevelOn
     }
 }
 
+TEST_F(Controls, PulsesStopOnceThePlayerHasDoneWhatTheyAsk) {
+    build(1);  // left and right pulse from the first frame of level 1
+    press("rightButton", true, false);
+    EXPECT_EQ(pulses(bc->iconRight), 0);
+    EXPECT_EQ(pulses(bc->iconLeft), 0) << "moving either way is what the pair asks";
+    EXPECT_FLOAT_EQ(alpha(bc->iconLeft), 50.0f / 255.0f);
+    EXPECT_EQ(bc->iconLeft->object().transform().localScale(), glm::vec3(1.0f));
+    // The level's tutorial zones ask for left and right again while he runs right, and later.
+    tutorial(ButtonController::TutLeft);
+    tutorial(ButtonController::TutRight);
+    EXPECT_EQ(pulses(bc->iconRight), 0) << "no pulse for what is held";
+    EXPECT_EQ(pulses(bc->iconLeft), 0);
+    EXPECT_FLOAT_EQ(alpha(bc->iconRight), 150.0f / 255.0f) << "still shown pressed";
+    press("rightButton", false, true);
+    tutorial(ButtonController::TutRight);
+    EXPECT_EQ(pulses(bc->iconRight), 0) << "done once is done for the level";
+
+    // A pulse asked for twice runs on; a press ends it, and it is not asked again.
+    tutorial(ButtonController::TutJump);
+    e.run(0.2);
+    const float grown = bc->iconJump->object().transform().localScale().x;
+    tutorial(ButtonController::TutJump);
+    EXPECT_EQ(pulses(bc->iconJump), 1);
+    EXPECT_EQ(bc->iconJump->object().transform().localScale().x, grown) << "not restarted";
+    press("jumpButton", true, true);
+    EXPECT_EQ(pulses(bc->iconJump), 0);
+    tutorial(ButtonController::TutJump);
+    EXPECT_EQ(pulses(bc->iconJump), 0);
+
+    // Held when asked for: already done.
+    toolkit::EventDispatcher::ClearAllListener();
+    build(3);
+    press("shootButton", true, false);
+    tutorial(ButtonController::TutShoot);
+    EXPECT_EQ(pulses(bc->iconShoot), 0);
+    EXPECT_FALSE(bc->handtutorial->activeSelf());
+    press("shootButton", false, true);
+}
+
 TEST_F(Controls, TheLastDirectionHeldSteersAndPicturesFollowPresses) {
     build(3);
     press("leftButton", true, false);
@@ -171,7 +210,7 @@ TEST_F(Controls, ShootTutorialShowsTheButtonAndPointerBelowLevelThree) {
     EXPECT_FALSE(bc->handtutorial->activeSelf());
     EXPECT_EQ(pulses(bc->iconShoot), 0);
     EXPECT_EQ(bc->iconShoot->object().transform().localScale(), glm::vec3(1.0f));
-    EXPECT_TRUE(bc->isShootFx) << "stays set; later presses stop it again harmlessly";
+    EXPECT_FALSE(bc->isShootFx);
     EXPECT_TRUE(spirit->IsShoot());
     EXPECT_EQ(spirit->timeDelayShoot, 0.0f) << "the first shot leaves at once";
     press("shootButton", false, true);

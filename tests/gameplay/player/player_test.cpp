@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "enemies/base/enemy_base.h"
+#include "gameplay/camera/level_framing.h"
 #include "gameplay/camera/simple_camera_controller.h"
 #include "gameplay/player/character_animation.h"
 #include "gameplay/player/skin_model.h"
@@ -58,7 +59,7 @@ TEST_F(PlayerTest, TheFirstFrameRegistersTheHeroAndFreezesHisRagdoll) {
     EXPECT_EQ(lm().checkPoint.get(), e.find("StartPoint"));
     EXPECT_EQ(e.findFirst<gameplay::SimpleCameraController>()->target.get(), p->targetCamera.get());
     EXPECT_EQ(p->myCharacter->maxJumpCount(), 1);  // no double jump picked up yet
-    EXPECT_NEAR(p->targetCamera->transform().localPosition().y, 0.5f, 1e-6);
+    EXPECT_NEAR(p->targetCamera->transform().localPosition().y, gameplay::LevelFraming::kAimAbove, 1e-6);
     ASSERT_NE(p->ragdollPlayer.get(), nullptr);
     EXPECT_TRUE(p->ragdollPlayer->transform().isChildOf(p->transform()));
     EXPECT_GE(p->rigChill.size(), 5u);
@@ -80,7 +81,8 @@ TEST_F(PlayerTest, TheFirstFrameRegistersTheHeroAndFreezesHisRagdoll) {
     gd().SetDoubleJump(true);
     play(60);
     EXPECT_EQ(hero()->myCharacter->maxJumpCount(), 2);
-    EXPECT_NEAR(hero()->targetCamera->transform().localPosition().y, 1.5f, 1e-6);
+    EXPECT_NEAR(hero()->targetCamera->transform().localPosition().y, gameplay::LevelFraming::kAimAbove + 1.0f, 1e-6)
+        << "the last boss is framed a unit higher";
 }
 
 TEST_F(PlayerTest, ThreeSpikeTouchesCountDownAndTheThirdKills) {
