@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/animation_systems.h"
+#include "app/expect_commands.h"
 #include "app/object_commands.h"
 #include "app/audio_setup.h"
 #include "app/haptics_setup.h"
@@ -97,6 +98,7 @@ void GameApp::addCommands(Runner& runner) {
     addHeroCommands(runner);
     addReplayCommands(runner);
     addSandboxCommands(runner);
+    addExpectCommands(runner);  // last: it reads what the print commands above write
 }
 
 void GameApp::frame() { engine_->frame(engine::Time::kDeterministicFrame); }

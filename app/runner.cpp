@@ -21,6 +21,11 @@ Runner::Runner(Engine& engine, std::function<void()> frame) : engine_(engine), f
 
 void Runner::add(std::string name, Command command) { commands_[std::move(name)] = std::move(command); }
 
+const Runner::Command* Runner::find(std::string_view name) const {
+    auto it = commands_.find(std::string(name));
+    return it == commands_.end() ? nullptr : &it->second;
+}
+
 Runner::Args Runner::split(std::string_view line) {
     Args out;
     std::string cur;
@@ -35,6 +40,25 @@ Runner::Args Runner::split(std::string_view line) {
             inQuotes = any = true;
         } else if (c == ' ' || c == '\t') {
             if (any) out.push_back(cur), cur.clear(), any = false;
+        } else if (!any && (c == '{' || c == '[')) {
+            // A JSON object or array is one word, quotes and blanks kept, up to its closing bracket.
+            int depth = 0;
+            bool inString = false;
+            for (; i < line.size(); ++i) {
+                const char d = line[i];
+                cur += d;
+                if (inString) {
+                    if (d == '\\' && i + 1 < line.size()) cur += line[++i];
+                    else if (d == '"') inString = false;
+                } else if (d == '"') {
+                    inString = true;
+                } else if (d == '{' || d == '[') {
+                    ++depth;
+                } else if ((d == '}' || d == ']') && --depth == 0) {
+                    break;
+                }
+            }
+            any = true;
         } else {
             cur += c, any = true;
         }

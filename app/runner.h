@@ -19,7 +19,8 @@ namespace app {
 /// and stops the script with a non-zero result. Modules add their own commands with add().
 class Runner {
 public:
-    /// Arguments after the command word, split on blanks ("double quotes" keep blanks).
+    /// Arguments after the command word, split on blanks ("double quotes" keep blanks; a JSON object or
+    /// array, {…} or […], is one word with its quotes).
     using Args = std::vector<std::string>;
     /// A command writes its output to `out` and returns an empty string, or an error message.
     using Command = std::function<std::string(const Args& args, std::ostream& out)>;
@@ -28,6 +29,8 @@ public:
 
     void add(std::string name, Command command);
     bool has(std::string_view name) const { return commands_.count(std::string(name)) > 0; }
+    /// The command of that name, or null; a module that extends a command wraps the one it finds.
+    const Command* find(std::string_view name) const;
 
     /// Runs the whole script; returns 0 when every line succeeded.
     int run(std::istream& script, std::ostream& out, std::ostream& err);
