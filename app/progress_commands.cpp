@@ -12,6 +12,7 @@
 #include "adapters/json/record.h"
 #include "engine/core/engine.h"
 #include "adapters/storage/data_folder.h"
+#include "adapters/storage/device_id.h"
 #include "adapters/storage/preference_store.h"
 #include "toolkit/save/save_game_manager.h"
 
@@ -71,6 +72,16 @@ nlohmann::ordered_json recordOf(const toolkit::SaveTable& table) {
     return j;
 }
 
+// Whether the save file lies on disk unreadable without the device identifier: false when its
+// bytes read as a save as they are, null on a device without an identifier (whose saves are plain).
+nlohmann::ordered_json scrambledOnDisk(const std::string& name) {
+    if (adapters::DeviceId::get().empty()) return nullptr;
+    std::vector<std::uint8_t> bytes = adapters::DataFolder::readAll(name);
+    toolkit::SaveGameManager::SimpleEncrypt(bytes);  // undone by the decoder: it reads the bytes as they lie
+    return toolkit::SaveGameManager::DecodeSaveBytes(std::move(bytes)).status !=
+           toolkit::SaveGameManager::FileState::Status::Good;
+}
+
 }  // namespace
 
 void addProgressCommands(Runner& runner) {
@@ -120,6 +131,7 @@ void addProgressCommands(Runner& runner) {
                 backup.status == Status::Good ? recordOf(backup.table) : nlohmann::ordered_json(nullptr);
             if (main.status == Status::Damaged) j["mainError"] = main.error;
             if (backup.status == Status::Damaged) j["backupError"] = backup.error;
+            if (main.status != Status::Missing) j["scrambled"] = scrambledOnDisk(name);
         }
         out << j.dump() << "\n";
         return std::string();
