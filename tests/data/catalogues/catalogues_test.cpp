@@ -27,7 +27,6 @@ TEST(Catalogues, ShippedCataloguesHoldWhatTheGameNames) {
     SkinsData skins = SkinsData::parse("skins.json", read("skins.json"));
     ASSERT_GE(skins.skinInform.size(), 24u);
     EXPECT_EQ(skins.skinInform[0].coin, 0);  // the worn skin of a new player is free
-    for (int id : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 15, 5, 2, 1, 22}) EXPECT_LT(id, static_cast<int>(skins.skinInform.size()));
     EXPECT_EQ(skins.skinInform[22].skintype, SkinType::dailly);
     for (int i = 8; i < static_cast<int>(skins.skinInform.size()); ++i)
         EXPECT_NE(skins.skinInform[i].playerObj, "Skins/Hero") << "skin " << i << " has its own model";
