@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The shipped level maps against the level plan and the layout rules designers keep: each map has
-// one start and a door, the plan's coins and checkpoints, its objects inside the map, no dip that
-// a fallen hero cannot climb out of, checkpoints on safe ground, and no camera zone that loses the
-// hero from view.
+// one start and a door, the plan's coins and checkpoints, only classes the game registers, its
+// objects inside the map, no dip that a fallen hero cannot climb out of, checkpoints on safe
+// ground, and no camera zone that loses the hero from view.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +13,10 @@
 #include <regex>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
+#include "app/level_classes.h"
+#include "engine/tiled/component_classes.h"
 #include "gameplay/camera/level_framing.h"
 #include "engine/tiled/tile_map.h"
 
@@ -31,15 +35,14 @@ struct PlanRow {
     int checkpoints = 0, coins = 0;
 };
 
-// The level table of docs/levels.md: "| n | world | type | idea | what | checkpoints | coins |".
+// The level plan (assets/levels/plan.json): each level's counts, by its number.
 std::map<int, PlanRow> readPlan() {
     std::map<int, PlanRow> plan;
-    std::istringstream doc(readFile(fs::path(SQ_SOURCE_DIR) / "docs" / "levels.md"));
-    const std::regex row(R"(^\| (\d+) \| (meadow|canyon|crystal) \|.*\| (\d+) \| (\d+) \|\s*$)");
-    std::string line;
-    std::smatch m;
-    while (std::getline(doc, line))
-        if (std::regex_match(line, m, row)) plan[std::stoi(m[1])] = {std::stoi(m[3]), std::stoi(m[4])};
+    const auto doc = nlohmann::json::parse(readFile(fs::path(SQ_SOURCE_DIR) / "assets" / "levels" / "plan.json"),
+                                           nullptr, false);
+    if (doc.is_discarded() || !doc.contains("levels")) return plan;
+    for (const auto& row : doc["levels"])
+        plan[row.at("n").get<int>()] = {row.at("checkpoints").get<int>(), row.at("coins").get<int>()};
     return plan;
 }
 
@@ -238,7 +241,9 @@ TEST(LevelMaps, TheRulesCatchACheckpointInReachAndAZoneThatLosesTheHero) {
 
 TEST(LevelMaps, MatchThePlanAndKeepTheLayoutRules) {
     const auto plan = readPlan();
-    ASSERT_EQ(plan.size(), 60u) << "the level table of docs/levels.md is not readable";
+    ASSERT_EQ(plan.size(), 60u) << "assets/levels/plan.json does not hold the 60 levels";
+    auto& classes = engine::ComponentClasses::instance();
+    app::registerAllLevelClasses(classes);
     int maps = 0;
     for (const auto& entry : fs::directory_iterator(fs::path(SQ_SOURCE_DIR) / "assets" / "levels")) {
         const std::string name = entry.path().filename().string();
@@ -255,6 +260,8 @@ TEST(LevelMaps, MatchThePlanAndKeepTheLayoutRules) {
         for (const auto& layer : map->objectLayers)
             for (const auto& o : layer.objects) {
                 ++count[o.type];
+                EXPECT_NE(classes.find(o.type), nullptr) << "object " << o.id << " is a " << o.type
+                                                         << ", a class the game does not register";
                 EXPECT_TRUE(o.x >= 0 && o.x + o.width <= map->width * map->tileWidth && o.y >= 0 &&
                             o.y + o.height <= map->height * map->tileHeight)
                     << "object " << o.id << " (" << o.type << ") lies outside the map";
@@ -262,8 +269,8 @@ TEST(LevelMaps, MatchThePlanAndKeepTheLayoutRules) {
         EXPECT_EQ(count["StartPoint"], 1);
         EXPECT_GE(count["Door"], 1);
         ASSERT_TRUE(plan.count(n));
-        EXPECT_EQ(count["Coin"], plan.at(n).coins) << "coins: the map and docs/levels.md disagree";
-        EXPECT_EQ(count["Checkpoint"], plan.at(n).checkpoints) << "checkpoints: the map and docs/levels.md disagree";
+        EXPECT_EQ(count["Coin"], plan.at(n).coins) << "coins: the map and the plan disagree";
+        EXPECT_EQ(count["Checkpoint"], plan.at(n).checkpoints) << "checkpoints: the map and the plan disagree";
 
         // A dip (ground lower than both sides; bottomless pits are meant) must have a side the
         // hero's jump reaches.
