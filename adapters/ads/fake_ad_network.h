@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,9 @@
 
 namespace adapters {
 
-/// Test double: records the calls; the test decides when loads end and how videos end, and
-/// the events are raised at once from those calls.
+/// Test double: records the calls, and the test decides when loads end and how videos end. As
+/// from the real network, every answer comes in the Input phase of the next frame, never inside
+/// the call that caused it: a video is ready (and `loaded` called) one frame after completeLoad.
 class FakeAdNetwork : public AdNetwork {
 public:
     void initialize(const std::string& sdkKey, std::function<void()> onInitialized) override;
@@ -19,7 +21,7 @@ public:
     bool isRewardedReady(const std::string&) const override { return ready_; }
     void showRewarded(const std::string& adUnitId, const std::string& placement) override;
     bool showing() const override { return showing_; }
-    void step(Phase, engine::Engine&) override {}
+    void step(Phase phase, engine::Engine& engine) override;
 
     /// Ends the oldest load: loaded when `fill`, else loadFailed with NoFill.
     void completeLoad(bool fill);
@@ -32,11 +34,14 @@ public:
     std::vector<std::string> shows;  ///< placements
 
 private:
+    void later(std::function<void()> fn) { later_.push_back(std::move(fn)); }
+
     RewardedCallbacks callbacks_;
     bool initialized_ = false;
     bool ready_ = false;
     bool showing_ = false;
     AdInfo current_;
+    std::vector<std::function<void()>> later_, running_;
 };
 
 }  // namespace adapters

@@ -50,8 +50,9 @@ struct ScreensFixture : shelltest::ShellFixture {
         list.push_back({"GetNewSkin", app::buildGetNewSkinScene});
         list.push_back({"Sandbox", emptyScene("SandboxRoot")});
         e->scenes().setBuildList(std::move(list));
-        ASSERT_TRUE(runUntil([&] { return sdk().recordsParsed(); }));
+        ASSERT_TRUE(runUntil([&] { return sdk().recordsParsed() && ads->initialized(); }));
         ads->completeLoad(true);
+        frames(1);  // the fake network answers in the next frame
     }
 
     /// Loads a scene directly and runs its first frames.
@@ -119,6 +120,7 @@ struct ScreensFixture : shelltest::ShellFixture {
         ads->finishVideo(earned);
         frames(1);
         ads->completeLoad(true);  // the next one is ready
+        frames(1);
     }
     using ShellFixture::text;
 };

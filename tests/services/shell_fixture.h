@@ -124,14 +124,15 @@ struct ShellFixture : testing::Test {
     data::Gamedata& gd() const { return *data::Gamedata::I(); }
 
     /// Boots with the fake remote configuration serving nothing, until the ad adapter is up
-    /// with one rewarded video loaded.
+    /// with one rewarded video loaded. (The fake network answers in the next frame, as the real
+    /// one does: a test runs a frame after completeLoad, finishVideo or failDisplay.)
     void bootWithVideoReady() {
         boot();
-        ASSERT_TRUE(runUntil([&] { return sdk().recordsParsed(); }));
-        ASSERT_TRUE(ads->initialized());
+        ASSERT_TRUE(runUntil([&] { return sdk().recordsParsed() && ads->initialized(); }));
         ASSERT_EQ(ads->loads.size(), 1u);
         ads->completeLoad(true);
-        goHome();
+        goHome();  // its frame brings the answer
+        ASSERT_TRUE(ads->isRewardedReady(""));
     }
     /// The analytics events named `name`, in order.
     std::vector<adapters::TrackedEvent> events(const std::string& name) const {

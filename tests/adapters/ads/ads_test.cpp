@@ -224,21 +224,42 @@ TEST_F(AdsFixture, FailedLoadsAreRetriedAfterTheBackoffSeries) {
     EXPECT_NEAR(r.loadTimes[1] - r.loadTimes[0], 2.0, 0.05) << "a fill brings the next failure back to 2 s";
 }
 
-TEST(FakeAdNetwork, RaisesTheEventsTheTestAsksFor) {
-    FakeAdNetwork fake;
+TEST(FakeAdNetwork, RaisesTheEventsTheTestAsksForInTheNextFrame) {
+    Engine engine;
+    engine.time().setDeterministic(true);
+    engine.scenes().setBuildList({{"A", nullptr}});
+    engine.scenes().loadNow(0);
+    auto& fake = engine.addSystem<FakeAdNetwork>();
     std::vector<std::string> j;
     RewardedCallbacks cb;
     cb.loaded = [&](const std::string&, const AdInfo&) { j.push_back("loaded"); };
+    cb.displayed = [&](const AdInfo&) { j.push_back("displayed"); };
     cb.rewardReceived = [&](const AdInfo&, const AdReward&) { j.push_back("reward"); };
     cb.hidden = [&](const AdInfo&) { j.push_back("hidden"); };
     cb.displayFailed = [&](const AdError&, const AdInfo&) { j.push_back("displayFailed"); };
     fake.setRewardedCallbacks(cb);
+    bool started = false;
+    fake.initialize("key", [&] { started = true; });
+    EXPECT_FALSE(fake.initialized());
+    engine.frame();
+    EXPECT_TRUE(started && fake.initialized());
+
+    // Each answer waits for the next frame, as the real network's do.
+    const auto step = [&](auto&& call) {
+        j.clear();
+        call();
+        const bool none = j.empty();
+        engine.frame();
+        EXPECT_TRUE(none) << "answered inside the call: " << (j.empty() ? "" : j.front());
+        return j;
+    };
     fake.loadRewarded(kUnit);
-    fake.completeLoad(true);
-    fake.showRewarded(kUnit, "Spin");
-    fake.finishVideo(true);
-    fake.showRewarded(kUnit, "Spin");
-    EXPECT_EQ(j, (std::vector<std::string>{"loaded", "reward", "hidden", "displayFailed"}));
+    EXPECT_EQ(step([&] { fake.completeLoad(true); }), std::vector<std::string>{"loaded"});
+    EXPECT_TRUE(fake.isRewardedReady(kUnit));
+    EXPECT_EQ(step([&] { fake.showRewarded(kUnit, "Spin"); }), std::vector<std::string>{"displayed"});
+    EXPECT_TRUE(fake.showing());
+    EXPECT_EQ(step([&] { fake.finishVideo(true); }), (std::vector<std::string>{"reward", "hidden"}));
+    EXPECT_EQ(step([&] { fake.showRewarded(kUnit, "Spin"); }), std::vector<std::string>{"displayFailed"});
 }
 
 }  // namespace

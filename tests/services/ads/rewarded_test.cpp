@@ -48,6 +48,8 @@ TEST_F(Rewarded, AWatchedVideoAnswersTrueCountsTheGiftAndReportsItsShowAndRevenu
     ASSERT_EQ(ads->shows, std::vector<std::string>{"Revivel"});
     EXPECT_FALSE(services::ShowInterWaiforSecon::Instance()->isCanShow);
     ads->finishVideo(true);
+    EXPECT_TRUE(a.got.empty()) << "the network answers in a later frame";
+    frames(1);
     EXPECT_EQ(a.got, std::vector<bool>{true});
     EXPECT_FALSE(overlay().activeSelf());
     EXPECT_EQ(gd().AdsGiftCount(), 1);
@@ -94,6 +96,7 @@ TEST_F(Rewarded, AVideoClosedEarlyAnswersFalseEvenAfterAnEarnedOne) {
     Answers a;
     watch(a.cb(), true);
     ads->completeLoad(true);
+    frames(1);
     watch(a.cb(), false);
     EXPECT_EQ(a.got, (std::vector<bool>{true, false}));
     EXPECT_EQ(gd().AdsGiftCount(), 1);
@@ -105,6 +108,7 @@ TEST_F(Rewarded, TheSecondOfTwoRequestsInARowIsTheOneAnswered) {
     sdk().ShowReward(second.cb(), RewardID::GetLifeInHome);
     seconds(2.1);
     ads->finishVideo(true);
+    frames(1);
     EXPECT_TRUE(first.got.empty());
     EXPECT_EQ(second.got, std::vector<bool>{true});
 }
@@ -118,17 +122,20 @@ TEST_F(Rewarded, ALateFalseReachesAnOpenScreenButNeverOneThatHasBeenClosed) {
         auto& openScreen = open.addComponent<engine::RectTransform>();
         frames(1);
         if (!ads->isRewardedReady("")) ads->completeLoad(true);
+        frames(1);
 
         sdk().ShowReward(
             closedScreen, [&](bool) { ++closedCalls; }, RewardID::GetCardGift);
         seconds(2.1);
         ads->finishVideo(true);
+        frames(1);
         EXPECT_EQ(closedCalls, 1);
         if (destroyInsteadOfHide)
             closed.destroy();
         else
             closed.setActive(false);
         ads->completeLoad(false);  // the next load fails: the stored callback is answered again
+        frames(1);
         EXPECT_EQ(closedCalls, 1) << "a closed screen is never called back";
 
         sdk().ShowReward(
@@ -136,6 +143,7 @@ TEST_F(Rewarded, ALateFalseReachesAnOpenScreenButNeverOneThatHasBeenClosed) {
         EXPECT_EQ(openCalls, 1) << "no video ready: false at once";
         seconds(2.1);  // the retry
         ads->completeLoad(false);
+        frames(1);
         EXPECT_EQ(openCalls, 2) << "a late false still reaches a screen that is open";
         seconds(4.1);
         ads->completeLoad(true);
@@ -161,6 +169,7 @@ TEST_F(Rewarded, FailedLoadsRetryAfterDoublingDelaysUpTo64SecondsAndASuccessStar
     }
     EXPECT_EQ(max().retryAttempt, 3);
     ads->completeLoad(true);
+    frames(1);
     EXPECT_EQ(max().retryAttempt, 0);
     watch(a.cb(), true);
     ads->completeLoad(false);
@@ -173,6 +182,7 @@ TEST_F(Rewarded, AVideoThatFailsToDisplayLoadsAgainAndTheOverlayGoesByItself) {
     sdk().ShowReward(a.cb(), RewardID::Spin);
     seconds(2.1);
     ads->failDisplay();
+    frames(1);
     EXPECT_TRUE(a.got.empty());
     EXPECT_EQ(ads->loads.size(), 1u);
     seconds(0.5);

@@ -68,12 +68,15 @@ TEST_P(RemoteFlow, RecordsAreParsedAndRewardedVideosWork) {
     EXPECT_TRUE(logged(p.logLine)) << p.logLine;
     srv.release();
 
+    frames(1);
     ASSERT_TRUE(ads->initialized()) << "the ad adapter starts whatever the fetch gave";
     ads->completeLoad(true);
+    frames(1);
     std::optional<bool> answer;
     sdk().ShowReward([&](bool ok) { answer = ok; }, services::RewardID::GetCoinInHome);
     seconds(p.timeLoading + 0.1);
     ads->finishVideo(true);
+    frames(1);
     EXPECT_EQ(answer, true);
 }
 
@@ -118,8 +121,10 @@ TEST_F(ShellFixture, NoRemoteConfigurationOrRemoteDataSwitchedOffStillParsesTheB
         EXPECT_EQ(engine::Log::count(engine::Log::Level::Error,
                                      "Could not resolve all Nubis dependencies: UnavailableDisabled"),
                   disabled ? 1 : 0);
+        frames(1);
         ASSERT_TRUE(ads->initialized());
         ads->completeLoad(true);
+        frames(1);
         EXPECT_TRUE(max().IsRewardLoaded());
         engine::Log::clearLines();
     }
