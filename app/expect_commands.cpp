@@ -42,7 +42,8 @@ void addExpectCommands(Runner& runner) {
         if (a.size() != 4) return "usage: expect OBJECT FIELD OP VALUE";
         return expectOn(runner, "print " + word(a[0]), a[0], a, 1);
     });
-    for (const char* name : {"record", "save", "prefs", "config", "events", "replay", "audio", "render", "log"}) {
+    for (const char* name :
+         {"record", "save", "prefs", "config", "events", "replay", "audio", "render", "log"}) {
         const std::string print = std::string("print-") + name, expect = std::string("expect-") + name;
         if (!runner.has(print) || runner.has(expect)) continue;
         runner.add(expect, [&runner, print, name = std::string(name)](const Runner::Args& a, std::ostream&) {

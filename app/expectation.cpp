@@ -15,9 +15,12 @@ struct OpName {
     Expectation::Op op;
 };
 constexpr OpName kOps[] = {
-    {"==", Expectation::Op::Equal},          {"!=", Expectation::Op::NotEqual},
-    {"<", Expectation::Op::Less},            {"<=", Expectation::Op::LessEqual},
-    {">", Expectation::Op::Greater},         {">=", Expectation::Op::GreaterEqual},
+    {"==", Expectation::Op::Equal},
+    {"!=", Expectation::Op::NotEqual},
+    {"<", Expectation::Op::Less},
+    {"<=", Expectation::Op::LessEqual},
+    {">", Expectation::Op::Greater},
+    {">=", Expectation::Op::GreaterEqual},
     {"contains", Expectation::Op::Contains},
 };
 
@@ -68,7 +71,8 @@ std::string shown(const Json& j) {
 
 }  // namespace
 
-std::string Expectation::parse(std::string_view field, std::string_view op, std::string value, Expectation& out) {
+std::string Expectation::parse(std::string_view field, std::string_view op, std::string value,
+                               Expectation& out) {
     if (field.empty() || (field != "." && (field.front() == '.' || field.back() == '.' ||
                                            field.find("..") != std::string_view::npos)))
         return "not a field: \"" + std::string(field) + "\" (names and indices joined by \".\", or \".\")";
@@ -105,15 +109,22 @@ std::string Expectation::check(const Json& document, std::string_view subject) c
     };
     bool holds = false;
     switch (op_) {
-        case Op::Equal: holds = *got == want; break;
-        case Op::NotEqual: holds = *got != want; break;
+        case Op::Equal:
+            holds = *got == want;
+            break;
+        case Op::NotEqual:
+            holds = *got != want;
+            break;
         case Op::Less:
         case Op::LessEqual:
         case Op::Greater:
         case Op::GreaterEqual: {
             if (!got->is_number() || !want.is_number()) return fail(": not two numbers");
             const double a = got->get<double>(), b = want.get<double>();
-            holds = op_ == Op::Less ? a < b : op_ == Op::LessEqual ? a <= b : op_ == Op::Greater ? a > b : a >= b;
+            holds = op_ == Op::Less        ? a < b
+                    : op_ == Op::LessEqual ? a <= b
+                    : op_ == Op::Greater   ? a > b
+                                           : a >= b;
             break;
         }
         case Op::Contains:
@@ -122,8 +133,9 @@ std::string Expectation::check(const Json& document, std::string_view subject) c
             } else if (got->is_array()) {
                 holds = std::any_of(got->begin(), got->end(), element);
             } else if (got->is_object()) {
-                holds = value_.is_object() ? holdsMembers(*got, value_)
-                                            : got->contains(value_.is_string() ? value_.get<std::string>() : raw_);
+                holds = value_.is_object()
+                            ? holdsMembers(*got, value_)
+                            : got->contains(value_.is_string() ? value_.get<std::string>() : raw_);
             } else {
                 return fail(": contains needs a text, an array or an object");
             }

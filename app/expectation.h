@@ -27,7 +27,8 @@ class Expectation {
     enum class Op { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual, Contains };
 
     /// An empty text when the three words form an expectation, else why not.
-    static std::string parse(std::string_view field, std::string_view op, std::string value, Expectation& out);
+    static std::string parse(std::string_view field, std::string_view op, std::string value,
+                             Expectation& out);
 
     /// An empty text when the expectation holds on `document`, else one line naming `subject`
     /// (the object or record that was printed), the field, what was expected and what it is.

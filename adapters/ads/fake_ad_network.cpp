@@ -55,7 +55,8 @@ void FakeAdNetwork::failDisplay() {
     if (!showing_) return;
     showing_ = false;
     later([this, info = current_] {
-        if (callbacks_.displayFailed) callbacks_.displayFailed({AdError::Unspecified, "display failed"}, info);
+        if (callbacks_.displayFailed)
+            callbacks_.displayFailed({AdError::Unspecified, "display failed"}, info);
     });
 }
 

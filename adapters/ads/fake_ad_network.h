@@ -13,7 +13,7 @@ namespace adapters {
 /// from the real network, every answer comes in the Input phase of the next frame, never inside
 /// the call that caused it: a video is ready (and `loaded` called) one frame after completeLoad.
 class FakeAdNetwork : public AdNetwork {
-public:
+  public:
     void initialize(const std::string& sdkKey, std::function<void()> onInitialized) override;
     bool initialized() const override { return initialized_; }
     void setRewardedCallbacks(RewardedCallbacks callbacks) override { callbacks_ = std::move(callbacks); }
@@ -33,7 +33,7 @@ public:
     std::vector<std::string> loads;
     std::vector<std::string> shows;  ///< placements
 
-private:
+  private:
     void later(std::function<void()> fn) { later_.push_back(std::move(fn)); }
 
     RewardedCallbacks callbacks_;

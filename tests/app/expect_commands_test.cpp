@@ -27,7 +27,8 @@ struct ExpectCommands : testing::Test {
             return {};
         });
         runner.add("print-record", [](const app::Runner::Args&, std::ostream& out) -> std::string {
-            out << R"({"coin":120,"listSkinUnlock":[]})" << "\n";
+            out << R"({"coin":120,"listSkinUnlock":[]})"
+                << "\n";
             return {};
         });
         runner.add("step", [this](const app::Runner::Args&, std::ostream&) -> std::string {
@@ -88,9 +89,10 @@ TEST_F(ExpectCommands, ExpectErrorWantsTheCommandToFailWithTheText) {
     EXPECT_EQ(run("expect-error nothing step\n", out), 1);
     EXPECT_EQ(out, "error: line 1: expected \"step\" to fail with \"nothing\", it succeeded\n");
     EXPECT_EQ(run("expect-error \"no object\" expect-record coin == 1\n", out), 1);
-    EXPECT_EQ(out,
-              "error: line 1: expected \"expect-record coin == 1\" to fail with \"no object\", it failed with "
-              "\"record coin is 120, expected == 1\"\n");
+    EXPECT_EQ(
+        out,
+        "error: line 1: expected \"expect-record coin == 1\" to fail with \"no object\", it failed with "
+        "\"record coin is 120, expected == 1\"\n");
 }
 
 TEST(RunnerSplit, KeepsAJsonObjectOrArrayAsOneWord) {

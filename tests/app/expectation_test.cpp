@@ -60,8 +60,10 @@ TEST(Expectation, HoldsOrNamesFieldExpectedAndActual) {
         Expectation e;
         ASSERT_EQ(Expectation::parse(c.field, c.op, c.value, e), "");
         const std::string got = e.check(kHero, "Hero");
-        if (!c.error) EXPECT_EQ(got, "");
-        else EXPECT_NE(got.find(c.error), std::string::npos) << got;
+        if (!c.error)
+            EXPECT_EQ(got, "");
+        else
+            EXPECT_NE(got.find(c.error), std::string::npos) << got;
     }
 }
 
