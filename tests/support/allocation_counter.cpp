@@ -1,21 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "tests/support/allocation_counter.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace {
-std::atomic<std::uint64_t> gAllocations{0};
+// Per thread: the game's frame runs on the main thread, while the save writer, the HTTP client and
+// the audio device allocate on their own threads at moments no frame controls.
+thread_local std::uint64_t tAllocations = 0;
 
 void* allocate(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    ++tAllocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
 
 void* allocateAligned(std::size_t size, std::align_val_t align) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    ++tAllocations;
     const std::size_t a = static_cast<std::size_t>(align);
     const std::size_t rounded = (size + a - 1) / a * a;
     if (void* p = std::aligned_alloc(a, rounded ? rounded : a)) return p;
@@ -25,7 +26,7 @@ void* allocateAligned(std::size_t size, std::align_val_t align) {
 
 namespace testsupport {
 std::uint64_t allocationCount() {
-    return gAllocations.load(std::memory_order_relaxed);
+    return tAllocations;
 }
 }  // namespace testsupport
 

@@ -5,7 +5,7 @@
 
 namespace testsupport {
 
-/// Heap allocations made through operator new since the program started. A test or benchmark
+/// Heap allocations made through operator new by the calling thread since it started. A test or benchmark
 /// program that compiles allocation_counter.cpp has its global operator new/delete replaced
 /// by these counting versions (malloc-based allocations, Box2D's pools among them, are not counted).
 std::uint64_t allocationCount();
