@@ -3,11 +3,11 @@
 
 #include <ostream>
 
-#include "app/runner.h"
 #include "adapters/ads/ad_network.h"
 #include "adapters/analytics/event_sink.h"
-#include "engine/core/engine.h"
 #include "adapters/net/network_reachability.h"
+#include "app/runner.h"
+#include "engine/core/engine.h"
 
 namespace app {
 
@@ -28,10 +28,14 @@ void addAdapterCommands(Runner& r) {
     r.add("network", [&r](const Runner::Args& a, std::ostream&) -> std::string {
         auto* net = r.engine().system<adapters::NetworkReachability>();
         if (!net) return "no network service";
-        if (a.size() == 1 && a[0] == "online") net->setOverride(true);
-        else if (a.size() == 1 && a[0] == "offline") net->setOverride(false);
-        else if (a.size() == 1 && a[0] == "system") net->setOverride(std::nullopt);
-        else return "usage: network online|offline|system";
+        if (a.size() == 1 && a[0] == "online")
+            net->setOverride(true);
+        else if (a.size() == 1 && a[0] == "offline")
+            net->setOverride(false);
+        else if (a.size() == 1 && a[0] == "system")
+            net->setOverride(std::nullopt);
+        else
+            return "usage: network online|offline|system";
         return {};
     });
     r.add("print-events", [&r](const Runner::Args&, std::ostream& out) -> std::string {

@@ -1,23 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "app/adapter_setup.h"
 
-#include "adapters/storage/data_folder.h"
-
 #include "adapters/ads/local_ad_network.h"
+#include "adapters/analytics/event_sink.h"
 #include "adapters/analytics/local_analytics.h"
 #include "adapters/analytics/local_attribution.h"
-#include "adapters/analytics/event_sink.h"
 #include "adapters/browser/desktop_browser.h"
 #include "adapters/browser/recording_browser.h"
-#include "engine/core/engine.h"
-#include "engine/core/log.h"
-#include "engine/core/main_thread_dispatcher.h"
 #include "adapters/messaging/local_push_messaging.h"
 #include "adapters/net/curl_http_client.h"
 #include "adapters/net/network_reachability.h"
 #include "adapters/remote_config/http_remote_config.h"
 #include "adapters/review/browser_review_client.h"
 #include "adapters/settings/settings.h"
+#include "adapters/storage/data_folder.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/main_thread_dispatcher.h"
 
 namespace app {
 
@@ -25,7 +24,7 @@ namespace {
 
 // Scripted and headless runs must never bring up a real browser window.
 class LoggingBrowser : public adapters::RecordingBrowser {
-public:
+  public:
     bool open(const std::string& url) override {
         bool ok = RecordingBrowser::open(url);
         engine::Log::info(ok ? "browser: would open " + url : std::string("browser: refused an address"));
@@ -35,7 +34,9 @@ public:
 
 }  // namespace
 
-std::filesystem::path dataFolder(const Options&) { return adapters::DataFolder::path(); }
+std::filesystem::path dataFolder(const Options&) {
+    return adapters::DataFolder::path();
+}
 
 void addAdapters(engine::Engine& e, const Options& options) {
     auto* dispatcher = e.system<engine::MainThreadDispatcher>();
@@ -53,7 +54,8 @@ void addAdapters(engine::Engine& e, const Options& options) {
     e.addSystem<adapters::HttpRemoteConfig>(http, settings.remoteConfigUrl());
 
     std::unique_ptr<adapters::EventUploader> uploader;
-    if (!settings.analyticsUrl().empty()) uploader = std::make_unique<adapters::EventUploader>(http, settings.analyticsUrl());
+    if (!settings.analyticsUrl().empty())
+        uploader = std::make_unique<adapters::EventUploader>(http, settings.analyticsUrl());
     auto& sink = e.addSystem<adapters::EventSink>(dir, std::move(uploader));
     e.addSystem<adapters::LocalAnalytics>(sink);
     e.addSystem<adapters::LocalAttribution>(sink, settings.attributionEventTokens());
@@ -66,8 +68,10 @@ void addAdapters(engine::Engine& e, const Options& options) {
     e.addSystem<adapters::LocalAdNetwork>(e, ads);
 
     adapters::Browser* browser = nullptr;
-    if (options.headless || options.offscreen || !options.script.empty()) browser = &e.addSystem<LoggingBrowser>();
-    else browser = &e.addSystem<adapters::DesktopBrowser>();
+    if (options.headless || options.offscreen || !options.script.empty())
+        browser = &e.addSystem<LoggingBrowser>();
+    else
+        browser = &e.addSystem<adapters::DesktopBrowser>();
     e.addSystem<adapters::BrowserReviewClient>(*browser, settings.reviewUrl());
 }
 

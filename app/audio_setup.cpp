@@ -13,7 +13,8 @@ namespace app {
 engine::AudioDevice& addAudio(engine::Engine& engine, const Options& options) {
     engine::AudioDeviceSettings settings;
     const bool scripted = options.headless || options.offscreen || !options.script.empty();
-    settings.mode = scripted ? engine::AudioDeviceSettings::Mode::Virtual : engine::AudioDeviceSettings::Mode::Device;
+    settings.mode =
+        scripted ? engine::AudioDeviceSettings::Mode::Virtual : engine::AudioDeviceSettings::Mode::Device;
     auto& device = engine.addSystem<engine::AudioDevice>(settings);
     device.clips().indexFolder(engine::ClipLibrary::defaultFolder());
     return device;
@@ -25,7 +26,7 @@ void addAudioCommands(Runner& runner) {
         if (device == nullptr) return "no audio device";
         const char* mode = device->mode() == engine::AudioDeviceSettings::Mode::Device    ? "device"
                            : device->mode() == engine::AudioDeviceSettings::Mode::Virtual ? "virtual"
-                                                                                           : "manual";
+                                                                                          : "manual";
         out << "{\"mode\":" << Runner::quote(mode) << ",\"driver\":" << Runner::quote(device->driver())
             << ",\"paused\":" << (device->paused() ? "true" : "false")
             << ",\"voices\":" << device->mixer().voicesInUse() << ",\"clips\":" << device->clips().size();

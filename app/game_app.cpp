@@ -5,49 +5,53 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/adapter_commands.h"
+#include "app/adapter_setup.h"
 #include "app/animation_systems.h"
-#include "app/expect_commands.h"
-#include "app/object_commands.h"
 #include "app/audio_setup.h"
+#include "app/expect_commands.h"
 #include "app/haptics_setup.h"
 #include "app/hero_commands.h"
-#include "app/progress_commands.h"
-#include "app/spirit_commands.h"
-#include "app/replay_setup.h"
+#include "app/object_commands.h"
 #include "app/presentation.h"
+#include "app/progress_commands.h"
+#include "app/replay_setup.h"
 #include "app/runner.h"
+#include "app/sandbox_commands.h"
 #include "app/scene_builders.h"
-#include "engine/core/build_scope.h"
+#include "app/screen_commands.h"
+#include "app/shell_commands.h"
+#include "app/spirit_commands.h"
 #include "app/storage_setup.h"
+#include "app/ui_commands.h"
+#include "engine/core/build_scope.h"
 #include "engine/core/local_clock.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread_dispatcher.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
 #include "engine/ui/ui_event_system.h"
 #include "engine/window/window_events.h"
-#include "app/ui_commands.h"
-#include "engine/physics/physics_world.h"
-#include "app/adapter_commands.h"
-#include "app/adapter_setup.h"
-#include "app/sandbox_commands.h"
-#include "app/screen_commands.h"
-#include "app/shell_commands.h"
 #include "gameplay/layers/layers.h"
 #include "toolkit/save/save_game_manager.h"
 
 namespace app {
 
-GameApp::GameApp(Options options) : options_(std::move(options)), engine_(std::make_unique<engine::Engine>()) {
+GameApp::GameApp(Options options)
+    : options_(std::move(options)), engine_(std::make_unique<engine::Engine>()) {
     auto& time = engine_->time();
     time.setDeterministic(options_.headless || options_.offscreen || !options_.script.empty());
-    std::uint64_t seed = options_.seedGiven
-                             ? options_.seed
-                             : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    std::uint64_t seed =
+        options_.seedGiven
+            ? options_.seed
+            : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     engine_->random().setSeed(seed);
     if (!options_.clock.empty()) {
         auto t = engine::DateTime::parseIso(options_.clock);
-        if (t) engine::LocalClock::set(*t);
-        else engine::Log::error("--clock: not a date and time: " + options_.clock);
+        if (t)
+            engine::LocalClock::set(*t);
+        else
+            engine::Log::error("--clock: not a date and time: " + options_.clock);
     }
     setUpStorage(options_);
     addSystems();
@@ -55,8 +59,10 @@ GameApp::GameApp(Options options) : options_(std::move(options)), engine_(std::m
     int first = 0;
     if (!options_.scene.empty()) {
         int i = engine_->scenes().indexOf(options_.scene);
-        if (i < 0) engine::Log::error("--scene: no scene named \"" + options_.scene + "\"");
-        else first = i;
+        if (i < 0)
+            engine::Log::error("--scene: no scene named \"" + options_.scene + "\"");
+        else
+            first = i;
     }
     if (first != 0) {
         engine::BuildScope scope(*engine_);
@@ -79,11 +85,14 @@ void GameApp::addSystems() {
     engine_->addSystem<engine::PhysicsWorld>(gameplay::Layers::matrix());
     addAdapters(*engine_, options_);
     addAudio(*engine_, options_);
-    if (!addPresentationSystems(*engine_, options_)) engine::Log::error("the window or renderer could not start");
+    if (!addPresentationSystems(*engine_, options_))
+        engine::Log::error("the window or renderer could not start");
     addHaptics(*engine_);
 }
 
-void GameApp::addScenes() { addBuildList(engine_->scenes()); }
+void GameApp::addScenes() {
+    addBuildList(engine_->scenes());
+}
 
 void GameApp::addCommands(Runner& runner) {
     addUiCommands(runner);
@@ -101,7 +110,9 @@ void GameApp::addCommands(Runner& runner) {
     addExpectCommands(runner);  // last: it reads what the print commands above write
 }
 
-void GameApp::frame() { engine_->frame(engine::Time::kDeterministicFrame); }
+void GameApp::frame() {
+    engine_->frame(engine::Time::kDeterministicFrame);
+}
 
 int GameApp::runScript() {
     Runner runner(*engine_, [this] { frame(); });
@@ -120,6 +131,8 @@ int GameApp::runScript() {
     return runner.run(file, std::cout, std::cout);
 }
 
-int GameApp::runInteractive() { return runWindowed(*this); }
+int GameApp::runInteractive() {
+    return runWindowed(*this);
+}
 
 }  // namespace app

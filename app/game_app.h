@@ -13,7 +13,7 @@ class Runner;
 /// The assembled game: the engine with its services, the build list of scenes, and the run loop
 /// (headless for scripts, or a window when the presentation layer is there).
 class GameApp {
-public:
+  public:
     explicit GameApp(Options options);
     ~GameApp();
 
@@ -27,7 +27,7 @@ public:
     /// Runs interactively until the player quits; returns the process exit code.
     int runInteractive();
 
-private:
+  private:
     void addSystems();
     void addScenes();
     void addCommands(Runner& runner);

@@ -5,9 +5,9 @@
 
 #include "app/object_describers.h"
 #include "app/runner.h"
+#include "engine/core/engine.h"
 #include "gameplay/level_flow/level_manager.h"
 #include "gameplay/player/player.h"
-#include "engine/core/engine.h"
 
 namespace app {
 

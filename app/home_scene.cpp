@@ -5,25 +5,25 @@
 #include <string>
 
 #include "app/scene_builders.h"
-#include "gameplay/spirit/spirit_content.h"
 #include "data/progress/gamedata.h"
 #include "effects/image/bloom_effect.h"
-#include "gameplay/hero_anim/home_idle_animator.h"
-#include "gameplay/player/skin_model.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/template_registry.h"
-#include "gameplay/models/spirit_model.h"
 #include "engine/models/model_parts.h"
-#include "gameplay/models/world_theme.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/canvas.h"
+#include "gameplay/hero_anim/home_idle_animator.h"
+#include "gameplay/models/spirit_model.h"
+#include "gameplay/models/world_theme.h"
+#include "gameplay/player/skin_model.h"
+#include "gameplay/spirit/spirit_content.h"
 #include "screens/home/home_character.h"
 #include "screens/home/home_controller.h"
 #include "screens/home/home_panel.h"
@@ -44,7 +44,9 @@ class HomeAmbience : public engine::Component {
     void onStart() override {
         if (Object* s = spiritHolder.get())
             if (auto* tweens = engine::TweenManager::current())
-                tweens->moveAxis(*s, engine::AxisY, s->transform().localPosition().y + 0.18f, 1.4f, engine::Space::Local)
+                tweens
+                    ->moveAxis(*s, engine::AxisY, s->transform().localPosition().y + 0.18f, 1.4f,
+                               engine::Space::Local)
                     .ease(engine::Ease::InOutSine)
                     .loops(-1, engine::LoopType::Yoyo);
     }
@@ -61,7 +63,8 @@ constexpr std::array<glm::vec3, 7> kSpiritGlow{{{0.55f, 1.5f, 2.2f},
 
 Object& backdrop(engine::Scene& scene, WorldTheme::Id theme, const char* name) {
     Object& root = scene.createObject(name);
-    auto place = [&](const char* n, std::shared_ptr<engine::Mesh> mesh, glm::vec3 pos, float yaw, bool shadows) {
+    auto place = [&](const char* n, std::shared_ptr<engine::Mesh> mesh, glm::vec3 pos, float yaw,
+                     bool shadows) {
         Object& o = engine::ModelParts::part(scene, root, n, pos, std::move(mesh));
         o.transform().setLocalEulerAngles({0, yaw, 0});
         if (!shadows) o.getComponent<engine::MeshRenderer>()->castShadows = false;
@@ -75,23 +78,30 @@ Object& backdrop(engine::Scene& scene, WorldTheme::Id theme, const char* name) {
         place("Hill", WorldTheme::hill(theme, 16.0f + 3.0f * (i % 3), 5.0f + 2.0f * (i % 2)),
               {-24.0f + i * 10.0f, -4.0f, -26.0f - 4.0f * (i % 2)}, 0, false);
     for (int i = 0; i < 5; ++i) {
-        auto* c = place("Cloud", WorldTheme::cloud(3.0f + (i % 3)), {-12.0f + i * 6.5f, 4.5f + 1.2f * (i % 3), -18.0f}, 0, false);
+        auto* c = place("Cloud", WorldTheme::cloud(3.0f + (i % 3)),
+                        {-12.0f + i * 6.5f, 4.5f + 1.2f * (i % 3), -18.0f}, 0, false);
         c->getComponent<engine::MeshRenderer>()->receiveShadows = false;
     }
     // Props stand back, framing the hero without covering the side buttons.
-    const std::array<glm::vec4, 6> props{{{-3.0f, 0, -2.4f, 1.5f}, {3.1f, 0, -2.3f, 1.7f}, {-1.9f, 0, -2.5f, 0.9f},
-                                           {2.0f, 0, -2.5f, 0.8f}, {-5.0f, 1.8f, -6.0f, 2.2f}, {6.5f, 1.2f, -7.0f, 2.4f}}};
+    const std::array<glm::vec4, 6> props{{{-3.0f, 0, -2.4f, 1.5f},
+                                          {3.1f, 0, -2.3f, 1.7f},
+                                          {-1.9f, 0, -2.5f, 0.9f},
+                                          {2.0f, 0, -2.5f, 0.8f},
+                                          {-5.0f, 1.8f, -6.0f, 2.2f},
+                                          {6.5f, 1.2f, -7.0f, 2.4f}}};
     for (std::size_t i = 0; i < props.size(); ++i)
-        place("Prop", WorldTheme::prop(theme, props[i].w, static_cast<int>(i % 2)), glm::vec3(props[i]), 30.0f * i, true);
+        place("Prop", WorldTheme::prop(theme, props[i].w, static_cast<int>(i % 2)), glm::vec3(props[i]),
+              30.0f * i, true);
     return root;
 }
 
 Object& confetti(engine::Scene& scene) {
     Object& root = scene.createObject("confeti");
     root.transform().setPosition({0, 3.0f, -0.5f});
-    const std::array<std::pair<glm::vec4, glm::vec4>, 3> colours{{{{1.0f, 0.35f, 0.45f, 1}, {1.0f, 0.85f, 0.2f, 1}},
-                                                                  {{0.3f, 0.8f, 1.0f, 1}, {0.5f, 1.0f, 0.4f, 1}},
-                                                                  {{0.8f, 0.5f, 1.0f, 1}, {1.0f, 1.0f, 1.0f, 1}}}};
+    const std::array<std::pair<glm::vec4, glm::vec4>, 3> colours{
+        {{{1.0f, 0.35f, 0.45f, 1}, {1.0f, 0.85f, 0.2f, 1}},
+         {{0.3f, 0.8f, 1.0f, 1}, {0.5f, 1.0f, 0.4f, 1}},
+         {{0.8f, 0.5f, 1.0f, 1}, {1.0f, 1.0f, 1.0f, 1}}}};
     for (const auto& [a, b] : colours) {
         Object& o = scene.createObject("burst", &root);
         o.addComponent<engine::ParticleSystem>(engine::ParticleSettings{
@@ -147,11 +157,13 @@ void spirits(engine::Scene& scene, screens::HomeController& home, Object& holder
     const int count = data ? static_cast<int>(data->spiritData.spiritInform.size()) : 1;
     const auto& templates = engine::TemplateRegistry::instance();
     for (int i = 0; i < count; ++i) {
-        const std::string path = data ? data->spiritData.spiritInform[static_cast<std::size_t>(i)].spiritObj : "";
+        const std::string path =
+            data ? data->spiritData.spiritInform[static_cast<std::size_t>(i)].spiritObj : "";
         Object* o = !path.empty() && templates.has(path) ? templates.instantiateUnder(path, holder) : nullptr;
         if (!o) {
             o = &scene.createObject("Spirit_" + std::to_string(i), &holder);
-            gameplay::SpiritModel::build(scene, *o, kSpiritGlow[static_cast<std::size_t>(i) % kSpiritGlow.size()]);
+            gameplay::SpiritModel::build(scene, *o,
+                                         kSpiritGlow[static_cast<std::size_t>(i) % kSpiritGlow.size()]);
         }
         o->setActive(i == 0);
         home.spirit.push_back(o);
@@ -194,7 +206,8 @@ void buildHomeScene(engine::Scene& scene) {
     auto& home = homeObj.addComponent<screens::HomeController>();
     home.character = &character;
     home.camera = &camObj;
-    home.mapObj = {&backdrop(scene, WorldTheme::Id::Meadow, "MapMeadow"), &backdrop(scene, WorldTheme::Id::Canyon, "MapCanyon"),
+    home.mapObj = {&backdrop(scene, WorldTheme::Id::Meadow, "MapMeadow"),
+                   &backdrop(scene, WorldTheme::Id::Canyon, "MapCanyon"),
                    &backdrop(scene, WorldTheme::Id::Crystal, "MapCrystal")};
     home.confeti = &confetti(scene);
     heroes(scene, home, character);

@@ -31,7 +31,8 @@ void InputRecorder::step(Phase phase, engine::Engine& engine) {
     }
     for (int i = 0; i < static_cast<int>(engine::Action::Count); ++i) {
         const auto a = static_cast<engine::Action>(i);
-        const bool pressed = input->actionPressed(a), released = input->actionReleased(a), held = input->action(a);
+        const bool pressed = input->actionPressed(a), released = input->actionReleased(a),
+                   held = input->action(a);
         // Held through the load (the fade, the last frames of the level before): down from the start.
         if (starts && !pressed) {
             if (held) write(ReplayEvent::Kind::Down, a);

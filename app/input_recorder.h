@@ -16,14 +16,14 @@ namespace app {
 /// pressed and released within one frame is written as a down and an up at the same time, so that
 /// the replay sees the same frames.
 class InputRecorder : public engine::EngineSystem {
-public:
+  public:
     explicit InputRecorder(const std::string& path);
     bool ok() const { return static_cast<bool>(out_); }
     int written() const { return written_; }
 
     void step(Phase phase, engine::Engine& engine) override;
 
-private:
+  private:
     std::ofstream out_;
     LevelClock clock_;
     int level_ = 0;  ///< the clock's start count of the level being written

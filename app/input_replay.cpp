@@ -96,9 +96,12 @@ bool InputReplay::parse(std::string_view text, std::vector<ReplayEvent>& events,
             return false;
         }
         const std::string verb = lower(w[1]);
-        if (verb == "down") e.kind = ReplayEvent::Kind::Down;
-        else if (verb == "up") e.kind = ReplayEvent::Kind::Up;
-        else if (verb == "press") e.kind = ReplayEvent::Kind::Press;
+        if (verb == "down")
+            e.kind = ReplayEvent::Kind::Down;
+        else if (verb == "up")
+            e.kind = ReplayEvent::Kind::Up;
+        else if (verb == "press")
+            e.kind = ReplayEvent::Kind::Press;
         else {
             error = at + "not down, up or press: " + std::string(w[1]);
             return false;
@@ -115,7 +118,9 @@ bool InputReplay::parse(std::string_view text, std::vector<ReplayEvent>& events,
 }
 
 std::string InputReplay::format(const ReplayEvent& e) {
-    const char* verb = e.kind == ReplayEvent::Kind::Down ? "down" : e.kind == ReplayEvent::Kind::Up ? "up" : "press";
+    const char* verb = e.kind == ReplayEvent::Kind::Down ? "down"
+                       : e.kind == ReplayEvent::Kind::Up ? "up"
+                                                         : "press";
     std::string time(static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.4f", e.time)), '\0');
     std::snprintf(time.data(), time.size() + 1, "%.4f", e.time);
     return time + " " + verb + " " + keyFor(e.action).substr(6);
@@ -128,7 +133,8 @@ std::string InputReplay::start(std::vector<ReplayEvent> events, const engine::En
         if (late > kMaxLate + kTimeSlack) {
             char text[160];
             std::snprintf(text, sizeof text,
-                          "started %.2f s late: the level is at %.2f s, its first event is at %.2f s (at most %.1f s late)",
+                          "started %.2f s late: the level is at %.2f s, its first event is at %.2f s (at "
+                          "most %.1f s late)",
                           late, *next, events.front().time, kMaxLate);
             return text;
         }
@@ -208,8 +214,12 @@ void InputReplay::step(Phase phase, engine::Engine& engine) {
     while (next_ < events_.size() && events_[next_].time <= clock_.time() + kTimeSlack) {
         const ReplayEvent& e = events_[next_++];
         switch (e.kind) {
-            case ReplayEvent::Kind::Down: down(*input, e.action); break;
-            case ReplayEvent::Kind::Up: up(*input, e.action); break;
+            case ReplayEvent::Kind::Down:
+                down(*input, e.action);
+                break;
+            case ReplayEvent::Kind::Up:
+                up(*input, e.action);
+                break;
             case ReplayEvent::Kind::Press:
                 if (!held_[static_cast<int>(e.action)]) {
                     down(*input, e.action);

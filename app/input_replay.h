@@ -29,7 +29,7 @@ struct ReplayEvent {
 /// ("Replay" + the action's name) bound to the actions, so the player's keys and the replay never
 /// release each other's presses.
 class InputReplay : public engine::EngineSystem {
-public:
+  public:
     /// The most an event may be applied after its time: a replay started later fails to start.
     static constexpr double kMaxLate = 0.2;
     /// The longest replay, in seconds (any level is played in a few minutes).
@@ -64,7 +64,7 @@ public:
 
     void step(Phase phase, engine::Engine& engine) override;
 
-private:
+  private:
     static std::string bindOwnKey(engine::Input& input, engine::Action a);
     void down(engine::Input& input, engine::Action a);
     void up(engine::Input& input, engine::Action a);

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "app/level_classes.h"
 
-#include "gameplay/camera_zones/camera_zone_classes.h"
-#include "gameplay/level_flow/start_point.h"
-#include "gameplay/level_flow/checkpoint.h"
 #include "enemies/common/enemy_classes.h"
+#include "engine/tiled/component_classes.h"
+#include "gameplay/camera_zones/camera_zone_classes.h"
 #include "gameplay/collectibles/coin.h"
+#include "gameplay/level_flow/checkpoint.h"
+#include "gameplay/level_flow/start_point.h"
 #include "gameplay/story/trigger_tutorial.h"
 #include "hazards/mechanisms/trigger_spring.h"
-#include "engine/tiled/component_classes.h"
 
 namespace app {
 

@@ -9,7 +9,9 @@ namespace {
 constexpr const char* kHero = "Hero";
 }
 
-bool LevelClock::isLevel(const engine::Scene& scene) { return scene.find(kHero) != nullptr; }
+bool LevelClock::isLevel(const engine::Scene& scene) {
+    return scene.find(kHero) != nullptr;
+}
 
 void LevelClock::frame(const engine::Engine& engine) {
     const auto& scenes = engine.scenes();
@@ -33,7 +35,8 @@ std::optional<double> LevelClock::nextFrame(const engine::Engine& engine) const 
     if (!running_) return std::nullopt;
     // The runner's frames are exactly one deterministic step; a free-running loop is judged by
     // the last frame's length.
-    const double frame = engine.time().deterministic() ? engine::Time::kDeterministicFrame : engine.time().unscaledDeltaTime();
+    const double frame =
+        engine.time().deterministic() ? engine::Time::kDeterministicFrame : engine.time().unscaledDeltaTime();
     return time_ + frame;
 }
 

@@ -16,7 +16,7 @@ namespace app {
 /// so a recorded run plays back the same. Outside a level it does not run. Each later frame adds
 /// its unscaled length, so a paused game does not stop it.
 class LevelClock {
-public:
+  public:
     /// Keeps the clock for this frame; call once per frame, in the input phase.
     void frame(const engine::Engine& engine);
 
@@ -34,7 +34,7 @@ public:
     /// A scene is a level for the clock when the hero is in it.
     static bool isLevel(const engine::Scene& scene);
 
-private:
+  private:
     int loads_ = -1;  ///< the scene manager's load count this clock last saw
     bool running_ = false;
     double time_ = 0.0;

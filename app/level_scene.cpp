@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A level scene built from its Tiled map (assets/levels/Level_n.tmj) when there is one: the
-// terrain in its theme, the hero at the map's start point with the spirit and the controls, the camera rig and the sky.
-// Levels without a map yet say so and lead back home.
+// terrain in its theme, the hero at the map's start point with the spirit and the controls, the camera rig
+// and the sky. Levels without a map yet say so and lead back home.
 #include <filesystem>
 #include <string>
 
@@ -9,30 +9,30 @@
 #include "app/placeholder_scenes.h"
 #include "app/scene_builders.h"
 #include "app/spirit_setup.h"
+#include "effects/image/bloom_effect.h"
+#include "effects/image/deferred_fog_effect.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/template_registry.h"
+#include "engine/models/model_parts.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/tiled/component_classes.h"
 #include "gameplay/camera/camera_shake.h"
 #include "gameplay/camera/level_framing.h"
 #include "gameplay/camera/simple_camera_controller.h"
+#include "gameplay/level/game_manager.h"
 #include "gameplay/level/level_loader.h"
 #include "gameplay/level/level_terrain.h"
 #include "gameplay/level/level_terrain_view.h"
-#include "gameplay/level_flow/start_point.h"
-#include "gameplay/level/game_manager.h"
 #include "gameplay/level_flow/level_manager.h"
+#include "gameplay/level_flow/start_point.h"
+#include "gameplay/models/world_theme.h"
 #include "gameplay/player/hero_templates.h"
 #include "gameplay/player/player.h"
-#include "engine/core/template_registry.h"
-#include "effects/image/bloom_effect.h"
-#include "effects/image/deferred_fog_effect.h"
-#include "engine/models/model_parts.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/core/engine.h"
-#include "engine/core/log.h"
-#include "gameplay/models/world_theme.h"
-#include "engine/render/camera.h"
-#include "engine/render/light.h"
-#include "engine/tiled/component_classes.h"
-#include "services/boot/data_manager.h"
 #include "screens/hud/level_canvas.h"
+#include "services/boot/data_manager.h"
 #include "services/boot/load_scene_manager.h"
 
 namespace app {
@@ -48,12 +48,14 @@ void addBackdrop(engine::Scene& scene, gameplay::WorldTheme::Id theme, float wid
         return &o;
     };
     for (int i = 0; i * 12.0f < width + 24.0f; ++i) {
-        auto* hill = place("Hill", gameplay::WorldTheme::hill(theme, 22.0f + 4.0f * (i % 3), 6.0f + 2.0f * (i % 2)),
-                           {-10.0f + i * 12.0f, groundTop - 5.0f, -38.0f - 6.0f * (i % 2)});
+        auto* hill =
+            place("Hill", gameplay::WorldTheme::hill(theme, 22.0f + 4.0f * (i % 3), 6.0f + 2.0f * (i % 2)),
+                  {-10.0f + i * 12.0f, groundTop - 5.0f, -38.0f - 6.0f * (i % 2)});
         hill->getComponent<engine::MeshRenderer>()->castShadows = false;
     }
     for (int i = 0; i * 9.0f < width + 18.0f; ++i) {
-        auto* cloud = place("Cloud", gameplay::WorldTheme::cloud(4.0f + (i % 3)), {-6.0f + i * 9.0f, groundTop + 9.0f + 1.5f * (i % 3), -30.0f});
+        auto* cloud = place("Cloud", gameplay::WorldTheme::cloud(4.0f + (i % 3)),
+                            {-6.0f + i * 9.0f, groundTop + 9.0f + 1.5f * (i % 3), -30.0f});
         cloud->getComponent<engine::MeshRenderer>()->castShadows = false;
         cloud->getComponent<engine::MeshRenderer>()->receiveShadows = false;
     }
@@ -139,7 +141,8 @@ void buildLevelScene(engine::Scene& scene, int level) {
     bloom.threshold = 1.1f, bloom.softThreshold = 0.5f, bloom.intensity = 0.45f, bloom.iterations = 6;
 
     float width = 0.0f, groundTop = start.y;
-    if (auto* t = terrainObj ? terrainObj->getComponent<gameplay::LevelTerrain>() : nullptr) width = static_cast<float>(t->size.x);
+    if (auto* t = terrainObj ? terrainObj->getComponent<gameplay::LevelTerrain>() : nullptr)
+        width = static_cast<float>(t->size.x);
     addBackdrop(scene, theme, width, groundTop);
 }
 

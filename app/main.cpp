@@ -8,21 +8,26 @@
 
 int main(int argc, char** argv) {
     app::Options o;
-    CLI::App cli{"Spirit Quest: a side-view action platformer with a floating spirit companion.", "spirit-quest"};
+    CLI::App cli{"Spirit Quest: a side-view action platformer with a floating spirit companion.",
+                 "spirit-quest"};
     cli.set_version_flag("--version", std::string("spirit-quest ") + app::kVersion);
-    auto* headless = cli.add_flag("--headless", o.headless, "Run with no window, in deterministic 1/60 s frames");
-    cli.add_flag("--offscreen", o.offscreen, "Like --headless, but render every frame with no display (screenshots)")
+    auto* headless =
+        cli.add_flag("--headless", o.headless, "Run with no window, in deterministic 1/60 s frames");
+    cli.add_flag("--offscreen", o.offscreen,
+                 "Like --headless, but render every frame with no display (screenshots)")
         ->excludes(headless);
     cli.add_option("--data-dir", o.dataDir, "Folder for saves, preferences and settings")->type_name("DIR");
     cli.add_option("--seed", o.seed, "Seed of the random numbers (repeatable runs)")->type_name("N");
     cli.add_option("--clock", o.clock, "Local date and time the clock starts at, e.g. 2026-12-24T09:00")
         ->type_name("ISO-DATE-TIME");
-    cli.add_option("--script", o.script, "Automation script to run ('-' reads standard input)")->type_name("FILE|-");
+    cli.add_option("--script", o.script, "Automation script to run ('-' reads standard input)")
+        ->type_name("FILE|-");
     cli.add_option("--scene", o.scene, "Developer: start in this scene (e.g. Sandbox)")->type_name("NAME");
     cli.add_option("--record", o.record, "Developer: write the player's action presses to FILE as a replay")
         ->type_name("FILE");
     std::string tiledDir;
-    cli.add_option("--write-tiled-project", tiledDir, "Developer: write the Tiled project of the level classes into DIR")
+    cli.add_option("--write-tiled-project", tiledDir,
+                   "Developer: write the Tiled project of the level classes into DIR")
         ->type_name("DIR");
     CLI11_PARSE(cli, argc, argv);
     if (!tiledDir.empty()) {

@@ -15,9 +15,13 @@ namespace app {
 namespace {
 
 /// Numbers rounded to 1/10000 keep lines short and stable across tiny float differences.
-double rounded(float v) { return std::round(static_cast<double>(v) * 10000.0) / 10000.0; }
+double rounded(float v) {
+    return std::round(static_cast<double>(v) * 10000.0) / 10000.0;
+}
 
-nlohmann::ordered_json vec(const glm::vec3& v) { return {rounded(v.x), rounded(v.y), rounded(v.z)}; }
+nlohmann::ordered_json vec(const glm::vec3& v) {
+    return {rounded(v.x), rounded(v.y), rounded(v.z)};
+}
 
 void addPhysicsDescribers() {
     auto& d = ObjectDescribers::instance();
@@ -63,7 +67,8 @@ void addObjectCommands(Runner& runner) {
         return std::string();
     });
     runner.add("expect-active", [&runner](const Runner::Args& a, std::ostream&) {
-        if (a.size() != 2 || (a[1] != "true" && a[1] != "false")) return std::string("usage: expect-active NAME true|false");
+        if (a.size() != 2 || (a[1] != "true" && a[1] != "false"))
+            return std::string("usage: expect-active NAME true|false");
         // Inactive objects count too, so that a misspelt name fails instead of reading as inactive.
         if (!findAnyObject(runner.engine(), a[0])) return "no object \"" + a[0] + "\"";
         const bool active = runner.engine().find(a[0]) != nullptr;

@@ -17,7 +17,7 @@ namespace app {
 /// registers a describer that adds its own fields (physics adds velocity, grounded …; UI adds
 /// text, interactable …). Describers run in the order they were added.
 class ObjectDescribers {
-public:
+  public:
     using Describer = std::function<void(const engine::Object& object, nlohmann::ordered_json& out)>;
 
     static ObjectDescribers& instance();
@@ -26,7 +26,7 @@ public:
     bool has(const std::string& key) const;
     void describe(const engine::Object& object, nlohmann::ordered_json& out) const;
 
-private:
+  private:
     std::vector<std::pair<std::string, Describer>> list_;
 };
 

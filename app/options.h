@@ -14,10 +14,10 @@ struct Options {
     std::string dataDir;     ///< empty: $XDG_DATA_HOME/spirit-quest
     std::uint64_t seed = 0;  ///< 0: seeded from the clock
     bool seedGiven = false;
-    std::string clock;       ///< ISO local date-time the clock starts at; empty: the system clock
-    std::string script;      ///< automation script file, "-" for standard input
-    std::string scene;       ///< developer: start in this scene (e.g. "Sandbox")
-    std::string record;      ///< developer: write the player's action presses here as a replay
+    std::string clock;   ///< ISO local date-time the clock starts at; empty: the system clock
+    std::string script;  ///< automation script file, "-" for standard input
+    std::string scene;   ///< developer: start in this scene (e.g. "Sandbox")
+    std::string record;  ///< developer: write the player's action presses here as a replay
 };
 
 }  // namespace app

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Scenes whose real content comes with later work. Each loads, names where it is, and leads back
 // home; developer scenes stay out of a player's reach.
+#include "app/placeholder_scenes.h"
+
 #include <string>
 
-#include "app/placeholder_scenes.h"
 #include "app/scene_builders.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
@@ -55,6 +56,8 @@ void buildNotice(engine::Scene& scene, const char* rootName, const std::string& 
     l.bold = true;
 }
 
-void buildGetNewSkinScene(engine::Scene& scene) { buildNotice(scene, "GetNewSkinRoot", "A new skin!"); }
+void buildGetNewSkinScene(engine::Scene& scene) {
+    buildNotice(scene, "GetNewSkinRoot", "A new skin!");
+}
 
 }  // namespace app

@@ -3,25 +3,28 @@
 
 #include <cmath>
 
-#include "gameplay/hero_anim/hero_animator.h"
-#include "gameplay/player/skin_model.h"
-#include "gameplay/player/skin_player.h"
 #include "engine/animation/animator.h"
 #include "engine/character/character_motor.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
+#include "gameplay/hero_anim/hero_animator.h"
 #include "gameplay/layers/layers.h"
+#include "gameplay/player/skin_model.h"
+#include "gameplay/player/skin_player.h"
 #include "toolkit/audio/audio_manager.h"
 
 namespace app {
 
-void PlaygroundHeroInput::onCreate() { motor_ = object().getComponent<engine::CharacterMotor>(); }
+void PlaygroundHeroInput::onCreate() {
+    motor_ = object().getComponent<engine::CharacterMotor>();
+}
 
 void PlaygroundHeroInput::onUpdate(float) {
     auto* in = engine().system<engine::Input>();
     engine::CharacterMotor* motor = motor_.get();
     if (!in || !motor) return;
-    float x = (in->action(engine::Action::Right) ? 1.0f : 0.0f) - (in->action(engine::Action::Left) ? 1.0f : 0.0f);
+    float x =
+        (in->action(engine::Action::Right) ? 1.0f : 0.0f) - (in->action(engine::Action::Left) ? 1.0f : 0.0f);
     motor->setMovementInput(glm::vec2(x, 0.0f));
     if (in->actionPressed(engine::Action::Jump)) {
         int before = motor->jumpCount();
@@ -32,7 +35,9 @@ void PlaygroundHeroInput::onUpdate(float) {
     if (in->actionReleased(engine::Action::Jump)) motor->stopJump();
 }
 
-void PlaygroundHeroAnimation::onCreate() { motor_ = object().getComponent<engine::CharacterMotor>(); }
+void PlaygroundHeroAnimation::onCreate() {
+    motor_ = object().getComponent<engine::CharacterMotor>();
+}
 
 void PlaygroundHeroAnimation::onUpdate(float) {
     engine::CharacterMotor* m = motor_.get();

@@ -18,22 +18,22 @@ namespace app {
 /// Steers a kit character from the engine's input actions (keyboard, gamepad, runner keys) and
 /// plays the jump sound. The playground stand-in for the hero's controls, until they exist.
 class PlaygroundHeroInput : public engine::Component {
-public:
+  public:
     void onCreate() override;
     void onUpdate(float dt) override;
 
-private:
+  private:
     engine::WeakRef<engine::CharacterMotor> motor_;
 };
 
 /// Drives the hero's animator from the kit character: speed, falling, jumps.
 class PlaygroundHeroAnimation : public engine::Component {
-public:
+  public:
     engine::WeakRef<engine::Animator> animator;
     void onCreate() override;
     void onUpdate(float dt) override;
 
-private:
+  private:
     engine::WeakRef<engine::CharacterMotor> motor_;
 };
 

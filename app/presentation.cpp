@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/presentation.h"
 
-#include "app/ui_pointer_bridge.h"
-#include "engine/ui_render/canvas_renderer.h"
-
 #include <SDL.h>
 
 #include <chrono>
@@ -12,21 +9,23 @@
 #include <ostream>
 #include <thread>
 
+#include "adapters/settings/settings.h"
 #include "app/game_app.h"
 #include "app/options.h"
 #include "app/runner.h"
+#include "app/ui_pointer_bridge.h"
+#include "engine/audio/audio_device.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/render_world.h"
+#include "engine/ui_render/canvas_renderer.h"
 #include "engine/window/frame_limiter.h"
 #include "engine/window/window.h"
 #include "engine/window/window_events.h"
-#include "engine/audio/audio_device.h"
-#include "engine/input/input.h"
-#include "adapters/settings/settings.h"
 
 namespace app {
 
@@ -133,7 +132,8 @@ int runWindowed(GameApp& game) {
     engine::Engine& engine = game.engine();
     auto* events = engine.system<engine::WindowEvents>();
     if (!events || !engine.system<engine::gl::GlRenderer>()) {
-        engine::Log::error("no window could be opened; run with --headless --script FILE for a run without one");
+        engine::Log::error(
+            "no window could be opened; run with --headless --script FILE for a run without one");
         return 2;
     }
     engine::Window& window = *events->window();
@@ -148,7 +148,8 @@ int runWindowed(GameApp& game) {
         last = start;
         engine.frame(dt);
         // Hold the target frame rate when vsync does not (off, refused, or faster than the target).
-        if (auto until = limiter.deadline(clock::now(), time.targetFrameRate(), window.vsyncActive(), window.refreshRate()))
+        if (auto until = limiter.deadline(clock::now(), time.targetFrameRate(), window.vsyncActive(),
+                                          window.refreshRate()))
             std::this_thread::sleep_until(*until);
         if (!events->focused() && events->focusPause().enabled) SDL_Delay(30);  // idle while away
     }

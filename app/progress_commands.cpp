@@ -6,14 +6,14 @@
 #include <ostream>
 #include <string>
 
-#include "app/runner.h"
-#include "data/progress/gamedata.h"
-#include "engine/core/bounded_reader.h"
 #include "adapters/json/record.h"
-#include "engine/core/engine.h"
 #include "adapters/storage/data_folder.h"
 #include "adapters/storage/device_id.h"
 #include "adapters/storage/preference_store.h"
+#include "app/runner.h"
+#include "data/progress/gamedata.h"
+#include "engine/core/bounded_reader.h"
+#include "engine/core/engine.h"
 #include "toolkit/save/save_game_manager.h"
 
 namespace app {

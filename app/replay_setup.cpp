@@ -51,7 +51,8 @@ void addReplayCommands(Runner& runner) {
         const auto text = engine::BoundedReader::readFile(path, InputReplay::kMaxFileBytes, &error);
         if (!text) return "replay " + a[0] + " " + error;
         if (!InputReplay::parse(*text, events, error)) return "replay " + a[0] + ": " + error;
-        if (auto late = replay->start(std::move(events), runner.engine()); !late.empty()) return "replay " + a[0] + ": " + late;
+        if (auto late = replay->start(std::move(events), runner.engine()); !late.empty())
+            return "replay " + a[0] + ": " + late;
         return {};
     });
     runner.add("print-replay", [&runner](const Runner::Args& a, std::ostream& out) -> std::string {

@@ -19,7 +19,9 @@ Runner::Runner(Engine& engine, std::function<void()> frame) : engine_(engine), f
     addBuiltins();
 }
 
-void Runner::add(std::string name, Command command) { commands_[std::move(name)] = std::move(command); }
+void Runner::add(std::string name, Command command) {
+    commands_[std::move(name)] = std::move(command);
+}
 
 const Runner::Command* Runner::find(std::string_view name) const {
     auto it = commands_.find(std::string(name));
@@ -33,9 +35,12 @@ Runner::Args Runner::split(std::string_view line) {
     for (std::size_t i = 0; i < line.size(); ++i) {
         char c = line[i];
         if (inQuotes) {
-            if (c == '\\' && i + 1 < line.size()) cur += line[++i];
-            else if (c == '"') inQuotes = false;
-            else cur += c;
+            if (c == '\\' && i + 1 < line.size())
+                cur += line[++i];
+            else if (c == '"')
+                inQuotes = false;
+            else
+                cur += c;
         } else if (c == '"') {
             inQuotes = any = true;
         } else if (c == ' ' || c == '\t') {
@@ -48,8 +53,10 @@ Runner::Args Runner::split(std::string_view line) {
                 const char d = line[i];
                 cur += d;
                 if (inString) {
-                    if (d == '\\' && i + 1 < line.size()) cur += line[++i];
-                    else if (d == '"') inString = false;
+                    if (d == '\\' && i + 1 < line.size())
+                        cur += line[++i];
+                    else if (d == '"')
+                        inString = false;
                 } else if (d == '"') {
                     inString = true;
                 } else if (d == '{' || d == '[') {
@@ -67,7 +74,9 @@ Runner::Args Runner::split(std::string_view line) {
     return out;
 }
 
-std::string Runner::quote(std::string_view s) { return nlohmann::json(std::string(s)).dump(); }
+std::string Runner::quote(std::string_view s) {
+    return nlohmann::json(std::string(s)).dump();
+}
 
 void Runner::advance(double seconds) {
     long frames = std::lround(seconds / engine::Time::kDeterministicFrame);
@@ -124,7 +133,8 @@ namespace {
 double parseSeconds(const std::string& s) {
     std::size_t used = 0;
     double v = std::stod(s, &used);
-    if (used != s.size() || !std::isfinite(v) || v < 0) throw std::invalid_argument("not a number of seconds: " + s);
+    if (used != s.size() || !std::isfinite(v) || v < 0)
+        throw std::invalid_argument("not a number of seconds: " + s);
     return v;
 }
 
@@ -148,7 +158,8 @@ void Runner::addBuiltins() {
             frame_();
         }
         if (engine_.scenes().active().name() == a[0]) return std::string();
-        return "scene is \"" + engine_.scenes().active().name() + "\" after " + a[1] + " s, not \"" + a[0] + "\"";
+        return "scene is \"" + engine_.scenes().active().name() + "\" after " + a[1] + " s, not \"" + a[0] +
+               "\"";
     });
     add("load", [this](const Args& a, std::ostream&) {
         if (auto u = need(a, 1, "load NAME|INDEX"); !u.empty()) return u;

@@ -18,7 +18,7 @@ namespace app {
 /// in deterministic 1/60 s frames. A failing command prints one line starting with "error:"
 /// and stops the script with a non-zero result. Modules add their own commands with add().
 class Runner {
-public:
+  public:
     /// Arguments after the command word, split on blanks ("double quotes" keep blanks; a JSON object or
     /// array, {…} or […], is one word with its quotes).
     using Args = std::vector<std::string>;
@@ -48,7 +48,7 @@ public:
     /// JSON string literal of `s`, for commands that print JSON by hand.
     static std::string quote(std::string_view s);
 
-private:
+  private:
     void addBuiltins();
     engine::Engine& engine_;
     std::function<void()> frame_;

@@ -15,7 +15,7 @@ namespace app {
 /// The Sandbox's camera: keeps the hero framed from the side with a little look-ahead and
 /// smoothing (the levels use the game's own camera rig).
 class SandboxCamera : public engine::Component {
-public:
+  public:
     engine::WeakRef<engine::Object> target;
     glm::vec3 offset{0.0f, 1.5f, 9.5f};
     float pitch = -5.0f;  ///< degrees, looking slightly down
@@ -24,7 +24,7 @@ public:
     void onStart() override;
     void onLateUpdate(float dt) override;
 
-private:
+  private:
     glm::vec3 focus_{0.0f};
 };
 

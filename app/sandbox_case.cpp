@@ -17,10 +17,13 @@ std::vector<SandboxCase>& registry() {
 SandboxCase::Registration::Registration(SandboxCase c) {
     auto& cases = registry();
     cases.push_back(std::move(c));
-    std::stable_sort(cases.begin(), cases.end(), [](const SandboxCase& a, const SandboxCase& b) { return a.order < b.order; });
+    std::stable_sort(cases.begin(), cases.end(),
+                     [](const SandboxCase& a, const SandboxCase& b) { return a.order < b.order; });
 }
 
-const std::vector<SandboxCase>& SandboxCase::all() { return registry(); }
+const std::vector<SandboxCase>& SandboxCase::all() {
+    return registry();
+}
 
 const SandboxCase* SandboxCase::find(const std::string& name) {
     for (const SandboxCase& c : registry())

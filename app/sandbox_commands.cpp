@@ -13,7 +13,8 @@ namespace app {
 void addSandboxCommands(Runner& runner) {
     runner.add("sandbox", [&runner](const Runner::Args& a, std::ostream& out) {
         for (const std::string& name : a)
-            if (!SandboxCase::find(name)) return "no Sandbox case \"" + name + "\" (print-sandbox lists them)";
+            if (!SandboxCase::find(name))
+                return "no Sandbox case \"" + name + "\" (print-sandbox lists them)";
         SandboxCase::chosen() = a;
         return runner.execute("load Sandbox", out);
     });

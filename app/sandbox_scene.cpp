@@ -6,10 +6,9 @@
 // one-way platform over -3.5, box at -1.5, the hero at 0, a moving platform from 5.5 to 11.
 #include <memory>
 
-#include "app/sandbox_case.h"
 #include "app/playground_hero.h"
+#include "app/sandbox_case.h"
 #include "app/scene_builders.h"
-#include "toolkit/audio/audio_manager.h"
 #include "engine/character/character_motor.h"
 #include "engine/character/moving_platform.h"
 #include "engine/core/engine.h"
@@ -17,9 +16,10 @@
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
-#include "gameplay/layers/layers.h"
 #include "engine/physics/polygon_collider.h"
 #include "engine/physics/rigid_body.h"
+#include "gameplay/layers/layers.h"
+#include "toolkit/audio/audio_manager.h"
 
 namespace app {
 
@@ -28,9 +28,10 @@ namespace {
 /// The Sandbox's music, so that a developer hears the mixer and the tracks: started only when
 /// the run began in the Sandbox, which skips the loading screen that asks for the music.
 class SandboxMusic : public engine::Component {
-public:
+  public:
     void onStart() override {
-        if (auto* audio = toolkit::AudioManager::Instance(); audio && !audio->currentTrack) audio->PlayMusic("BG0");
+        if (auto* audio = toolkit::AudioManager::Instance(); audio && !audio->currentTrack)
+            audio->PlayMusic("BG0");
     }
 };
 
@@ -63,7 +64,8 @@ void buildMovementCase(engine::Scene& scene) {
     box.addComponent<engine::BoxCollider>(glm::vec3(0.6f));
 
     engine::Object& moving = block(scene, "MovingPlatform", {5.5f, 0.6f, 0.0f}, {2.5f, 0.4f});
-    moving.addComponent<engine::MovingPlatform>(glm::vec3(5.5f, 0.6f, 0.0f), glm::vec3(11.0f, 0.6f, 0.0f), 3.0f);
+    moving.addComponent<engine::MovingPlatform>(glm::vec3(5.5f, 0.6f, 0.0f), glm::vec3(11.0f, 0.6f, 0.0f),
+                                                3.0f);
 
     engine::Object& hero = scene.createObject("Hero");
     hero.setTag("Player");
@@ -72,12 +74,14 @@ void buildMovementCase(engine::Scene& scene) {
     hero.addComponent<PlaygroundHeroInput>();
 }
 
-const SandboxCase::Registration kMovement{{"movement",
-                                           "the kit hero on ground, a wall, a slope, a one-way and a moving platform, a box",
-                                           0, buildMovementCase}};
+const SandboxCase::Registration kMovement{
+    {"movement", "the kit hero on ground, a wall, a slope, a one-way and a moving platform, a box", 0,
+     buildMovementCase}};
 
 }  // namespace
 
-void buildSandboxScene(engine::Scene& scene) { SandboxCase::buildChosen(scene); }
+void buildSandboxScene(engine::Scene& scene) {
+    SandboxCase::buildChosen(scene);
+}
 
 }  // namespace app

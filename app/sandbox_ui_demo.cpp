@@ -3,16 +3,13 @@
 // (Right moves along the row of buttons, Return presses): the runner's `press` and `key`
 // commands drive it in tests.
 #include "app/sandbox_ui_demo.h"
-#include "app/sandbox_case.h"
-
-#include "services/ad_types/reward_id.h"
-#include "services/sdk/sdk.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
 #include "app/object_describers.h"
+#include "app/sandbox_case.h"
 #include "data/progress/gamedata.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -23,6 +20,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "services/ad_types/reward_id.h"
+#include "services/sdk/sdk.h"
 #include "toolkit/audio/audio_manager.h"
 #include "toolkit/content/text_data.h"
 #include "toolkit/content/toast_mgr.h"
@@ -126,12 +125,16 @@ class DemoPanel : public toolkit::BaseUIMenu {
             DemoPanel* p = self.get();
             services::SDK* sdk = services::SDK::Instance();
             if (!p || !sdk) return;
-            sdk->ShowReward(*p, [](bool earned) {
-                if (auto* t = toolkit::ToastMgr::Instance()) t->Show(earned ? "Reward earned: +100" : "No reward this time");
-                if (earned)
-                    if (data::Gamedata* gd = data::Gamedata::I()) gd->AddCoin(100);
-                toolkit::EventDispatcher::PostEvent(toolkit::EventID::UpdateData, nullptr);
-            }, services::RewardID::X2Reward);
+            sdk->ShowReward(
+                *p,
+                [](bool earned) {
+                    if (auto* t = toolkit::ToastMgr::Instance())
+                        t->Show(earned ? "Reward earned: +100" : "No reward this time");
+                    if (earned)
+                        if (data::Gamedata* gd = data::Gamedata::I()) gd->AddCoin(100);
+                    toolkit::EventDispatcher::PostEvent(toolkit::EventID::UpdateData, nullptr);
+                },
+                services::RewardID::X2Reward);
         });
     }
 
@@ -220,8 +223,8 @@ Object& buildPanel(engine::Scene& s, Object* parent) {
     counter.addComponent<toolkit::TextData>().dataText = toolkit::TextData::DataText::coin;
     panel.coinText = &counter;
 
-    const std::array<const char*, 6> names{"pulseButton", "popupButton", "toastButton", "fadeButton",
-                                           "flyButton", "videoButton"};
+    const std::array<const char*, 6> names{"pulseButton", "popupButton", "toastButton",
+                                           "fadeButton",  "flyButton",   "videoButton"};
     const std::array<const char*, 6> captions{"+10", "Popup", "Toast", "Fade", "Coins", "Video"};
     std::array<engine::Button*, 6> buttons{};
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -280,8 +283,9 @@ void buildSandboxUiDemo(engine::Scene& scene) {
 }
 
 namespace {
-const SandboxCase::Registration kUi{{"ui", "the UI toolkit: a menu panel, a popup, a toast, a fade and a coin trail", 20,
-                                     buildSandboxUiDemo}};
+const SandboxCase::Registration kUi{
+    {"ui", "the UI toolkit: a menu panel, a popup, a toast, a fade and a coin trail", 20,
+     buildSandboxUiDemo}};
 }  // namespace
 
 }  // namespace app

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "app/sandbox_visuals.h"
-#include "app/sandbox_case.h"
 
-#include "app/playground_hero.h"
-
+#include <cmath>
 #include <glm/gtc/epsilon.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <cmath>
 #include <string>
 
+#include "app/playground_hero.h"
 #include "app/sandbox_camera.h"
+#include "app/sandbox_case.h"
 #include "effects/decor/emissive_oscillator.h"
 #include "effects/decor/hover_follow.h"
 #include "effects/decor/rotator.h"
@@ -17,19 +16,14 @@
 #include "effects/image/bloom_effect.h"
 #include "effects/image/deferred_fog_effect.h"
 #include "effects/image/depth_of_field_effect.h"
-#include "gameplay/camera/follow_position.h"
-#include "gameplay/hero_anim/hero_animator.h"
 #include "engine/animation/animator.h"
 #include "engine/character/character_motor.h"
 #include "engine/core/object.h"
-#include "engine/physics/box_collider.h"
-#include "engine/physics/polygon_collider.h"
 #include "engine/core/scene.h"
-#include "gameplay/models/enemy_model.h"
-#include "gameplay/models/spirit_model.h"
 #include "engine/models/mesh_builder.h"
 #include "engine/models/model_parts.h"
-#include "gameplay/models/world_theme.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/polygon_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/color.h"
 #include "engine/render/light.h"
@@ -39,6 +33,11 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/text_renderer.h"
 #include "engine/ui_render/ui_sprites.h"
+#include "gameplay/camera/follow_position.h"
+#include "gameplay/hero_anim/hero_animator.h"
+#include "gameplay/models/enemy_model.h"
+#include "gameplay/models/spirit_model.h"
+#include "gameplay/models/world_theme.h"
 
 namespace app {
 
@@ -97,33 +96,39 @@ void dressSlope(Scene& scene, Object& o, WorldTheme::Id theme) {
     const auto& pt = poly->points();  // bottom-left, bottom-right, top of the incline, top-left
     const glm::vec2 a = pt[3], b = pt[2], c = pt[1];
     const float depth = 3.0f;
-    Object& flat = engine::ModelParts::part(scene, o, "Visual", glm::vec3((a.x + b.x) * 0.5f, (a.y + pt[0].y) * 0.5f, 0.0f),
-                                           WorldTheme::block(theme, {b.x - a.x, a.y - pt[0].y, depth}));
+    Object& flat = engine::ModelParts::part(scene, o, "Visual",
+                                            glm::vec3((a.x + b.x) * 0.5f, (a.y + pt[0].y) * 0.5f, 0.0f),
+                                            WorldTheme::block(theme, {b.x - a.x, a.y - pt[0].y, depth}));
     (void)flat;
     const glm::vec2 d = c - b;
     const float length = glm::length(d), thick = 0.6f;
     const float angle = glm::degrees(std::atan2(d.y, d.x));
     const glm::vec2 n = glm::normalize(glm::vec2(-d.y, d.x));
     const glm::vec2 mid = (b + c) * 0.5f - n * (thick * 0.5f);
-    Object& incline = engine::ModelParts::part(scene, o, "Incline", glm::vec3(mid, 0.0f), WorldTheme::block(theme, {length + 0.3f, thick, depth}));
+    Object& incline = engine::ModelParts::part(scene, o, "Incline", glm::vec3(mid, 0.0f),
+                                               WorldTheme::block(theme, {length + 0.3f, thick, depth}));
     incline.transform().setLocalEulerAngles({0, 0, angle});
     // Fill under the incline so it reads as solid ground.
-    Object& under = engine::ModelParts::part(scene, o, "Under", glm::vec3((b.x + c.x) * 0.5f - 0.5f, (b.y + c.y) * 0.25f, -0.05f),
-                                            WorldTheme::block(theme, {(c.x - b.x) * 0.5f, (b.y - c.y) * 0.5f, depth - 0.1f}));
+    Object& under = engine::ModelParts::part(
+        scene, o, "Under", glm::vec3((b.x + c.x) * 0.5f - 0.5f, (b.y + c.y) * 0.25f, -0.05f),
+        WorldTheme::block(theme, {(c.x - b.x) * 0.5f, (b.y - c.y) * 0.5f, depth - 0.1f}));
     (void)under;
 }
 
 glm::vec3 drawnSize(const Object& o, const Piece& p, bool made) {
     if (made) return p.size;
     // A physics object is drawn at its collider's size (the depth is the stand-in's).
-    if (const auto* box = o.getComponent<engine::BoxCollider>()) return {box->size().x, box->size().y, p.size.z};
+    if (const auto* box = o.getComponent<engine::BoxCollider>())
+        return {box->size().x, box->size().y, p.size.z};
     const glm::vec3 s = o.transform().localScale();
-    return glm::all(glm::epsilonEqual(s, glm::vec3(1.0f), 1e-4f)) ? p.size : glm::vec3(s.x, s.y, std::max(s.z, 1.0f));
+    return glm::all(glm::epsilonEqual(s, glm::vec3(1.0f), 1e-4f)) ? p.size
+                                                                  : glm::vec3(s.x, s.y, std::max(s.z, 1.0f));
 }
 
 void addScenery(Scene& scene, WorldTheme::Id theme) {
     Object& root = scene.createObject("Scenery");
-    auto place = [&](const char* name, std::shared_ptr<engine::Mesh> mesh, glm::vec3 pos, float yaw = 0.0f, float scale = 1.0f) {
+    auto place = [&](const char* name, std::shared_ptr<engine::Mesh> mesh, glm::vec3 pos, float yaw = 0.0f,
+                     float scale = 1.0f) {
         Object& o = engine::ModelParts::part(scene, root, name, pos, std::move(mesh));
         o.transform().setLocalEulerAngles({0, yaw, 0});
         o.transform().setLocalScale(glm::vec3(scale));
@@ -136,12 +141,14 @@ void addScenery(Scene& scene, WorldTheme::Id theme) {
             ->getComponent<engine::MeshRenderer>()
             ->castShadows = false;
     for (int i = 0; i < 6; ++i) {
-        Object* c = place("Cloud", WorldTheme::cloud(4.0f + (i % 3)), {-18.0f + i * 9.0f, 9.0f + 1.5f * (i % 3), -30.0f});
+        Object* c = place("Cloud", WorldTheme::cloud(4.0f + (i % 3)),
+                          {-18.0f + i * 9.0f, 9.0f + 1.5f * (i % 3), -30.0f});
         c->getComponent<engine::MeshRenderer>()->castShadows = false;
         c->getComponent<engine::MeshRenderer>()->receiveShadows = false;
     }
     for (int i = 0; i < 9; ++i)
-        place("Tree", WorldTheme::prop(theme, 2.6f + 0.7f * (i % 3), i % 2), {-14.0f + i * 4.1f, 0.0f, -1.9f - 0.8f * (i % 2)}, 20.0f * i);
+        place("Tree", WorldTheme::prop(theme, 2.6f + 0.7f * (i % 3), i % 2),
+              {-14.0f + i * 4.1f, 0.0f, -1.9f - 0.8f * (i % 2)}, 20.0f * i);
     for (int i = 0; i < 5; ++i)
         place("BackBlock", WorldTheme::block(theme, {6.0f, 3.0f, 4.0f}), {-16.0f + i * 9.0f, -0.6f, -6.5f});
     // Earth under the path, so the camera never looks past the ground's bottom.
@@ -171,9 +178,12 @@ void addSandboxVisuals(Scene& scene) {
             dressSlope(scene, o, theme);
             continue;
         }
-        if (name == "Box") dress(scene, o, WorldTheme::crate(theme, size.x));
-        else if (name == "OneWayPlatform" || name == "MovingPlatform") dress(scene, o, WorldTheme::platform(theme, size));
-        else dress(scene, o, WorldTheme::block(theme, size));
+        if (name == "Box")
+            dress(scene, o, WorldTheme::crate(theme, size.x));
+        else if (name == "OneWayPlatform" || name == "MovingPlatform")
+            dress(scene, o, WorldTheme::platform(theme, size));
+        else
+            dress(scene, o, WorldTheme::block(theme, size));
     }
     bool madeHero = false;
     Object& hero = findOrMake(scene, "Hero", {0.0f, 0.5f, 0.0f}, 0.0f, madeHero);
@@ -239,13 +249,20 @@ void addSandboxVisuals(Scene& scene) {
     // A spinning coin with its floating "+100" and fireflies over the grass.
     static const std::shared_ptr<engine::Mesh> coinMesh = [] {
         engine::MeshBuilder b;
-        b.color(engine::rgb(0xffc83d)).pushTRS({0, 0, 0}, {90, 0, 0}).cylinder({0, 0, 0}, 0.28f, 0.07f, 24).pop();
-        b.color(engine::rgb(0xffe08a)).pushTRS({0, 0, 0.04f}, {90, 0, 0}).cylinder({0, 0, 0}, 0.17f, 0.02f, 20).pop();
+        b.color(engine::rgb(0xffc83d))
+            .pushTRS({0, 0, 0}, {90, 0, 0})
+            .cylinder({0, 0, 0}, 0.28f, 0.07f, 24)
+            .pop();
+        b.color(engine::rgb(0xffe08a))
+            .pushTRS({0, 0, 0.04f}, {90, 0, 0})
+            .cylinder({0, 0, 0}, 0.17f, 0.02f, 20)
+            .pop();
         return b.build();
     }();
     Object& coin = scene.createObject("Coin");
     coin.transform().setPosition({4.0f, 3.1f, 0.0f});
-    auto& coinR = coin.addComponent<engine::MeshRenderer>(coinMesh, engine::ModelParts::glowing({0.35f, 0.25f, 0.05f}));
+    auto& coinR =
+        coin.addComponent<engine::MeshRenderer>(coinMesh, engine::ModelParts::glowing({0.35f, 0.25f, 0.05f}));
     coinR.giEmission = {0.6f, 0.45f, 0.1f, 1.0f};
     coinR.giRange = 1.5f;
     auto& spin = coin.addComponent<effects::Rotator>();
@@ -253,7 +270,8 @@ void addSandboxVisuals(Scene& scene) {
     Object& plus = scene.createObject("CoinText");
     plus.transform().setPosition({4.0f, 3.85f, 0.2f});
     auto& text = plus.addComponent<engine::TextRenderer>();
-    text.text = "+100", text.size = 0.42f, text.color = engine::rgb(0xffe45c), text.outlineColor = engine::rgb(0x7a3d00);
+    text.text = "+100", text.size = 0.42f, text.color = engine::rgb(0xffe45c),
+    text.outlineColor = engine::rgb(0x7a3d00);
     plus.addComponent<effects::HoverFollow>().bobHeight = 0.1f;
 
     Object& flies = scene.createObject("Fireflies");
@@ -277,12 +295,16 @@ void addSandboxVisuals(Scene& scene) {
     static const std::shared_ptr<engine::Mesh> lanternMesh = [] {
         engine::MeshBuilder b;
         b.color(engine::rgb(0x7a5236)).cylinder({0, 0.6f, 0}, 0.06f, 1.2f, 8);
-        b.color(engine::rgb(0x9ff4ff)).pushTRS({0, 1.38f, 0}, {0, 0, 0}, {1, 1.5f, 1}).sphere({0, 0, 0}, 0.16f, 8, 12).pop();
+        b.color(engine::rgb(0x9ff4ff))
+            .pushTRS({0, 1.38f, 0}, {0, 0, 0}, {1, 1.5f, 1})
+            .sphere({0, 0, 0}, 0.16f, 8, 12)
+            .pop();
         return b.build();
     }();
     Object& lantern = scene.createObject("Lantern");
     lantern.transform().setPosition({-4.6f, 0.0f, -0.6f});
-    auto& lr = lantern.addComponent<engine::MeshRenderer>(lanternMesh, engine::ModelParts::glowing({0.6f, 1.6f, 2.0f}));
+    auto& lr = lantern.addComponent<engine::MeshRenderer>(lanternMesh,
+                                                          engine::ModelParts::glowing({0.6f, 1.6f, 2.0f}));
     lr.giRange = 2.5f;
     lantern.addComponent<effects::EmissiveOscillator>();
 
@@ -290,10 +312,11 @@ void addSandboxVisuals(Scene& scene) {
 }
 
 namespace {
-const SandboxCase::Registration kLooks{{"looks",
-                                        "the models, sun, sky, camera effects, spirit, particles, a test enemy and scenery "
-                                        "over the pieces of the other cases (stand-ins where a case is left out)",
-                                        10, addSandboxVisuals}};
+const SandboxCase::Registration kLooks{
+    {"looks",
+     "the models, sun, sky, camera effects, spirit, particles, a test enemy and scenery "
+     "over the pieces of the other cases (stand-ins where a case is left out)",
+     10, addSandboxVisuals}};
 }  // namespace
 
 }  // namespace app

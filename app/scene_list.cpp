@@ -12,7 +12,8 @@ void addBuildList(engine::SceneManager& scenes) {
     scenes.addScene("Loading", buildLoadingScene);
     scenes.addScene("Home", buildHomeScene);
     for (int n = 1; n <= data::Gamedata::kLastLevel; ++n)
-        scenes.addScene(services::LoadSceneManager::LevelSceneName(n), [n](engine::Scene& s) { buildLevelScene(s, n); });
+        scenes.addScene(services::LoadSceneManager::LevelSceneName(n),
+                        [n](engine::Scene& s) { buildLevelScene(s, n); });
     scenes.addScene("GetNewSkin", buildGetNewSkinScene);
     scenes.addScene("Sandbox", buildSandboxScene);
 }

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/runner.h"
-#include "gameplay/level/game_manager.h"
 #include "engine/core/template_registry.h"
+#include "gameplay/level/game_manager.h"
 #include "services/boot/load_scene_manager.h"
 #include "toolkit/ui/canvas_manager.h"
 
@@ -34,7 +34,8 @@ void addScreenCommands(Runner& runner) {
     });
     runner.add("open-menu", [](const Runner::Args& a, std::ostream&) {
         if (a.size() != 1) return std::string("usage: open-menu IDENTIFIER");
-        if (!toolkit::CanvasManager::UICanvas()) return std::string("open-menu: this scene has no menu canvas");
+        if (!toolkit::CanvasManager::UICanvas())
+            return std::string("open-menu: this scene has no menu canvas");
         if (!engine::TemplateRegistry::instance().has(toolkit::CanvasManager::DefaultDataPath() + a[0]))
             return "open-menu: no menu " + a[0];
         toolkit::CanvasManager::Push(a[0]);

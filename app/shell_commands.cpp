@@ -3,8 +3,8 @@
 
 #include <ostream>
 
-#include "app/runner.h"
 #include "adapters/json/record.h"
+#include "app/runner.h"
 #include "services/sdk/sdk.h"
 
 namespace app {

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "app/spirit_setup.h"
 
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "gameplay/controls/controls_canvas.h"
 #include "gameplay/spirit/spirit_content.h"
 #include "gameplay/spirit/spirit_point.h"
 #include "gameplay/spirit/spirits.h"
 #include "hazards/mechanisms/trigger_spring.h"
-#include "engine/core/engine.h"
-#include "engine/core/object.h"
-#include "engine/core/scene.h"
 
 namespace app {
 

@@ -51,7 +51,8 @@ void addUiCommands(Runner& r) {
         if (!o) return "no active object \"" + a[0] + "\"";
         auto* t = o->getComponentInChildren<engine::Text>();
         if (!t) return "\"" + a[0] + "\" shows no text";
-        if (t->text != a[1]) return "\"" + a[0] + "\" shows " + Runner::quote(t->text) + ", not " + Runner::quote(a[1]);
+        if (t->text != a[1])
+            return "\"" + a[0] + "\" shows " + Runner::quote(t->text) + ", not " + Runner::quote(a[1]);
         return {};
     });
 }

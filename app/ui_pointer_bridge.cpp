@@ -14,7 +14,8 @@ void UiPointerBridge::step(Phase phase, engine::Engine& engine) {
     auto* input = engine.system<engine::Input>();
     for (const auto& e : events_.pointer().take()) {
         if (input && e.type != engine::PointerEvents::Event::Type::Move)
-            input->noteDevice(e.pointer == 0 ? engine::Input::Device::KeyboardMouse : engine::Input::Device::Touch);
+            input->noteDevice(e.pointer == 0 ? engine::Input::Device::KeyboardMouse
+                                             : engine::Input::Device::Touch);
         if (!ui) continue;
         switch (e.type) {
             case engine::PointerEvents::Event::Type::Down:
@@ -23,9 +24,14 @@ void UiPointerBridge::step(Phase phase, engine::Engine& engine) {
             case engine::PointerEvents::Event::Type::Up:
                 if (e.button == 1) ui->pointerUp(e.position, e.pointer);
                 break;
-            case engine::PointerEvents::Event::Type::Move: ui->pointerMove(e.position, e.pointer); break;
-            case engine::PointerEvents::Event::Type::Cancel: ui->pointerUp({-1e6f, -1e6f}, e.pointer); break;
-            case engine::PointerEvents::Event::Type::Wheel: break;
+            case engine::PointerEvents::Event::Type::Move:
+                ui->pointerMove(e.position, e.pointer);
+                break;
+            case engine::PointerEvents::Event::Type::Cancel:
+                ui->pointerUp({-1e6f, -1e6f}, e.pointer);
+                break;
+            case engine::PointerEvents::Event::Type::Wheel:
+                break;
         }
     }
 }

@@ -5,10 +5,14 @@ namespace adapters {
 
 const char* AdNetwork::modeName(Mode m) {
     switch (m) {
-        case Mode::Settings: return "settings";
-        case Mode::Fill: return "fill";
-        case Mode::NoFill: return "nofill";
-        case Mode::CloseEarly: return "close-early";
+        case Mode::Settings:
+            return "settings";
+        case Mode::Fill:
+            return "fill";
+        case Mode::NoFill:
+            return "nofill";
+        case Mode::CloseEarly:
+            return "close-early";
     }
     return "settings";
 }

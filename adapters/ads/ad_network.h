@@ -12,7 +12,7 @@ namespace adapters {
 /// The ad-mediation SDK as the game's ad adapter sees it. Found with engine.system<AdNetwork>().
 /// Only rewarded video shows anything; banner and interstitial calls exist and do nothing.
 class AdNetwork : public engine::EngineSystem {
-public:
+  public:
     /// Behaviour override for tests and the automation runner (the runner's `ads` command):
     /// Settings uses the fill rate of the settings; Fill makes every load fill and every video
     /// run to its end; NoFill makes every load fail with NoFill (and drops a ready video);
@@ -51,7 +51,7 @@ public:
     bool isInterstitialReady(const std::string&) const { return false; }
     void showInterstitial(const std::string&, const std::string&) {}
 
-protected:
+  protected:
     Mode mode_ = Mode::Settings;
     bool verbose_ = false;
 };

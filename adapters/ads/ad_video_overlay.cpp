@@ -24,9 +24,13 @@ constexpr float kBounceHeight = 260.0f;
 constexpr double kBouncePeriod = 1.2;  // seconds per hop
 constexpr char32_t kCloseIcon = 0xE5CD;
 
-glm::vec4 mix(glm::vec4 a, glm::vec4 b, float t) { return a + (b - a) * t; }
+glm::vec4 mix(glm::vec4 a, glm::vec4 b, float t) {
+    return a + (b - a) * t;
+}
 
-engine::Object& child(engine::Scene& scene, engine::Object& parent, const char* name) { return scene.createObject(name, &parent); }
+engine::Object& child(engine::Scene& scene, engine::Object& parent, const char* name) {
+    return scene.createObject(name, &parent);
+}
 
 }  // namespace
 
@@ -50,19 +54,22 @@ AdVideoOverlay& AdVideoOverlay::build(engine::Scene& scene, std::function<void()
         rt.anchorMax = {1.0f, static_cast<float>(i + 1) / kBands};
         rt.sizeDelta = {0.0f, 1.0f};  // a hair of overlap hides the seams
         auto& img = band.addComponent<engine::Image>();
-        img.setColor(mix({0.10f, 0.42f, 0.46f, 1.0f}, {0.22f, 0.10f, 0.38f, 1.0f}, static_cast<float>(i) / (kBands - 1)));
+        img.setColor(mix({0.10f, 0.42f, 0.46f, 1.0f}, {0.22f, 0.10f, 0.38f, 1.0f},
+                         static_cast<float>(i) / (kBands - 1)));
         img.raycastTarget = false;
     }
 
     engine::Object& shadow = child(scene, root, "adSpiritShadow");
-    shadow.addComponent<engine::RectTransform>().place({0.5f, 0.5f}, {0.0f, kFloorY - kSpiritSize * 0.5f}, {kSpiritSize, 40.0f});
+    shadow.addComponent<engine::RectTransform>().place({0.5f, 0.5f}, {0.0f, kFloorY - kSpiritSize * 0.5f},
+                                                       {kSpiritSize, 40.0f});
     auto& sh = shadow.addComponent<engine::Image>();
     sh.setColor({0.0f, 0.0f, 0.0f, 0.35f});
     sh.cornerRadius = 20.0f;
     sh.raycastTarget = false;
 
     engine::Object& glow = child(scene, root, "adSpiritGlow");
-    glow.addComponent<engine::RectTransform>().place({0.5f, 0.5f}, {0.0f, kFloorY}, glm::vec2(kSpiritSize * 1.6f));
+    glow.addComponent<engine::RectTransform>().place({0.5f, 0.5f}, {0.0f, kFloorY},
+                                                     glm::vec2(kSpiritSize * 1.6f));
     auto& gl = glow.addComponent<engine::Image>();
     gl.setColor({0.70f, 0.95f, 1.0f, 0.30f});
     gl.cornerRadius = kSpiritSize * 0.8f;

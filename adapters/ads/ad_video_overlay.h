@@ -15,13 +15,12 @@ class Text;
 
 namespace adapters {
 
-
 /// The full-screen rewarded-video player: a looping animation of a bouncing spirit over a
 /// gradient, a countdown and a close button (`adCloseButton`). It draws over every other canvas
 /// and takes every pointer. The network drives it with setProgress; it keeps no clock of its own,
 /// so it plays on while the game's time is stopped.
 class AdVideoOverlay : public engine::Component {
-public:
+  public:
     static constexpr int kSortOrder = 30000;
     static constexpr const char* kObjectName = "AdVideoOverlay";
     static constexpr const char* kCloseButtonName = "adCloseButton";
@@ -35,7 +34,7 @@ public:
     /// The countdown's text now ("15", "14" … whole seconds left, rounded up).
     const std::string& countdownText() const;
 
-private:
+  private:
     engine::WeakRef<engine::Object> spirit_, glow_, shadow_, eyes_;
     engine::WeakRef<engine::Text> countdown_;
 };

@@ -133,8 +133,9 @@ void LocalAdNetwork::setMode(Mode mode) {
 
 void LocalAdNetwork::showMediationDebugger() {
     char line[200];
-    std::snprintf(line, sizeof line, "ads: network %s, %s, mode %s, fill rate %.2f, load %.1f s, video %.1f s",
-                  kNetworkName, initialized_ ? "initialised" : "not initialised", modeName(mode_), config_.fillRate,
+    std::snprintf(line, sizeof line,
+                  "ads: network %s, %s, mode %s, fill rate %.2f, load %.1f s, video %.1f s", kNetworkName,
+                  initialized_ ? "initialised" : "not initialised", modeName(mode_), config_.fillRate,
                   config_.loadSeconds, config_.videoSeconds);
     engine::Log::info(line);
 }
@@ -152,9 +153,12 @@ void LocalAdNetwork::step(Phase phase, engine::Engine& engine) {
     if (showing_) {
         elapsed_ += engine.time().unscaledDeltaTime();
         if (AdVideoOverlay* o = overlay_.get()) o->setProgress(elapsed_, config_.videoSeconds);
-        if (closeEarly_ && elapsed_ >= config_.videoSeconds * kCloseEarlyFraction) finishVideo(false);
-        else if (elapsed_ >= config_.videoSeconds - 1e-9) finishVideo(true);
-        else if (!overlay_) finishVideo(false);  // the overlay was taken down from outside
+        if (closeEarly_ && elapsed_ >= config_.videoSeconds * kCloseEarlyFraction)
+            finishVideo(false);
+        else if (elapsed_ >= config_.videoSeconds - 1e-9)
+            finishVideo(true);
+        else if (!overlay_)
+            finishVideo(false);  // the overlay was taken down from outside
     }
 }
 

@@ -24,13 +24,13 @@ class AdVideoOverlay;
 /// the full-screen AdVideoOverlay for `videoSeconds`. All its timing is real (unscaled) time,
 /// so a video plays while the game is paused.
 class LocalAdNetwork : public AdNetwork {
-public:
+  public:
     static constexpr const char* kNetworkName = "SpiritLocal";
 
     struct Config {
-        double fillRate = 0.9;      ///< 0..1
-        double loadSeconds = 2.0;   ///< from a load request to its answer
-        double videoSeconds = 15.0; ///< length of a video that runs to its end
+        double fillRate = 0.9;                         ///< 0..1
+        double loadSeconds = 2.0;                      ///< from a load request to its answer
+        double videoSeconds = 15.0;                    ///< length of a video that runs to its end
         double revenueMin = 0.004, revenueMax = 0.03;  ///< US dollars per impression
     };
 
@@ -56,7 +56,7 @@ public:
 
     void step(Phase phase, engine::Engine& engine) override;
 
-private:
+  private:
     struct Unit {
         enum class State { Idle, Loading, Ready } state = State::Idle;
         double answerAt = 0.0;

@@ -12,10 +12,10 @@ namespace adapters {
 
 /// The revenue of one paid ad impression.
 struct AdRevenue {
-    std::string source;     ///< the mediation SDK that paid, e.g. kSourceLocalMediation
+    std::string source;  ///< the mediation SDK that paid, e.g. kSourceLocalMediation
     double amount = 0.0;
     std::string currency = "USD";
-    std::string network;    ///< the ad network that filled the impression
+    std::string network;  ///< the ad network that filled the impression
     std::string adUnit;
     std::string placement;
 };
@@ -23,7 +23,7 @@ struct AdRevenue {
 /// Attribution: events identified by tokens, and ad revenue. Found with
 /// engine.system<Attribution>(). Events before start() wait and go out once it runs.
 class Attribution : public engine::EngineSystem {
-public:
+  public:
     enum class Environment { Production, Sandbox };
     static constexpr const char* kSourceLocalMediation = "local_mediation";
 

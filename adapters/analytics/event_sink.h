@@ -18,7 +18,7 @@ namespace adapters {
 /// folder, an optional upload to a collector, and an in-memory record of this run's events (what
 /// the automation runner prints). Found with engine.system<EventSink>().
 class EventSink : public engine::EngineSystem {
-public:
+  public:
     static constexpr std::size_t kMaxRecorded = 10000;
 
     /// `folder` empty: no file. `uploader` may be null (file only).
@@ -35,7 +35,7 @@ public:
 
     void step(Phase phase, engine::Engine& engine) override;
 
-private:
+  private:
     std::optional<EventFile> file_;
     std::unique_ptr<EventUploader> uploader_;
     std::vector<TrackedEvent> record_;

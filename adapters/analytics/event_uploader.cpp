@@ -6,7 +6,10 @@
 namespace adapters {
 
 EventUploader::EventUploader(HttpClient& http, std::string url, Options options)
-    : http_(http), url_(std::move(url)), opt_(options), backoff_(options.backoffBaseSeconds, options.backoffMaxSeconds) {
+    : http_(http),
+      url_(std::move(url)),
+      opt_(options),
+      backoff_(options.backoffBaseSeconds, options.backoffMaxSeconds) {
     if (opt_.batchSize == 0) opt_.batchSize = 1;
     if (opt_.maxQueued < opt_.batchSize) opt_.maxQueued = opt_.batchSize;
 }
@@ -27,7 +30,8 @@ void EventUploader::trim() {
 void EventUploader::update(double now) {
     now_ = now;
     if (busy_ || queue_.empty() || now < nextAttempt_) return;
-    bool due = queue_.size() >= opt_.batchSize || now - queue_.front().at >= opt_.flushSeconds || backoff_.failures() > 0;
+    bool due = queue_.size() >= opt_.batchSize || now - queue_.front().at >= opt_.flushSeconds ||
+               backoff_.failures() > 0;
     if (!due) return;
     std::string body = "{\"events\":[";
     while (!queue_.empty() && inFlight_.size() < opt_.batchSize) {
@@ -52,11 +56,12 @@ void EventUploader::update(double now) {
 
 void EventUploader::onAnswer(const HttpResponse& r) {
     busy_ = false;
-    bool refused = r.error == HttpResponse::Error::None && r.status >= 400 && r.status < 500 && r.status != 408 &&
-                   r.status != 429;
+    bool refused = r.error == HttpResponse::Error::None && r.status >= 400 && r.status < 500 &&
+                   r.status != 408 && r.status != 429;
     if (r.ok() || refused) {
         if (refused) {
-            engine::Log::warning("analytics: the collector refused a batch (" + r.describe() + "); it is dropped");
+            engine::Log::warning("analytics: the collector refused a batch (" + r.describe() +
+                                 "); it is dropped");
             dropped_ += inFlight_.size();
         } else {
             sent_ += inFlight_.size();
@@ -73,7 +78,8 @@ void EventUploader::onAnswer(const HttpResponse& r) {
     double wait = backoff_.fail();
     delays_.push_back(wait);
     nextAttempt_ = now_ + wait;
-    engine::Log::info("analytics: upload failed (" + r.describe() + "), next try in " + std::to_string(static_cast<int>(wait)) + " s");
+    engine::Log::info("analytics: upload failed (" + r.describe() + "), next try in " +
+                      std::to_string(static_cast<int>(wait)) + " s");
 }
 
 }  // namespace adapters

@@ -18,7 +18,7 @@ namespace adapters {
 /// malformed (4xx other than 408 and 429) is dropped. The queue is bounded: when full, the oldest
 /// events are dropped. The network work runs on the HTTP client's worker.
 class EventUploader {
-public:
+  public:
     struct Options {
         std::size_t batchSize = 20;
         double flushSeconds = 30.0;
@@ -45,7 +45,7 @@ public:
     const std::vector<double>& retryDelays() const { return delays_; }
     double nextAttemptAt() const { return nextAttempt_; }
 
-private:
+  private:
     struct Item {
         std::string json;
         double at;

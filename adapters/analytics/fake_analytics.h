@@ -7,7 +7,7 @@ namespace adapters {
 
 /// Test double: keeps the events.
 class FakeAnalytics : public Analytics {
-public:
+  public:
     void logEvent(const std::string& name, std::vector<EventParam> params = {}) override {
         events.push_back({"analytics", name, std::move(params), {}});
     }

@@ -10,7 +10,7 @@ namespace adapters {
 
 /// Test double: keeps what it was asked.
 class FakeAttribution : public Attribution {
-public:
+  public:
     void start(const Config& config) override { starts.push_back(config); }
     bool started() const override { return !starts.empty(); }
     void trackEvent(const std::string& eventToken) override { eventTokens.push_back(eventToken); }

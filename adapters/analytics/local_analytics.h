@@ -9,12 +9,12 @@ class EventSink;
 
 /// The analytics stand-in: delivers each event to the EventSink as service "analytics".
 class LocalAnalytics : public Analytics {
-public:
+  public:
     /// `sink` must outlive this service.
     explicit LocalAnalytics(EventSink& sink) : sink_(sink) {}
     void logEvent(const std::string& name, std::vector<EventParam> params = {}) override;
 
-private:
+  private:
     EventSink& sink_;
 };
 

@@ -2,8 +2,8 @@
 #include "adapters/analytics/local_attribution.h"
 
 #include "adapters/analytics/event_sink.h"
-#include "engine/core/log.h"
 #include "adapters/settings/secret.h"
+#include "engine/core/log.h"
 
 namespace adapters {
 
@@ -20,8 +20,8 @@ LocalAttribution::LocalAttribution(EventSink& sink, std::map<std::string, std::s
 
 void LocalAttribution::start(const Config& config) {
     if (started_) {
-        engine::Log::info(std::string("attribution: already started (") + environmentName(environment_) + "); the " +
-                  environmentName(config.environment) + " start changes nothing");
+        engine::Log::info(std::string("attribution: already started (") + environmentName(environment_) +
+                          "); the " + environmentName(config.environment) + " start changes nothing");
         return;
     }
     if (config.appToken.empty()) {
@@ -30,7 +30,8 @@ void LocalAttribution::start(const Config& config) {
     }
     started_ = true;
     environment_ = config.environment;
-    sink_.deliver({"attribution", "start",
+    sink_.deliver({"attribution",
+                   "start",
                    {{"environment", std::string(environmentName(config.environment))},
                     {"sendInBackground", std::string(config.sendInBackground ? "true" : "false")}},
                    {}});
@@ -40,8 +41,10 @@ void LocalAttribution::start(const Config& config) {
 }
 
 void LocalAttribution::send(TrackedEvent e) {
-    if (started_) sink_.deliver(std::move(e));
-    else if (waiting_.size() < 100) waiting_.push_back(std::move(e));
+    if (started_)
+        sink_.deliver(std::move(e));
+    else if (waiting_.size() < 100)
+        waiting_.push_back(std::move(e));
 }
 
 void LocalAttribution::trackEvent(const std::string& eventToken) {

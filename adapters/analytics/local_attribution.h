@@ -15,7 +15,7 @@ class EventSink;
 /// secrets, so the record names an event by the name it has in the settings' token table and
 /// never holds the token itself.
 class LocalAttribution : public Attribution {
-public:
+  public:
     /// `sink` must outlive this service. `eventTokens` maps event names to their tokens.
     LocalAttribution(EventSink& sink, std::map<std::string, std::string> eventTokens);
 
@@ -24,7 +24,7 @@ public:
     void trackEvent(const std::string& eventToken) override;
     void trackAdRevenue(const AdRevenue& revenue) override;
 
-private:
+  private:
     void send(TrackedEvent e);
     EventSink& sink_;
     std::map<std::string, std::string> tokenToName_;

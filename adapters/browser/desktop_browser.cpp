@@ -12,9 +12,13 @@ extern char** environ;
 
 namespace adapters {
 
-bool DesktopBrowser::open(const std::string& url) { return spawn(url, false) >= 0; }
+bool DesktopBrowser::open(const std::string& url) {
+    return spawn(url, false) >= 0;
+}
 
-int DesktopBrowser::openAndWait(const std::string& url) { return spawn(url, true); }
+int DesktopBrowser::openAndWait(const std::string& url) {
+    return spawn(url, true);
+}
 
 int DesktopBrowser::spawn(const std::string& url, bool wait) {
     if (!acceptable(url)) {

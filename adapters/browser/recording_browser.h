@@ -10,7 +10,7 @@ namespace adapters {
 
 /// Test double: keeps the addresses it was asked to open.
 class RecordingBrowser : public Browser {
-public:
+  public:
     bool open(const std::string& url) override {
         if (!acceptable(url)) return false;
         opened.push_back(url);

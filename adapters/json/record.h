@@ -189,7 +189,8 @@ bool read(const Json& j, T& v, Misfits* misfits, const std::string& path) {
                         auto it = j.find(f.name);
                         if (it == j.end()) return;
                         const std::string at = misfits ? detail::memberPath(path, f.name) : std::string();
-                        if (!read(*it, v.*(f.member), misfits, at) && misfits) detail::addMisfit(*misfits, at, *it);
+                        if (!read(*it, v.*(f.member), misfits, at) && misfits)
+                            detail::addMisfit(*misfits, at, *it);
                     }(),
                     ...);
             },

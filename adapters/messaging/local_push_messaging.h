@@ -8,10 +8,10 @@ namespace adapters {
 /// The stand-in: registers at once with a token made up for this run; messages come only
 /// through deliver().
 class LocalPushMessaging : public PushMessaging {
-public:
+  public:
     void step(Phase phase, engine::Engine& engine) override;
 
-private:
+  private:
     bool registered_ = false;
 };
 

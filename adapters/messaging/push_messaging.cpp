@@ -3,9 +3,15 @@
 
 namespace adapters {
 
-void PushMessaging::onTokenReceived(TokenListener fn) { newTokenListeners_.push_back(std::move(fn)); }
-void PushMessaging::onMessageReceived(MessageListener fn) { messageListeners_.push_back(std::move(fn)); }
-void PushMessaging::deliver(PushMessage message) { inbox_.push_back(std::move(message)); }
+void PushMessaging::onTokenReceived(TokenListener fn) {
+    newTokenListeners_.push_back(std::move(fn));
+}
+void PushMessaging::onMessageReceived(MessageListener fn) {
+    messageListeners_.push_back(std::move(fn));
+}
+void PushMessaging::deliver(PushMessage message) {
+    inbox_.push_back(std::move(message));
+}
 
 void PushMessaging::setToken(std::string token) {
     token_ = std::move(token);

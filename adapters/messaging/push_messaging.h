@@ -19,7 +19,7 @@ struct PushMessage {
 /// Found with engine.system<PushMessaging>(). Listeners run on the main thread, in the Input
 /// phase; a listener added after the token came still gets it.
 class PushMessaging : public engine::EngineSystem {
-public:
+  public:
     using TokenListener = std::function<void(const std::string& token)>;
     using MessageListener = std::function<void(const PushMessage&)>;
 
@@ -30,11 +30,11 @@ public:
 
     void step(Phase phase, engine::Engine& engine) override;
 
-protected:
+  protected:
     /// Makes the registration token known (the local stand-in does it on its first step).
     void setToken(std::string token);
 
-private:
+  private:
     std::vector<TokenListener> tokenListeners_, newTokenListeners_;
     std::vector<MessageListener> messageListeners_;
     std::vector<PushMessage> inbox_;

@@ -7,8 +7,9 @@ namespace adapters {
 /// never more than `maxSeconds` (base 2, max 64: 2, 4, 8, 16, 32, 64, 64 …). A success starts
 /// the series again.
 class Backoff {
-public:
-    explicit Backoff(double baseSeconds = 2.0, double maxSeconds = 64.0) : base_(baseSeconds), max_(maxSeconds) {}
+  public:
+    explicit Backoff(double baseSeconds = 2.0, double maxSeconds = 64.0)
+        : base_(baseSeconds), max_(maxSeconds) {}
 
     /// Counts one more failure and returns how long to wait before the next try.
     double fail();
@@ -17,7 +18,7 @@ public:
     /// The wait that the current failure count asks for (0 with no failure).
     double currentDelay() const;
 
-private:
+  private:
     double base_, max_;
     int failures_ = 0;
 };

@@ -16,12 +16,11 @@ class MainThreadDispatcher;
 
 namespace adapters {
 
-
 /// The real HTTP client (libcurl): one worker thread performs the requests in order and hands
 /// each answer to the main-thread dispatcher. Only http and https are spoken (redirects too),
 /// certificates are checked, and a body past the request's cap ends the transfer.
 class CurlHttpClient : public HttpClient {
-public:
+  public:
     /// `dispatcher` must outlive this client (the engine destroys services newest first).
     explicit CurlHttpClient(engine::MainThreadDispatcher& dispatcher);
     ~CurlHttpClient() override;
@@ -31,7 +30,7 @@ public:
     /// Performs one request on the calling thread; `abort` ends it early when it turns true.
     static HttpResponse perform(const HttpRequest& request, const std::atomic<bool>* abort = nullptr);
 
-private:
+  private:
     struct Job {
         HttpRequest request;
         HttpCallback done;

@@ -11,7 +11,7 @@ namespace adapters {
 /// Test double: keeps every request and answers only when the test says so (respond), or at
 /// once from a queue of canned answers (the main-thread rule holds: answers run from step()).
 class FakeHttpClient : public HttpClient {
-public:
+  public:
     struct Sent {
         HttpRequest request;
         HttpCallback done;
@@ -29,7 +29,7 @@ public:
 
     void step(Phase phase, engine::Engine& engine) override;
 
-private:
+  private:
     std::vector<Sent> sent_;
     bool always_ = false;
     HttpResponse canned_;

@@ -7,7 +7,7 @@ namespace adapters {
 
 /// Test double: reachable unless the test says otherwise (setOverride(false)).
 class FixedReachability : public NetworkReachability {
-public:
+  public:
     bool reachable() const override { return override_.value_or(true); }
     void step(Phase, engine::Engine&) override {}
 };

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "engine/core/engine_system.h"
 #include "adapters/net/http_types.h"
+#include "engine/core/engine_system.h"
 
 namespace adapters {
 
 /// Sends HTTP requests without blocking the frame. Found with engine.system<HttpClient>().
 class HttpClient : public engine::EngineSystem {
-public:
+  public:
     /// Queues `request`; `done` is called exactly once, always on the main thread and never
     /// from inside send() itself. A client destroyed first answers nothing more.
     virtual void send(HttpRequest request, HttpCallback done) = 0;

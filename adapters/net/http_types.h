@@ -13,11 +13,11 @@ namespace adapters {
 struct HttpRequest {
     enum class Method { Get, Post };
     Method method = Method::Get;
-    std::string url;                                          ///< http:// or https:// only
+    std::string url;  ///< http:// or https:// only
     std::vector<std::pair<std::string, std::string>> headers;
-    std::string body;                                         ///< POST only
-    double timeoutSeconds = 5.0;                              ///< whole exchange, connect included
-    std::size_t maxBodyBytes = 1024 * 1024;                   ///< bigger responses are refused
+    std::string body;                        ///< POST only
+    double timeoutSeconds = 5.0;             ///< whole exchange, connect included
+    std::size_t maxBodyBytes = 1024 * 1024;  ///< bigger responses are refused
 };
 
 /// The outcome of a request. A transport failure has status 0 and error != None; an HTTP error

@@ -8,7 +8,8 @@ void FakeRemoteConfig::serve(Values values) {
     succeed_ = true;
 }
 
-void FakeRemoteConfig::failWith(FetchStatus::Reason reason, std::string message, engine::DateTime throttledUntil) {
+void FakeRemoteConfig::failWith(FetchStatus::Reason reason, std::string message,
+                                engine::DateTime throttledUntil) {
     succeed_ = false;
     failure_.reason = reason;
     failure_.message = std::move(message);

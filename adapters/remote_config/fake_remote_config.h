@@ -8,7 +8,7 @@ namespace adapters {
 /// Test double: the dependency status and the outcome of each fetch are set by the test;
 /// answers arrive at the next Input phase like the real service's.
 class FakeRemoteConfig : public RemoteConfig {
-public:
+  public:
     DependencyStatus dependency = DependencyStatus::Available;
 
     /// The next fetches succeed with these values.
@@ -23,7 +23,7 @@ public:
     void checkDependencies(std::function<void(DependencyStatus)> done) override;
     void fetch(double cacheExpirySeconds, std::function<void(FetchOutcome)> done) override;
 
-private:
+  private:
     void settle();
     Values served_;
     bool succeed_ = true;

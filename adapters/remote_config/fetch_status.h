@@ -20,10 +20,10 @@ struct FetchStatus {
     enum class Reason { None, Error, Throttled };
 
     Last last = Last::NoFetchYet;
-    Reason reason = Reason::None;   ///< for Failure
-    std::string message;            ///< readable reason for Failure ("HTTP 500", "not valid JSON …")
-    engine::DateTime throttledUntil;        ///< for Reason::Throttled: no request is made before it
-    engine::DateTime fetchTime;             ///< local time of the last successful fetch
+    Reason reason = Reason::None;     ///< for Failure
+    std::string message;              ///< readable reason for Failure ("HTTP 500", "not valid JSON …")
+    engine::DateTime throttledUntil;  ///< for Reason::Throttled: no request is made before it
+    engine::DateTime fetchTime;       ///< local time of the last successful fetch
     bool everSucceeded = false;
 };
 

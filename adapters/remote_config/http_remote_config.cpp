@@ -7,8 +7,8 @@
 #include <cmath>
 #include <ctime>
 
-#include "engine/core/log.h"
 #include "adapters/remote_config/remote_document.h"
+#include "engine/core/log.h"
 
 namespace adapters {
 
@@ -27,8 +27,8 @@ std::optional<long long> httpDate(std::string_view v) {
     auto comma = v.find(", ");
     if (comma == std::string_view::npos) return std::nullopt;
     v.remove_prefix(comma + 2);
-    if (v.size() < 24 || v.substr(20) != " GMT" || v[2] != ' ' || v[6] != ' ' || v[11] != ' ' || v[14] != ':' ||
-        v[17] != ':')
+    if (v.size() < 24 || v.substr(20) != " GMT" || v[2] != ' ' || v[6] != ' ' || v[11] != ' ' ||
+        v[14] != ':' || v[17] != ':')
         return std::nullopt;
     auto num = [&](std::size_t at, std::size_t len, int& out) {
         auto r = std::from_chars(v.data() + at, v.data() + at + len, out);
@@ -41,7 +41,8 @@ std::optional<long long> httpDate(std::string_view v) {
     t.month = 0;
     for (int m = 0; m < 12; ++m)
         if (v.substr(3, 3) == months[m]) t.month = m + 1;
-    if (t.month == 0 || t.day < 1 || t.day > 31 || t.hour > 23 || t.minute > 59 || t.second > 60) return std::nullopt;
+    if (t.month == 0 || t.day < 1 || t.day > 31 || t.hour > 23 || t.minute > 59 || t.second > 60)
+        return std::nullopt;
     return t.epochSeconds();
 }
 
@@ -51,7 +52,7 @@ HttpRemoteConfig::HttpRemoteConfig(HttpClient& http, std::string url, double tim
     : http_(http), url_(std::move(url)), timeout_(timeoutSeconds) {}
 
 void HttpRemoteConfig::checkDependencies(std::function<void(DependencyStatus)> done) {
-    DependencyStatus s = url_.empty()        ? DependencyStatus::UnavailableDisabled
+    DependencyStatus s = url_.empty()       ? DependencyStatus::UnavailableDisabled
                          : !isHttpUrl(url_) ? DependencyStatus::UnavailableInvalid
                                             : DependencyStatus::Available;
     if (done) later([done = std::move(done), s] { done(s); });
@@ -90,8 +91,8 @@ void HttpRemoteConfig::onResponse(const HttpResponse& r) {
     if (r.status == 429) {
         double secs = retryAfterSeconds(r.header("retry-after"), static_cast<long long>(std::time(nullptr)));
         if (secs < 0) secs = kDefaultThrottleSeconds;
-        status_.throttledUntil =
-            engine::DateTime::fromEpochSeconds(engine::LocalClock::now().epochSeconds() + static_cast<long long>(std::ceil(secs)));
+        status_.throttledUntil = engine::DateTime::fromEpochSeconds(engine::LocalClock::now().epochSeconds() +
+                                                                    static_cast<long long>(std::ceil(secs)));
         return fail(FetchStatus::Reason::Throttled, "throttled until " + status_.throttledUntil.iso());
     }
     if (r.status < 200 || r.status >= 300) return fail(FetchStatus::Reason::Error, r.describe());
@@ -116,7 +117,8 @@ double HttpRemoteConfig::retryAfterSeconds(std::string_view value, long long now
     auto r = std::from_chars(value.data(), value.data() + value.size(), secs);
     if (r.ptr == value.data() + value.size()) {
         if (r.ec == std::errc::result_out_of_range) return value.front() == '-' ? -1.0 : kMaxThrottleSeconds;
-        if (r.ec == std::errc()) return secs < 0 ? -1.0 : std::min(static_cast<double>(secs), kMaxThrottleSeconds);
+        if (r.ec == std::errc())
+            return secs < 0 ? -1.0 : std::min(static_cast<double>(secs), kMaxThrottleSeconds);
     }
     if (auto at = httpDate(value))
         return std::min(static_cast<double>(std::max(0LL, *at - nowUtcSeconds)), kMaxThrottleSeconds);

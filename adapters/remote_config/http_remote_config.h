@@ -12,7 +12,7 @@ namespace adapters {
 /// fetch and leaves the values in force untouched; HTTP 429 throttles further fetches until its
 /// Retry-After (seconds or an HTTP date; 60 s when absent).
 class HttpRemoteConfig : public RemoteConfig {
-public:
+  public:
     static constexpr std::size_t kMaxDocumentBytes = RemoteDocument::kMaxBytes;
     static constexpr double kDefaultThrottleSeconds = 60.0;
     /// The longest throttle a server can ask for; a longer one (or one past any integer) is held
@@ -30,7 +30,7 @@ public:
     /// kMaxThrottleSeconds, or a negative number when it is neither.
     static double retryAfterSeconds(std::string_view value, long long nowUtcSeconds);
 
-private:
+  private:
     void onResponse(const HttpResponse& r);
     void fail(FetchStatus::Reason reason, std::string message);
 

@@ -35,7 +35,8 @@ void RemoteConfig::finishFetch(FetchOutcome outcome) {
         if (w) later([w = std::move(w), outcome] { w(outcome); });
 }
 
-bool RemoteConfig::answeredWithoutRequest(double cacheExpirySeconds, std::function<void(FetchOutcome)>& done) {
+bool RemoteConfig::answeredWithoutRequest(double cacheExpirySeconds,
+                                          std::function<void(FetchOutcome)>& done) {
     long long now = engine::LocalClock::now().epochSeconds();
     FetchOutcome outcome;
     if (status_.last == FetchStatus::Last::Failure && status_.reason == FetchStatus::Reason::Throttled &&

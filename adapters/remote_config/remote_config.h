@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine_system.h"
 #include "adapters/remote_config/fetch_status.h"
+#include "engine/core/engine_system.h"
 
 namespace adapters {
 
@@ -18,7 +18,7 @@ namespace adapters {
 /// Every callback runs on the main thread in a later frame's Input phase, never inside the call
 /// that asked for it. Nothing needs the network to play: with no fetch, the defaults are in force.
 class RemoteConfig : public engine::EngineSystem {
-public:
+  public:
     using Values = std::map<std::string, std::string>;
 
     /// Finds out whether the service can be used (e.g. an address is configured).
@@ -39,7 +39,7 @@ public:
 
     void step(Phase phase, engine::Engine& engine) override;
 
-protected:
+  protected:
     /// Runs `fn` at the next Input phase (the main-thread, never-re-entrant delivery rule).
     void later(std::function<void()> fn) { later_.push_back(std::move(fn)); }
     /// Records the end of a fetch and answers every caller waiting for it.
@@ -53,7 +53,7 @@ protected:
     std::vector<std::function<void(FetchOutcome)>> waiting_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);  ///< outlived by nothing it hands out
 
-private:
+  private:
     std::vector<std::function<void()>> later_, running_;
 };
 

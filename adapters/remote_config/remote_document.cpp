@@ -12,7 +12,7 @@ namespace {
 // Reads the document as a stream of events, so that a deeply nested or huge value is skipped
 // without ever building a tree of it.
 class DocumentReader : public nlohmann::json_sax<nlohmann::json> {
-public:
+  public:
     explicit DocumentReader(RemoteDocument& doc) : doc_(doc) {}
 
     bool null() override { return notString("null"); }
@@ -46,7 +46,7 @@ public:
     }
     bool seenRoot() const { return seenRoot_; }
 
-private:
+  private:
     bool open(const char* what) {
         if (depth_ == 0) {
             if (std::string_view(what) != "an object") return fail("the document is not a JSON object");
@@ -86,8 +86,9 @@ RemoteDocument RemoteDocument::parse(std::string_view text) {
         return doc;
     }
     DocumentReader reader(doc);
-    bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &reader, nlohmann::json::input_format_t::json,
-                                        /*strict=*/true);
+    bool ok =
+        nlohmann::json::sax_parse(text.begin(), text.end(), &reader, nlohmann::json::input_format_t::json,
+                                  /*strict=*/true);
     if (!ok || !doc.error.empty() || !reader.seenRoot()) {
         if (doc.error.empty()) doc.error = "not valid JSON";
         doc.values.clear();

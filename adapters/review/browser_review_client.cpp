@@ -9,7 +9,8 @@ namespace adapters {
 void BrowserReviewClient::requestReviewFlow(RequestDone done) {
     bool ok = Browser::acceptable(url_);
     if (!ok) engine::Log::warning("review: no usable review address is set");
-    if (done) later([done = std::move(done), ok, flow = ReviewFlow{ok ? url_ : std::string()}] { done(ok, flow); });
+    if (done)
+        later([done = std::move(done), ok, flow = ReviewFlow{ok ? url_ : std::string()}] { done(ok, flow); });
 }
 
 void BrowserReviewClient::launchReviewFlow(const ReviewFlow& flow, std::function<void()> done) {

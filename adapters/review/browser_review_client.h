@@ -10,14 +10,15 @@ class Browser;
 /// The desktop's review prompt: the store page at `reviewUrl`, opened in the browser. A request
 /// fails when no usable address is configured.
 class BrowserReviewClient : public ReviewClient {
-public:
+  public:
     /// `browser` must outlive this service (add it to the engine first).
-    BrowserReviewClient(Browser& browser, std::string reviewUrl) : browser_(browser), url_(std::move(reviewUrl)) {}
+    BrowserReviewClient(Browser& browser, std::string reviewUrl)
+        : browser_(browser), url_(std::move(reviewUrl)) {}
 
     void requestReviewFlow(RequestDone done) override;
     void launchReviewFlow(const ReviewFlow& flow, std::function<void()> done = {}) override;
 
-private:
+  private:
     Browser& browser_;
     std::string url_;
 };

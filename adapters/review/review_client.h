@@ -17,7 +17,7 @@ struct ReviewFlow {
 /// The store's review prompt, in two steps as stores offer it: request a flow, then launch it.
 /// Found with engine.system<ReviewClient>(). Answers come in a later frame's Input phase.
 class ReviewClient : public engine::EngineSystem {
-public:
+  public:
     /// `done(ok, flow)`: ok false means an error; nothing is then shown.
     using RequestDone = std::function<void(bool ok, const ReviewFlow& flow)>;
 
@@ -27,10 +27,10 @@ public:
 
     void step(Phase phase, engine::Engine& engine) override;
 
-protected:
+  protected:
     void later(std::function<void()> fn) { later_.push_back(std::move(fn)); }
 
-private:
+  private:
     std::vector<std::function<void()>> later_, running_;
 };
 

@@ -4,15 +4,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 
-#include "engine/core/bounded_reader.h"
-#include "engine/core/log.h"
 #include "adapters/settings/secret.h"
 #include "adapters/storage/data_folder.h"
+#include "engine/core/bounded_reader.h"
+#include "engine/core/log.h"
 
 namespace adapters {
 
@@ -24,8 +24,12 @@ constexpr std::string_view kLowerAlnum = "abcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::string_view kHex = "0123456789abcdef";
 constexpr std::string_view kKeyAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-";
 // Ad-unit ids are masked too: with the key they identify the publisher's account.
-const char* const kSecretKeys[] = {"adSdkKey",       "rewardedAdUnitId",    "bannerAdUnitId",
-                                   "interstitialAdUnitId", "attributionAppToken", "attributionEventTokens"};
+const char* const kSecretKeys[] = {"adSdkKey",
+                                   "rewardedAdUnitId",
+                                   "bannerAdUnitId",
+                                   "interstitialAdUnitId",
+                                   "attributionAppToken",
+                                   "attributionEventTokens"};
 const char* const kLevelEvents[] = {"level_start", "level_passed", "level_failed"};
 
 bool httpUrlOrEmpty(const std::string& s) {
@@ -88,7 +92,9 @@ bool writeAtomically(const std::filesystem::path& file, const std::string& text,
 
 }  // namespace
 
-Settings::Settings() { makeDefaults(); }
+Settings::Settings() {
+    makeDefaults();
+}
 
 void Settings::makeDefaults() {
     remoteConfigUrl_.clear();
@@ -111,11 +117,11 @@ void Settings::makeDefaults() {
     targetFps_ = 60;
     musicVolume_ = effectsVolume_ = 1.0;
     pauseOnFocusLoss_ = true;
-    controls_ = {{"left", {"Left", "A", "PadDPadLeft"}},   {"right", {"Right", "D", "PadDPadRight"}},
-                 {"up", {"Up", "W", "PadDPadUp"}},         {"down", {"Down", "S", "PadDPadDown"}},
-                 {"jump", {"Space", "Up", "PadA"}},        {"shoot", {"J", "PadX"}},
-                 {"hand", {"K", "E", "PadY"}},             {"pause", {"P", "PadStart"}},
-                 {"back", {"Escape", "PadB"}},             {"confirm", {"Return", "PadA"}}};
+    controls_ = {{"left", {"Left", "A", "PadDPadLeft"}}, {"right", {"Right", "D", "PadDPadRight"}},
+                 {"up", {"Up", "W", "PadDPadUp"}},       {"down", {"Down", "S", "PadDPadDown"}},
+                 {"jump", {"Space", "Up", "PadA"}},      {"shoot", {"J", "PadX"}},
+                 {"hand", {"K", "E", "PadY"}},           {"pause", {"P", "PadStart"}},
+                 {"back", {"Escape", "PadB"}},           {"confirm", {"Return", "PadA"}}};
 }
 
 void Settings::warn(std::string text) {
@@ -131,20 +137,25 @@ void Settings::readFrom(const Json& doc) {
     auto text = [&](const char* key, std::string& out, bool (*ok)(const std::string&), const char* rule) {
         if (!doc.contains(key)) return;
         const Json& v = doc[key];
-        if (v.is_string() && ok(v.get_ref<const std::string&>())) out = v.get<std::string>();
-        else bad(key, rule);  // never echo the value: it may be a secret
+        if (v.is_string() && ok(v.get_ref<const std::string&>()))
+            out = v.get<std::string>();
+        else
+            bad(key, rule);  // never echo the value: it may be a secret
     };
     auto number = [&](const char* key, double& out, double lo, double hi, const char* rule) {
         if (!doc.contains(key)) return;
         const Json& v = doc[key];
         if (v.is_number() && std::isfinite(v.get<double>()) && v.get<double>() >= lo && v.get<double>() <= hi)
             out = v.get<double>();
-        else bad(key, rule);
+        else
+            bad(key, rule);
     };
     auto flag = [&](const char* key, bool& out) {
         if (!doc.contains(key)) return;
-        if (doc[key].is_boolean()) out = doc[key].get<bool>();
-        else bad(key, "true or false");
+        if (doc[key].is_boolean())
+            out = doc[key].get<bool>();
+        else
+            bad(key, "true or false");
     };
     static auto any = [](const std::string&) { return true; };
     static auto nonEmpty = [](const std::string& s) { return !s.empty(); };
@@ -180,11 +191,14 @@ void Settings::readFrom(const Json& doc) {
     if (doc.contains("targetFps")) {
         // Compared at full width: a value past 32 bits must not wrap into the allowed range.
         const Json& v = doc["targetFps"];
-        const bool ok = v.is_number_unsigned()  ? v.get<std::uint64_t>() >= 15 && v.get<std::uint64_t>() <= 1000
+        const bool ok = v.is_number_unsigned()
+                            ? v.get<std::uint64_t>() >= 15 && v.get<std::uint64_t>() <= 1000
                         : v.is_number_integer() ? v.get<std::int64_t>() == -1
                                                 : false;
-        if (ok) targetFps_ = v.get<int>();
-        else bad("targetFps", "-1 (unlimited) or a whole number from 15 to 1000");
+        if (ok)
+            targetFps_ = v.get<int>();
+        else
+            bad("targetFps", "-1 (unlimited) or a whole number from 15 to 1000");
     }
     number("musicVolume", musicVolume_, 0.0, 1.0, "a number from 0 to 1");
     number("effectsVolume", effectsVolume_, 0.0, 1.0, "a number from 0 to 1");
@@ -201,12 +215,16 @@ void Settings::readFrom(const Json& doc) {
                 }
                 std::vector<std::string> list;
                 for (const Json& k : keys)
-                    if (k.is_string() && !k.get<std::string>().empty()) list.push_back(k.get<std::string>());
-                    else ok = false;
+                    if (k.is_string() && !k.get<std::string>().empty())
+                        list.push_back(k.get<std::string>());
+                    else
+                        ok = false;
                 read[action] = std::move(list);
             }
-        if (ok) controls_ = std::move(read);
-        else bad("controls", "an object of action names with arrays of key names");
+        if (ok)
+            controls_ = std::move(read);
+        else
+            bad("controls", "an object of action names with arrays of key names");
     }
 }
 
@@ -321,14 +339,20 @@ std::string Settings::masked() const {
     return j.dump();
 }
 
-void Settings::setFullscreen(bool on) { fullscreen_ = on, badKeys_.erase("fullscreen"); }
-void Settings::setVsync(bool on) { vsync_ = on, badKeys_.erase("vsync"); }
+void Settings::setFullscreen(bool on) {
+    fullscreen_ = on, badKeys_.erase("fullscreen");
+}
+void Settings::setVsync(bool on) {
+    vsync_ = on, badKeys_.erase("vsync");
+}
 void Settings::setMusicVolume(double v) {
     if (std::isfinite(v)) musicVolume_ = std::clamp(v, 0.0, 1.0), badKeys_.erase("musicVolume");
 }
 void Settings::setEffectsVolume(double v) {
     if (std::isfinite(v)) effectsVolume_ = std::clamp(v, 0.0, 1.0), badKeys_.erase("effectsVolume");
 }
-void Settings::setPauseOnFocusLoss(bool on) { pauseOnFocusLoss_ = on, badKeys_.erase("pauseOnFocusLoss"); }
+void Settings::setPauseOnFocusLoss(bool on) {
+    pauseOnFocusLoss_ = on, badKeys_.erase("pauseOnFocusLoss");
+}
 
 }  // namespace adapters

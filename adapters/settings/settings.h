@@ -4,11 +4,10 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <set>
-#include <vector>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "engine/core/engine_system.h"
 
@@ -28,7 +27,7 @@ namespace adapters {
 /// Secrets (the ad SDK key, the ad-unit ids, the attribution tokens) are never logged; masked() prints the
 /// settings with them hidden.
 class Settings : public engine::EngineSystem {
-public:
+  public:
     static constexpr const char* kFileName = "settings.json";
     /// A bigger file is refused (the defaults are used and the file is left alone).
     static constexpr std::size_t kMaxFileBytes = 1u << 20;
@@ -88,7 +87,7 @@ public:
 
     void step(Phase, engine::Engine&) override {}
 
-private:
+  private:
     void makeDefaults();
     void readFrom(const nlohmann::ordered_json& doc);
     nlohmann::ordered_json toJson() const;

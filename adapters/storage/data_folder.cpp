@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <mutex>
 
-#include "engine/core/bounded_reader.h"
 #include "adapters/storage/storage_error.h"
+#include "engine/core/bounded_reader.h"
 
 namespace adapters {
 namespace {
@@ -132,9 +132,11 @@ void DataFolder::createFolders(const std::string& dir) {
         missing.push_back(p);
         if (p == p.parent_path()) break;
     }
-    if (missing.empty()) throw StorageError("cannot create the folder \"" + dir + "\": a file of that name is there");
+    if (missing.empty())
+        throw StorageError("cannot create the folder \"" + dir + "\": a file of that name is there");
     for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
-        if (::mkdir(it->c_str(), 0755) != 0 && errno != EEXIST) fail("cannot create the folder", it->string(), errno);
+        if (::mkdir(it->c_str(), 0755) != 0 && errno != EEXIST)
+            fail("cannot create the folder", it->string(), errno);
         syncPath(it->parent_path().string());
     }
 }

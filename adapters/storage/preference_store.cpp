@@ -4,10 +4,10 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/bounded_reader.h"
-#include "engine/core/log.h"
 #include "adapters/storage/data_folder.h"
 #include "adapters/storage/storage_error.h"
+#include "engine/core/bounded_reader.h"
+#include "engine/core/log.h"
 
 namespace adapters {
 

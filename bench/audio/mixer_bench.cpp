@@ -15,11 +15,13 @@ ClipPtr clip(AudioClip::Format format, int channels, double seconds, int rate) {
     const auto n = static_cast<std::size_t>(seconds * rate) * static_cast<std::size_t>(channels);
     if (format == AudioClip::Format::Float32) {
         std::vector<float> s(n);
-        for (std::size_t i = 0; i < n; ++i) s[i] = 0.3f * static_cast<float>(std::sin(0.01 * static_cast<double>(i)));
+        for (std::size_t i = 0; i < n; ++i)
+            s[i] = 0.3f * static_cast<float>(std::sin(0.01 * static_cast<double>(i)));
         return AudioClip::fromFloat("f", std::move(s), channels, rate);
     }
     std::vector<std::int16_t> s(n);
-    for (std::size_t i = 0; i < n; ++i) s[i] = static_cast<std::int16_t>(9000 * std::sin(0.01 * static_cast<double>(i)));
+    for (std::size_t i = 0; i < n; ++i)
+        s[i] = static_cast<std::int16_t>(9000 * std::sin(0.01 * static_cast<double>(i)));
     return AudioClip::fromInt16("i", std::move(s), channels, rate);
 }
 
@@ -34,7 +36,8 @@ void BM_MixBlock16Voices(benchmark::State& state) {
     // One stereo 16-bit music track and 15 effects (mono, float and 16-bit), all looping.
     mixer.play(clip(AudioClip::Format::Int16, 2, 20.0, resample ? 48000 : 44100), music, 1.0f, true);
     for (int i = 0; i < 15; ++i)
-        mixer.play(clip(i % 2 ? AudioClip::Format::Int16 : AudioClip::Format::Float32, 1, 1.0, 44100), sfx, 0.5f, true);
+        mixer.play(clip(i % 2 ? AudioClip::Format::Int16 : AudioClip::Format::Float32, 1, 1.0, 44100), sfx,
+                   0.5f, true);
     std::vector<float> out(441 * 2);
     for (auto _ : state) {
         mixer.render(out.data(), 441);

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <string>
 
-#include "tests/support/allocation_counter.h"
-#include "gameplay/hero_anim/hero_animator.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/routine.h"
 #include "engine/tween/tween_manager.h"
+#include "gameplay/hero_anim/hero_animator.h"
+#include "tests/support/allocation_counter.h"
 
 using namespace engine;
 

@@ -7,7 +7,6 @@
 #include "enemies/common/dummy.h"
 #include "enemies/common/spike_dame.h"
 #include "enemies/common/spike_move.h"
-#include "gameplay/collectibles/coin.h"
 #include "engine/animation/animator_system.h"
 #include "engine/core/build_scope.h"
 #include "engine/core/engine.h"
@@ -16,6 +15,7 @@
 #include "engine/core/scene.h"
 #include "engine/physics/physics_world.h"
 #include "engine/tween/tween_manager.h"
+#include "gameplay/collectibles/coin.h"
 #include "gameplay/layers/layers.h"
 #include "tests/support/allocation_counter.h"
 
@@ -77,8 +77,8 @@ void BM_EnemyStretchFrame(benchmark::State& state) {
         level.engine.frame();
         ++frames;
     }
-    state.counters["allocs/frame"] =
-        static_cast<double>(testsupport::allocationCount() - before) / static_cast<double>(frames ? frames : 1);
+    state.counters["allocs/frame"] = static_cast<double>(testsupport::allocationCount() - before) /
+                                     static_cast<double>(frames ? frames : 1);
 }
 BENCHMARK(BM_EnemyStretchFrame)->Unit(benchmark::kMicrosecond);
 

@@ -4,16 +4,16 @@
 // takes and the heap allocations it makes once the pools are warm.
 #include <benchmark/benchmark.h>
 
-#include "gameplay/controls/controls_canvas.h"
-#include "gameplay/spirit/practice_target.h"
-#include "gameplay/spirit/spirit_content.h"
-#include "gameplay/spirit/spirits.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/ui_event_system.h"
+#include "gameplay/controls/controls_canvas.h"
+#include "gameplay/spirit/practice_target.h"
+#include "gameplay/spirit/spirit_content.h"
+#include "gameplay/spirit/spirits.h"
 #include "tests/support/allocation_counter.h"
 
 namespace {
@@ -43,7 +43,8 @@ void BM_SpiritShootingFrame(benchmark::State& state) {
     for (auto _ : state) e.frame();
     const double allocs = static_cast<double>(testsupport::allocationCount() - before);
     state.counters["allocs_per_frame"] = benchmark::Counter(allocs, benchmark::Counter::kAvgIterations);
-    state.counters["hits"] = static_cast<double>(e.find("PracticeTarget")->getComponent<gameplay::PracticeTarget>()->hits);
+    state.counters["hits"] =
+        static_cast<double>(e.find("PracticeTarget")->getComponent<gameplay::PracticeTarget>()->hits);
 }
 BENCHMARK(BM_SpiritShootingFrame)->Unit(benchmark::kMicrosecond);
 

@@ -3,17 +3,17 @@
 // animation, physics body and jump dust, and the heap allocations per frame once warm.
 #include <benchmark/benchmark.h>
 
-#include "gameplay/player/hero_templates.h"
-#include "gameplay/player/player.h"
 #include "engine/animation/animator_system.h"
 #include "engine/character/character_motor.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/template_registry.h"
 #include "engine/physics/box_collider.h"
-#include "gameplay/layers/layers.h"
 #include "engine/physics/physics_world.h"
 #include "engine/tween/tween_manager.h"
+#include "gameplay/layers/layers.h"
+#include "gameplay/player/hero_templates.h"
+#include "gameplay/player/player.h"
 #include "tests/support/allocation_counter.h"
 #include "toolkit/content/content_mgr.h"
 
@@ -39,7 +39,8 @@ struct World {
         floor.setLayer(gameplay::Layers::Ground);
         floor.transform().setPosition({0, -0.5f, 0});
         floor.addComponent<engine::BoxCollider>(glm::vec3(80, 1, 3));
-        engine::Object* hero = engine::TemplateRegistry::instance().instantiate("Characters/Hero", glm::vec3(0.0f));
+        engine::Object* hero =
+            engine::TemplateRegistry::instance().instantiate("Characters/Hero", glm::vec3(0.0f));
         motor = hero->getComponent<engine::CharacterMotor>();
     }
     /// One frame of play: runs 1.5 s each way and jumps every second.
@@ -62,8 +63,8 @@ void BM_HeroFrame(benchmark::State& state) {
     for (int i = 0; i < 600; ++i) w.step();  // warm: pools, animator states, contact lists
     const std::uint64_t before = testsupport::allocationCount();
     for (auto _ : state) w.step();
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(testsupport::allocationCount() - before), benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_frame"] = benchmark::Counter(
+        static_cast<double>(testsupport::allocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_HeroFrame)->Unit(benchmark::kMicrosecond);
 

@@ -8,10 +8,10 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/physics/box_collider.h"
-#include "gameplay/layers/layers.h"
 #include "engine/physics/circle_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
+#include "gameplay/layers/layers.h"
 
 namespace {
 
@@ -34,15 +34,18 @@ struct Level {
             Object& o = s.createObject("Block");
             o.setLayer(Layers::Ground);
             bool floor = i < 300;
-            o.transform().setPosition(floor ? glm::vec3(i * 1.0f, -0.5f, 0) : glm::vec3((i - 300) * 3.0f, 4.0f + (i % 3), 0));
+            o.transform().setPosition(floor ? glm::vec3(i * 1.0f, -0.5f, 0)
+                                            : glm::vec3((i - 300) * 3.0f, 4.0f + (i % 3), 0));
             o.addComponent<BoxCollider>(glm::vec3(floor ? 1.0f : 2.0f, floor ? 1.0f : 0.4f, 1));
         }
         for (int i = 0; i < 60; ++i) {
             Object& o = s.createObject("Crate");
             o.transform().setPosition({i * 5.0f, 2.0f + (i % 4), 0});
             o.addComponent<RigidBody>();
-            if (i % 2) o.addComponent<BoxCollider>(glm::vec3(0.8f));
-            else o.addComponent<CircleCollider>(0.4f);
+            if (i % 2)
+                o.addComponent<BoxCollider>(glm::vec3(0.8f));
+            else
+                o.addComponent<CircleCollider>(0.4f);
         }
         for (int i = 0; i < 40; ++i) {
             Object& o = s.createObject("Zone");

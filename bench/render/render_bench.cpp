@@ -2,30 +2,25 @@
 // A level-sized scene drawn at 1280 × 720 through the real GL renderer with SDL's offscreen
 // driver (llvmpipe on CI machines): 400 blocks, 30 characters, 300 particles and a full HUD.
 #include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
 #include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <cstdio>
-
 #include <atomic>
 #include <chrono>
-#include <new>
+#include <cstdio>
 #include <cstdlib>
-#include <epoxy/gl.h>
 #include <memory>
+#include <new>
 
 #include "effects/image/bloom_effect.h"
 #include "effects/image/deferred_fog_effect.h"
 #include "effects/image/depth_of_field_effect.h"
-#include "gameplay/player/skin_model.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
-#include "gameplay/models/enemy_model.h"
-#include "gameplay/models/spirit_model.h"
 #include "engine/models/model_parts.h"
-#include "gameplay/models/world_theme.h"
 #include "engine/render/camera.h"
 #include "engine/render/color.h"
 #include "engine/render/gl/gl_renderer.h"
@@ -34,7 +29,10 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/render_world.h"
 #include "engine/window/window.h"
-
+#include "gameplay/models/enemy_model.h"
+#include "gameplay/models/spirit_model.h"
+#include "gameplay/models/world_theme.h"
+#include "gameplay/player/skin_model.h"
 #include "tests/support/allocation_counter.h"
 
 namespace {
@@ -42,7 +40,7 @@ namespace {
 /// A HUD-sized load for the UI pass: panels with shadows and outlines, icons, outlined text and
 /// linear and radial fills, drawn every frame.
 class UiLoad : public engine::Component {
-public:
+  public:
     void onLateUpdate(float) override {
         auto* world = engine().system<engine::RenderWorld>();
         if (!world) return;
@@ -61,12 +59,14 @@ public:
         title.shadowColor = engine::rgb(0x1a0f2a, 0.55f), title.shadowOffset = {0, 7 * u};
         const glm::vec4 track(screen.x * 0.5f - 300 * u, 140 * u, 600 * u, 30 * u);
         ui.roundedRect(track, engine::rgb(0x2a1e36, 0.6f), 15 * u).outlineWidth = 3 * u;
-        ui.image({track.x + 5 * u, track.y + 5 * u, track.z - 10 * u, track.w - 10 * u}, nullptr, engine::rgb(0x7ee36b), 0.62f)
+        ui.image({track.x + 5 * u, track.y + 5 * u, track.z - 10 * u, track.w - 10 * u}, nullptr,
+                 engine::rgb(0x7ee36b), 0.62f)
             .radius = 10 * u;
         const glm::vec4 timer(screen.x - 150 * u, 28 * u, 110 * u, 110 * u);
-        ui.image(timer, nullptr, engine::rgb(0xffb13d), 0.62f, engine::UiDrawList::Fill::Radial).radius = 55 * u;
-        ui.text("move: arrows  jump: space  shoot: J", {40 * u, screen.y - 70 * u}, 34 * u, engine::rgb(0xffffff, 0.92f),
-                engine::FontFace::Quicksand);
+        ui.image(timer, nullptr, engine::rgb(0xffb13d), 0.62f, engine::UiDrawList::Fill::Radial).radius =
+            55 * u;
+        ui.text("move: arrows  jump: space  shoot: J", {40 * u, screen.y - 70 * u}, 34 * u,
+                engine::rgb(0xffffff, 0.92f), engine::FontFace::Quicksand);
     }
 };
 
@@ -79,19 +79,26 @@ void buildLevel(engine::Scene& s) {
     const glm::vec3 sizes[4] = {{2, 2, 3}, {2, 1, 3}, {3, 0.5f, 1.6f}, {4, 3, 4}};
     for (int i = 0; i < 400; ++i) {
         const int kind = i % 4;
-        glm::vec3 p(-40.0f + (i / 4) * 2.0f, kind == 0 ? -1.0f : kind == 1 ? 0.5f + (i % 7) * 0.5f : kind == 2 ? 3.0f + (i % 5) : -0.5f,
+        glm::vec3 p(-40.0f + (i / 4) * 2.0f,
+                    kind == 0   ? -1.0f
+                    : kind == 1 ? 0.5f + (i % 7) * 0.5f
+                    : kind == 2 ? 3.0f + (i % 5)
+                                : -0.5f,
                     kind == 3 ? -6.0f : 0.0f);
         auto& o = s.createObject("Block");
         o.transform().setPosition(p);
-        o.addComponent<engine::MeshRenderer>(kind == 2 ? WorldTheme::platform(theme, sizes[kind]) : WorldTheme::block(theme, sizes[kind]),
-                                             engine::ModelParts::vertexColored());
+        o.addComponent<engine::MeshRenderer>(
+            kind == 2 ? WorldTheme::platform(theme, sizes[kind]) : WorldTheme::block(theme, sizes[kind]),
+            engine::ModelParts::vertexColored());
     }
     // 30 characters: heroes in every skin and enemies, spread over the level.
     for (int i = 0; i < 30; ++i) {
         auto& c = s.createObject(i < 20 ? "Hero" : "Enemy");
         c.transform().setPosition({-9.0f + i * 0.7f, 0.5f, 0.2f * (i % 3)});
-        if (i < 20) gameplay::SkinModel::buildLook(s, c, i % 8).transform().setLocalPosition({0, -0.5f, 0});
-        else gameplay::EnemyModel::build(s, c);
+        if (i < 20)
+            gameplay::SkinModel::buildLook(s, c, i % 8).transform().setLocalPosition({0, -0.5f, 0});
+        else
+            gameplay::EnemyModel::build(s, c);
     }
     auto& spirit = s.createObject("Spirit");
     spirit.transform().setPosition({0.0f, 2.0f, 0.5f});
@@ -125,7 +132,7 @@ void buildLevel(engine::Scene& s) {
 /// list during the frame and the list is emptied at its end. `drawing` off leaves the scene update
 /// alone to be measured.
 class BenchRenderer : public engine::EngineSystem {
-public:
+  public:
     engine::gl::GlRenderer* renderer = nullptr;
     bool drawing = true;
     void step(Phase phase, engine::Engine& eng) override {
@@ -175,7 +182,8 @@ void reportRss(benchmark::State& state) {
         if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
         std::fclose(f);
     }
-    state.counters["RSS_MB"] = static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+    state.counters["RSS_MB"] =
+        static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 void BM_SceneUpdate(benchmark::State& state) {
@@ -186,7 +194,8 @@ void BM_SceneUpdate(benchmark::State& state) {
     const auto before = testsupport::allocationCount();
     long frames = 0;
     for (auto _ : state) f.eng.frame(), ++frames;
-    state.counters["allocsPerFrame"] = double(testsupport::allocationCount() - before) / double(std::max(1L, frames));
+    state.counters["allocsPerFrame"] =
+        double(testsupport::allocationCount() - before) / double(std::max(1L, frames));
     f.draw->drawing = true;
     reportRss(state);
 }
@@ -203,7 +212,8 @@ void BM_RenderSubmit(benchmark::State& state) {
         f.eng.frame();
         state.SetIterationTime(f.renderer->stats().cpuMs / 1000.0);
     }
-    state.counters["allocsPerFrame"] = double(testsupport::allocationCount() - before) / double(std::max(1L, frames));
+    state.counters["allocsPerFrame"] =
+        double(testsupport::allocationCount() - before) / double(std::max(1L, frames));
     state.counters["drawCalls"] = f.renderer->stats().drawCalls;
     state.counters["triangles"] = static_cast<double>(f.renderer->stats().triangles);
     reportRss(state);
@@ -233,7 +243,8 @@ double startToFirstFrame() {
     eng->scenes().addScene("Level", buildLevel);
     eng->scenes().loadNow(0);
     eng->frame();
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     eng.reset();  // before the renderer it points at, and both before the context
     renderer.reset();
     return ms;
@@ -255,10 +266,17 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     benchmark::Initialize(&argc, argv);
     // Start-up runs first, before the shared fixture holds the one engine there may be.
-    benchmark::RegisterBenchmark("BM_StartupToFirstFrame", BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(4)->UseManualTime();
+    benchmark::RegisterBenchmark("BM_StartupToFirstFrame", BM_StartupToFirstFrame)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(4)
+        ->UseManualTime();
     benchmark::RegisterBenchmark("BM_SceneUpdate", BM_SceneUpdate)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_RenderSubmit", BM_RenderSubmit)->Unit(benchmark::kMillisecond)->UseManualTime();
-    benchmark::RegisterBenchmark("BM_WholeFrame", BM_WholeFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("BM_RenderSubmit", BM_RenderSubmit)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime();
+    benchmark::RegisterBenchmark("BM_WholeFrame", BM_WholeFrame)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -10,10 +10,9 @@
 #include <string>
 
 #include "adapters/ads/local_ad_network.h"
-#include "engine/core/engine.h"
 #include "adapters/remote_config/remote_document.h"
+#include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
-
 #include "tests/support/allocation_counter.h"
 
 using namespace engine;
@@ -52,7 +51,8 @@ void AdVideoFrame(benchmark::State& state) {
     const auto before = testsupport::allocationCount();
     for (auto _ : state) e.frame();
     state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(testsupport::allocationCount() - before) / static_cast<double>(state.iterations()));
+        benchmark::Counter(static_cast<double>(testsupport::allocationCount() - before) /
+                           static_cast<double>(state.iterations()));
 }
 BENCHMARK(AdVideoFrame);
 

@@ -5,22 +5,22 @@
 
 #include <filesystem>
 
-#include "app/scene_builders.h"
-#include "tests/support/allocation_counter.h"
 #include "adapters/ads/fake_ad_network.h"
 #include "adapters/analytics/fake_analytics.h"
 #include "adapters/analytics/fake_attribution.h"
-#include "engine/core/engine.h"
-#include "engine/core/log.h"
-#include "engine/core/main_thread_dispatcher.h"
-#include "engine/input/input.h"
 #include "adapters/messaging/local_push_messaging.h"
 #include "adapters/net/fixed_reachability.h"
 #include "adapters/remote_config/fake_remote_config.h"
 #include "adapters/settings/settings.h"
 #include "adapters/storage/data_folder.h"
+#include "app/scene_builders.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/main_thread_dispatcher.h"
+#include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "services/boot/android_back_button.h"
+#include "tests/support/allocation_counter.h"
 
 namespace {
 

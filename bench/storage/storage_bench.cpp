@@ -6,10 +6,10 @@
 
 #include <filesystem>
 
+#include "adapters/storage/data_folder.h"
 #include "data/progress/gamedata.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "adapters/storage/data_folder.h"
 #include "toolkit/events/event_dispatcher.h"
 #include "toolkit/save/save_game_manager.h"
 

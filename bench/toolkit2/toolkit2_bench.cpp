@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/allocation_counter.h"
+#include "adapters/storage/data_folder.h"
 #include "data/progress/gamedata.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "adapters/storage/data_folder.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "tests/support/allocation_counter.h"
 #include "toolkit/audio/audio_manager.h"
 #include "toolkit/content/text_data.h"
 #include "toolkit/events/event_dispatcher.h"
@@ -41,7 +41,8 @@ struct Game {
 
     Game() {
         Log::setConsole(false);
-        adapters::DataFolder::setPath((std::filesystem::temp_directory_path() / "sq-bench-toolkit2").string());
+        adapters::DataFolder::setPath(
+            (std::filesystem::temp_directory_path() / "sq-bench-toolkit2").string());
         engine.time().setDeterministic(true);
         engine.addSystem<TweenManager>();
         AudioDeviceSettings settings;
@@ -95,7 +96,8 @@ void BM_UiFeedbackFrame(benchmark::State& state) {
     canvas.addComponent<RectTransform>().stretch();
     for (int i = 0; i < 20; ++i) {
         Object& b = s.createObject("rewardButton", &canvas);
-        b.addComponent<RectTransform>().place({0, 0}, {100.0f + 80.0f * static_cast<float>(i), 300}, {70, 70});
+        b.addComponent<RectTransform>().place({0, 0}, {100.0f + 80.0f * static_cast<float>(i), 300},
+                                              {70, 70});
         b.addComponent<Button>();
         b.addComponent<toolkit::ButtonScaler>().useAnimLoop = true;
     }

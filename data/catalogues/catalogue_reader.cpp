@@ -53,7 +53,8 @@ nlohmann::json CatalogueReader::parse(const std::string& file, const std::string
     }
 }
 
-const nlohmann::json& CatalogueReader::array(const std::string& file, const nlohmann::json& doc, const char* name) {
+const nlohmann::json& CatalogueReader::array(const std::string& file, const nlohmann::json& doc,
+                                             const char* name) {
     auto it = doc.is_object() ? doc.find(name) : doc.end();
     if (!doc.is_object() || it == doc.end() || !it->is_array())
         throw CatalogueError(file + ": needs an array \"" + std::string(name) + "\"");

@@ -16,7 +16,7 @@ struct CatalogueError : std::runtime_error {
 /// are authored data the game cannot run without, so a problem stops the game with a clear
 /// message rather than being papered over.
 class CatalogueReader {
-public:
+  public:
     CatalogueReader(std::string file, const nlohmann::json& entry, std::size_t index)
         : file_(std::move(file)), entry_(entry), index_(index) {}
 
@@ -31,10 +31,11 @@ public:
     static constexpr std::size_t kMaxFileBytes = 1u << 20;
 
     /// Parses a catalogue file's text and returns its array member `arrayName`.
-    static const nlohmann::json& array(const std::string& file, const nlohmann::json& doc, const char* arrayName);
+    static const nlohmann::json& array(const std::string& file, const nlohmann::json& doc,
+                                       const char* arrayName);
     static nlohmann::json parse(const std::string& file, const std::string& text);
 
-private:
+  private:
     std::string file_;
     const nlohmann::json& entry_;
     std::size_t index_;

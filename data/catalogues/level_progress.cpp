@@ -13,7 +13,8 @@ LevelProgress LevelProgress::parse(const std::string& file, const std::string& t
         CatalogueReader r(file, list[i], i);
         LevelInform l;
         l.levelName = r.text("levelName", true);
-        l.levelType = static_cast<LevelTypeP>(r.enumeration("levelType", {"level", "coin", "rescue", "boss"}));
+        l.levelType =
+            static_cast<LevelTypeP>(r.enumeration("levelType", {"level", "coin", "rescue", "boss"}));
         out.levelinform.push_back(std::move(l));
     }
     if (out.levelinform.size() < static_cast<std::size_t>(kLevels))

@@ -12,7 +12,8 @@ SkinsData SkinsData::parse(const std::string& file, const std::string& text) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         CatalogueReader r(file, list[i], i);
         SkinInform s;
-        s.skintype = static_cast<SkinType>(r.enumeration("skintype", {"rescue", "coin", "gift", "spin", "dailly"}));
+        s.skintype =
+            static_cast<SkinType>(r.enumeration("skintype", {"rescue", "coin", "gift", "spin", "dailly"}));
         s.id = r.integer("id", 0, 9999);
         if (s.id != static_cast<int>(i)) r.fail("id", "must equal the entry's position " + std::to_string(i));
         s.name = r.text("name");
@@ -30,7 +31,8 @@ SkinsData SkinsData::parse(const std::string& file, const std::string& text) {
     if (out.skinInform.empty()) throw CatalogueError(file + ": has no skins");
     for (std::size_t i = 0; i < out.skinInform.size() && i < 8; ++i)
         if (!out.skinInform[i].material)
-            throw CatalogueError(file + ": entry " + std::to_string(i) + ": skins 0 to 7 dress the base model and need a \"material\"");
+            throw CatalogueError(file + ": entry " + std::to_string(i) +
+                                 ": skins 0 to 7 dress the base model and need a \"material\"");
     return out;
 }
 

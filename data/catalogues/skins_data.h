@@ -19,11 +19,11 @@ struct SkinInform {
     SkinType skintype = SkinType::coin;
     int id = 0;
     std::string name;
-    std::string avatar;     ///< the shop icon's picture name
-    int coin = 0;           ///< price in coins
-    int levelUnlock = 1;    ///< the level tied to unlocking it, as the shop shows it
+    std::string avatar;                    ///< the shop icon's picture name
+    int coin = 0;                          ///< price in coins
+    int levelUnlock = 1;                   ///< the level tied to unlocking it, as the shop shows it
     std::optional<SkinMaterial> material;  ///< set for the colour variants of the base model
-    std::string playerObj;  ///< the model template of this skin
+    std::string playerObj;                 ///< the model template of this skin
 };
 
 /// The skin catalogue: entries indexed by id = position.

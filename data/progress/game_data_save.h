@@ -3,11 +3,11 @@
 
 #include <vector>
 
+#include "adapters/json/record.h"
 #include "data/progress/id_card_gifts.h"
 #include "data/progress/id_spirit_count.h"
 #include "data/progress/skin_unlock.h"
 #include "data/progress/spirit_unlock.h"
-#include "adapters/json/record.h"
 
 namespace data {
 

@@ -54,7 +54,8 @@ void Gamedata::Save() {
 
 int Gamedata::AddSaturated(int a, int b) {
     const long long sum = static_cast<long long>(a) + b;
-    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void Gamedata::SetCurrentLevel(int v) {

@@ -18,7 +18,9 @@ namespace data {
 ///
 /// Properties map to a getter named after the property and a setter with "Set" in front:
 /// Coin() / SetCoin(v), CurrentLevel() / SetCurrentLevel(v).
-class Gamedata : public toolkit::ManualSingletonMono<Gamedata>, public toolkit::ISaveData, public toolkit::RecordView {
+class Gamedata : public toolkit::ManualSingletonMono<Gamedata>,
+                 public toolkit::ISaveData,
+                 public toolkit::RecordView {
   public:
     static constexpr std::string_view kTypeName = "Gamedata";
     static constexpr const char* kSaveKey = "GameDataSave";
@@ -72,8 +74,12 @@ class Gamedata : public toolkit::ManualSingletonMono<Gamedata>, public toolkit::
 
     /// Adds to the coins or the lives and saves; the sum stops at the ends of the integer range
     /// instead of wrapping (a huge remote reward never makes the balance negative).
-    void AddCoin(int n) { SetCoin(AddSaturated(data_.coin, n)); }
-    void AddLife(int n) { SetLife(AddSaturated(data_.life, n)); }
+    void AddCoin(int n) {
+        SetCoin(AddSaturated(data_.coin, n));
+    }
+    void AddLife(int n) {
+        SetLife(AddSaturated(data_.life, n));
+    }
     /// a + b, held to the range of int.
     static int AddSaturated(int a, int b);
 

@@ -17,7 +17,7 @@ namespace effects {
 /// Makes its object's surface pulse from full white glow to none and back every two seconds
 /// of game time (and lights its surroundings the same way).
 class EmissiveOscillator : public engine::Component {
-public:
+  public:
     engine::WeakRef<engine::MeshRenderer> emissiveRenderer;
     /// The renderer's own material instance (taken on the first frame).
     std::shared_ptr<engine::Material> emissiveMaterial;

@@ -27,12 +27,14 @@ void GPUInstancingTest::onStart() {
         } while (glm::dot(p, p) > 1.0f);
         copy->transform().setPosition(p * radius);
         copy->transform().setParent(&transform(), true);
-        properties.setColor("_Color", {rnd.floatInclusive(0, 1), rnd.floatInclusive(0, 1), rnd.floatInclusive(0, 1), 1.0f});
+        properties.setColor(
+            "_Color", {rnd.floatInclusive(0, 1), rnd.floatInclusive(0, 1), rnd.floatInclusive(0, 1), 1.0f});
         if (auto* r = copy->getComponent<engine::MeshRenderer>()) {
             r->setPropertyBlock(properties);
         } else {
             for (engine::Transform* child : copy->transform().children())
-                if (auto* cr = child->object().getComponent<engine::MeshRenderer>()) cr->setPropertyBlock(properties);
+                if (auto* cr = child->object().getComponent<engine::MeshRenderer>())
+                    cr->setPropertyBlock(properties);
         }
     }
 }

@@ -11,8 +11,8 @@ namespace effects {
 /// template, each with its own random colour through a per-object property, as children of
 /// this object. Equal copies draw as one instanced batch.
 class GPUInstancingTest : public engine::Component {
-public:
-    std::string prefab;   ///< TemplateRegistry path of the copied template
+  public:
+    std::string prefab;  ///< TemplateRegistry path of the copied template
     int instances = 5000;
     float radius = 50.0f;
 

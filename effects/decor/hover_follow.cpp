@@ -8,8 +8,10 @@
 namespace effects {
 
 void HoverFollow::onStart() {
-    if (engine::Object* t = target.get()) home_ = t->transform().position() + offset;
-    else home_ = transform().position();
+    if (engine::Object* t = target.get())
+        home_ = t->transform().position() + offset;
+    else
+        home_ = transform().position();
 }
 
 void HoverFollow::onLateUpdate(float dt) {

@@ -17,7 +17,8 @@ glm::vec4 WorldHeartBar::colorFor(float f) {
 }
 
 void WorldHeartBar::show(int hearts, int total) {
-    fraction_ = total > 0 ? std::clamp(static_cast<float>(hearts) / static_cast<float>(total), 0.0f, 1.0f) : 0.0f;
+    fraction_ =
+        total > 0 ? std::clamp(static_cast<float>(hearts) / static_cast<float>(total), 0.0f, 1.0f) : 0.0f;
     if (engine::Object* b = bar.get()) {
         glm::vec3 s = b->transform().localScale();
         b->transform().setLocalScale({fraction_, s.y, s.z});
@@ -33,7 +34,8 @@ void WorldHeartBar::show(int hearts, int total) {
     }
 }
 
-WorldHeartBar& WorldHeartBar::build(engine::Scene& scene, engine::Object& parent, const glm::vec3& offset, float width) {
+WorldHeartBar& WorldHeartBar::build(engine::Scene& scene, engine::Object& parent, const glm::vec3& offset,
+                                    float width) {
     engine::Object& bg = scene.createObject("heartBarBG", &parent);
     bg.transform().setLocalPosition(offset);
     auto& back = bg.addComponent<engine::SpriteRenderer>();

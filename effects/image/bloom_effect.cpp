@@ -20,7 +20,8 @@ void BloomEffect::onRenderImage(engine::Graphics& g, RenderTexture& source, Rend
         bloom->hideAndDontSave = true;
     }
     const float knee = threshold * softThreshold;
-    bloom->setVector("_Filter", glm::vec4(threshold, threshold - knee, 2.0f * knee, 0.25f / (knee + 0.00001f)));
+    bloom->setVector("_Filter",
+                     glm::vec4(threshold, threshold - knee, 2.0f * knee, 0.25f / (knee + 0.00001f)));
     bloom->setFloat("_Intensity", engine::gammaToLinear(intensity));
 
     int w = source.width() / 2, h = source.height() / 2;

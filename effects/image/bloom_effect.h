@@ -16,7 +16,7 @@ namespace effects {
 /// Glow around bright pixels: the frame is thresholded and box-filtered down a pyramid of
 /// half-size levels, added back up, then blended over the source.
 class BloomEffect : public engine::ImageEffect {
-public:
+  public:
     static constexpr int BoxDownPrefilterPass = 0;
     static constexpr int BoxDownPass = 1;
     static constexpr int BoxUpPass = 2;
@@ -36,7 +36,8 @@ public:
     /// Made from bloomShader on first use; hidden and not saved.
     std::shared_ptr<engine::Material> bloom;
 
-    void onRenderImage(engine::Graphics& g, engine::RenderTexture& source, engine::RenderTexture* destination) override;
+    void onRenderImage(engine::Graphics& g, engine::RenderTexture& source,
+                       engine::RenderTexture* destination) override;
 };
 
 }  // namespace effects

@@ -10,7 +10,8 @@
 
 namespace effects {
 
-void DeferredFogEffect::onRenderImage(engine::Graphics& g, engine::RenderTexture& source, engine::RenderTexture* destination) {
+void DeferredFogEffect::onRenderImage(engine::Graphics& g, engine::RenderTexture& source,
+                                      engine::RenderTexture* destination) {
     if (!fogMaterial) {
         registerEffectShaders();
         deferredCamera = object().getComponent<engine::Camera>();
@@ -24,7 +25,8 @@ void DeferredFogEffect::onRenderImage(engine::Graphics& g, engine::RenderTexture
         return;
     }
     const float aspect = float(source.width()) / float(std::max(1, source.height()));
-    cam->calculateFrustumCorners({0, 0, 1, 1}, cam->farClip, engine::Camera::Eye::Mono, aspect, frustumCorners);
+    cam->calculateFrustumCorners({0, 0, 1, 1}, cam->farClip, engine::Camera::Eye::Mono, aspect,
+                                 frustumCorners);
     // The engine gives bottom-left, top-left, top-right, bottom-right; the quad's corners go
     // bottom-left, bottom-right, top-left, top-right.
     vectorArray[0] = glm::vec4(frustumCorners[0], 0.0f);

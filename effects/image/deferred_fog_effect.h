@@ -21,7 +21,7 @@ namespace effects {
 /// ray comes from the far-plane corners of the camera, its distance from the ray and depth.
 /// The sky is left clear.
 class DeferredFogEffect : public engine::ImageEffect {
-public:
+  public:
     std::string deferredFog = "Hidden/DeferredFog";
     std::shared_ptr<engine::Material> fogMaterial;
     engine::WeakRef<engine::Camera> deferredCamera;
@@ -29,9 +29,10 @@ public:
     std::vector<glm::vec4> vectorArray;
 
     glm::vec4 fogColor{0.78f, 0.88f, 1.0f, 1.0f};  ///< gamma space
-    float fogDensity = 0.015f;                      ///< per metre (exponential squared)
+    float fogDensity = 0.015f;                     ///< per metre (exponential squared)
 
-    void onRenderImage(engine::Graphics& g, engine::RenderTexture& source, engine::RenderTexture* destination) override;
+    void onRenderImage(engine::Graphics& g, engine::RenderTexture& source,
+                       engine::RenderTexture* destination) override;
 };
 
 }  // namespace effects

@@ -11,7 +11,8 @@ namespace effects {
 using engine::RenderTexture;
 using engine::RenderTextureFormat;
 
-void DepthOfFieldEffect::onRenderImage(engine::Graphics& g, RenderTexture& source, RenderTexture* destination) {
+void DepthOfFieldEffect::onRenderImage(engine::Graphics& g, RenderTexture& source,
+                                       RenderTexture* destination) {
     if (!dofMaterial) {
         registerEffectShaders();
         dofMaterial = std::make_shared<engine::Material>(dofShader);
@@ -24,8 +25,9 @@ void DepthOfFieldEffect::onRenderImage(engine::Graphics& g, RenderTexture& sourc
     RenderTexture* coc = g.getTemporary(source.width(), source.height(), 0, RenderTextureFormat::RHalf);
     const int w = source.width() / 2, h = source.height() / 2;
     // The blur keeps each sample's circle of confusion in alpha: these two need it.
-    const RenderTextureFormat withAlpha =
-        source.format() == RenderTextureFormat::RGBA8 ? RenderTextureFormat::RGBA8 : RenderTextureFormat::DefaultHdr;
+    const RenderTextureFormat withAlpha = source.format() == RenderTextureFormat::RGBA8
+                                              ? RenderTextureFormat::RGBA8
+                                              : RenderTextureFormat::DefaultHdr;
     RenderTexture* a = g.getTemporary(w, h, 0, withAlpha);
     RenderTexture* b = g.getTemporary(w, h, 0, withAlpha);
     dofMaterial->setTexture("_CoCTex", coc);

@@ -15,7 +15,7 @@ namespace effects {
 /// Blurs what is nearer or farther than the focus: a circle of confusion from depth, a bokeh
 /// blur at half size, and a blend of sharp and blurred by the circle's size.
 class DepthOfFieldEffect : public engine::ImageEffect {
-public:
+  public:
     static constexpr int circleOfConfusionPass = 0;
     static constexpr int preFilterPass = 1;
     static constexpr int bokehPass = 2;
@@ -28,7 +28,8 @@ public:
     std::string dofShader = "Hidden/DepthOfField";
     std::shared_ptr<engine::Material> dofMaterial;
 
-    void onRenderImage(engine::Graphics& g, engine::RenderTexture& source, engine::RenderTexture* destination) override;
+    void onRenderImage(engine::Graphics& g, engine::RenderTexture& source,
+                       engine::RenderTexture* destination) override;
 };
 
 }  // namespace effects

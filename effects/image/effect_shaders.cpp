@@ -46,7 +46,9 @@ float linearEyeDepth(float d) { return 1.0 / (_ZBufferParams.z * d + _ZBufferPar
 float weigh(vec3 c) { return 1.0 / (1.0 + max(max(c.r, c.g), c.b)); }
 )";
 
-std::string join(const char* common, const char* body) { return std::string(common) + body; }
+std::string join(const char* common, const char* body) {
+    return std::string(common) + body;
+}
 
 }  // namespace
 
@@ -54,28 +56,31 @@ void registerEffectShaders() {
     auto& lib = engine::ShaderLibrary::instance();
     if (lib.find("Hidden/Bloom")) return;
 
-    lib.add("Hidden/Bloom",
-            {
-                {"BoxDownPrefilter", join(kBloomCommon, "void main() { fragColor = vec4(prefilter(sampleBox(vUv, 1.0)), 1.0); }")},
-                {"BoxDown", join(kBloomCommon, "void main() { fragColor = vec4(sampleBox(vUv, 1.0), 1.0); }")},
-                {"BoxUp", join(kBloomCommon, "void main() { fragColor = vec4(sampleBox(vUv, 0.5), 1.0); }"), true},
-                {"ApplyBloom", join(kBloomCommon, R"(void main() {
+    lib.add(
+        "Hidden/Bloom",
+        {
+            {"BoxDownPrefilter",
+             join(kBloomCommon, "void main() { fragColor = vec4(prefilter(sampleBox(vUv, 1.0)), 1.0); }")},
+            {"BoxDown", join(kBloomCommon, "void main() { fragColor = vec4(sampleBox(vUv, 1.0), 1.0); }")},
+            {"BoxUp", join(kBloomCommon, "void main() { fragColor = vec4(sampleBox(vUv, 0.5), 1.0); }"),
+             true},
+            {"ApplyBloom", join(kBloomCommon, R"(void main() {
     vec4 c = texture(_SourceTex, vUv);
     c.rgb += _Intensity * sampleBox(vUv, 0.5);
     fragColor = c;
 })")},
-                {"DebugBloom", join(kBloomCommon, "void main() { fragColor = vec4(_Intensity * sampleBox(vUv, 0.5), 1.0); }")},
-            });
+            {"DebugBloom",
+             join(kBloomCommon, "void main() { fragColor = vec4(_Intensity * sampleBox(vUv, 0.5), 1.0); }")},
+        });
 
-    lib.add("Hidden/DepthOfField",
-            {
-                {"CircleOfConfusion", join(kDofCommon, R"(void main() {
+    lib.add("Hidden/DepthOfField", {
+                                       {"CircleOfConfusion", join(kDofCommon, R"(void main() {
     float depth = linearEyeDepth(texture(_CameraDepthTexture, vUv).r);
     float coc = (depth - _FocusDistance) / _FocusRange;
     coc = clamp(coc, -1.0, 1.0) * _BokehRadius;
     fragColor = vec4(coc, 0.0, 0.0, 1.0);
 })")},
-                {"PreFilter", join(kDofCommon, R"(void main() {
+                                       {"PreFilter", join(kDofCommon, R"(void main() {
     vec4 o = _MainTex_TexelSize.xyxy * vec4(-0.5, -0.5, 0.5, 0.5);
     vec3 s0 = texture(_MainTex, vUv + o.xy).rgb, s1 = texture(_MainTex, vUv + o.zy).rgb;
     vec3 s2 = texture(_MainTex, vUv + o.xw).rgb, s3 = texture(_MainTex, vUv + o.zw).rgb;
@@ -87,7 +92,7 @@ void registerEffectShaders() {
     float coc = cocMax >= -cocMin ? cocMax : cocMin;
     fragColor = vec4(color, coc);
 })")},
-                {"Bokeh", join(kDofCommon, R"(
+                                       {"Bokeh", join(kDofCommon, R"(
 // Two rings of taps around the centre (1 + 5 + 10) on a unit disc.
 const int kCount = 16;
 void main() {
@@ -112,12 +117,12 @@ void main() {
     float bgfg = min(1.0, fgWeight * 3.14159265 / float(kCount));
     fragColor = vec4(mix(bgColor, fgColor, bgfg), bgfg);
 })")},
-                {"PostFilter", join(kDofCommon, R"(void main() {
+                                       {"PostFilter", join(kDofCommon, R"(void main() {
     vec4 o = _MainTex_TexelSize.xyxy * vec4(-0.5, -0.5, 0.5, 0.5);
     vec4 s = texture(_MainTex, vUv + o.xy) + texture(_MainTex, vUv + o.zy) + texture(_MainTex, vUv + o.xw) + texture(_MainTex, vUv + o.zw);
     fragColor = s * 0.25;
 })")},
-                {"Combine", join(kDofCommon, R"(void main() {
+                                       {"Combine", join(kDofCommon, R"(void main() {
     vec4 source = texture(_MainTex, vUv);
     float coc = texture(_CoCTex, vUv).r;
     vec4 dof = texture(_DoFTex, vUv);
@@ -125,7 +130,7 @@ void main() {
     vec3 color = mix(source.rgb, dof.rgb, dofStrength + dof.a - dofStrength * dof.a);
     fragColor = vec4(color, source.a);
 })")},
-            });
+                                   });
 
     lib.add("Hidden/DeferredFog", {{"Fog", R"(
 uniform sampler2D _MainTex;

@@ -15,7 +15,9 @@ void ColliderEnemy::onCreate() {
         if (auto* col = dynamic_cast<engine::Collider*>(c.get())) col->refresh();
 }
 
-void ColliderEnemy::onTriggerEnter(engine::Collider& other) { hit(other.object()); }
+void ColliderEnemy::onTriggerEnter(engine::Collider& other) {
+    hit(other.object());
+}
 
 void ColliderEnemy::onCollisionEnter(const engine::Collision& c) {
     if (c.object) hit(*c.object);

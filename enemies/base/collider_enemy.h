@@ -14,14 +14,14 @@ class EnemyBase;
 /// The limb gets its own kinematic body when its object has none, so that the contact reaches
 /// only the limb and not the enemy's own hit handler as well (one bullet, one heart).
 class ColliderEnemy : public engine::Component {
-public:
+  public:
     engine::WeakRef<EnemyBase> enemyBase;  ///< the enemy it belongs to
 
     void onCreate() override;
     void onTriggerEnter(engine::Collider& other) override;
     void onCollisionEnter(const engine::Collision& c) override;
 
-private:
+  private:
     void hit(engine::Object& other);
 };
 

@@ -16,7 +16,7 @@ namespace enemies {
 /// flakes and raises "_DissolveAmount" on every mesh under `body` by 0.25 a second (gone after
 /// 4 s).
 class DissolveSphere : public engine::Component {
-public:
+  public:
     static constexpr float kRate = 0.25f;  ///< amount per second
 
     engine::WeakRef<engine::Object> body;    ///< the model whose meshes dissolve
@@ -26,7 +26,7 @@ public:
     void onEnable() override;
     void onUpdate(float dt) override;
 
-private:
+  private:
     void write();
     std::vector<engine::WeakRef<engine::MeshRenderer>> meshes_;
 };

@@ -3,14 +3,14 @@
 
 #include <string>
 
-#include "gameplay/level/game_manager.h"
-#include "hazards/despawn/despaw_game_obj.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/template_registry.h"
 #include "engine/render/text_renderer.h"
 #include "engine/tween/tween_manager.h"
+#include "gameplay/level/game_manager.h"
+#include "hazards/despawn/despaw_game_obj.h"
 #include "services/sdk/sdk.h"
 
 namespace enemies {
@@ -36,10 +36,11 @@ void EffectCoinEnemyKill::onEnable() {
     tweens->moveBy(object(), {0.0f, kRise, 0.0f}, kSeconds).ease(engine::Ease::OutCubic);
     if (t) {
         engine::WeakRef<engine::TextRenderer> weak(t);
-        tweens->value(1.0f, 0.0f, kSeconds,
-                      [weak](float a) {
-                          if (auto* r = weak.get()) r->color.a = a, r->outlineColor.a = a;
-                      })
+        tweens
+            ->value(1.0f, 0.0f, kSeconds,
+                    [weak](float a) {
+                        if (auto* r = weak.get()) r->color.a = a, r->outlineColor.a = a;
+                    })
             .ease(engine::Ease::InQuad)
             .linkTo(*t);
     }
@@ -58,6 +59,8 @@ engine::Object& EffectCoinEnemyKill::Build(engine::Scene& scene, engine::Object*
     return root;
 }
 
-void EffectCoinEnemyKill::RegisterTemplate() { engine::TemplateRegistry::instance().add(kTemplate, Build); }
+void EffectCoinEnemyKill::RegisterTemplate() {
+    engine::TemplateRegistry::instance().add(kTemplate, Build);
+}
 
 }  // namespace enemies

@@ -14,7 +14,7 @@ namespace enemies {
 /// The kill reward: each hand-out of the pooled item shows "+" and the reward over the spot
 /// where the enemy died, floating up and fading, and pays the reward into the run's coins.
 class EffectCoinEnemyKill : public engine::Component {
-public:
+  public:
     static constexpr const char* kTemplate = "Content/coinKillEnemy";
     static constexpr float kRise = 1.1f;      ///< units the text climbs
     static constexpr float kSeconds = 0.9f;   ///< length of the climb and fade

@@ -3,18 +3,18 @@
 
 #include "enemies/base/dissolve_sphere.h"
 #include "enemies/base/effect_coin_enemy_kill.h"
-#include "gameplay/camera/camera_shake.h"
-#include "gameplay/spirit/spirits.h"
-#include "gameplay/spirit/target_shoot.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/template_registry.h"
 #include "engine/physics/collider.h"
-#include "gameplay/layers/layers.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween_manager.h"
+#include "gameplay/camera/camera_shake.h"
+#include "gameplay/layers/layers.h"
+#include "gameplay/spirit/spirits.h"
+#include "gameplay/spirit/target_shoot.h"
 #include "toolkit/content/content_mgr.h"
 
 namespace enemies {
@@ -23,7 +23,9 @@ namespace {
 
 /// The scene's spirit, if there is one. Dying enemies only tidy up an existing list: in levels
 /// before the spirit is given there is none, and none must be made for them.
-gameplay::Spirits* existingSpirits(engine::Engine& e) { return e.findFirst<gameplay::Spirits>(); }
+gameplay::Spirits* existingSpirits(engine::Engine& e) {
+    return e.findFirst<gameplay::Spirits>();
+}
 
 }  // namespace
 
@@ -33,7 +35,9 @@ void EnemyBase::onStart() {
     riggi = object().getComponent<engine::RigidBody>();
     // The first kill of the level should not build its reward in the middle of the fight.
     if (auto* content = toolkit::ContentMgr::Instance())
-        if (content->pool().madeCount(EffectCoinEnemyKill::kTemplate) == 0 && engine::TemplateRegistry::instance().has(EffectCoinEnemyKill::kTemplate)) content->pool().prewarm(EffectCoinEnemyKill::kTemplate, 2);
+        if (content->pool().madeCount(EffectCoinEnemyKill::kTemplate) == 0 &&
+            engine::TemplateRegistry::instance().has(EffectCoinEnemyKill::kTemplate))
+            content->pool().prewarm(EffectCoinEnemyKill::kTemplate, 2);
 }
 
 void EnemyBase::MoveX() {
@@ -126,7 +130,8 @@ void EnemyBase::Death() {
             auto& random = engine().random();
             const float r1 = random.floatInclusive(2.0f, 3.0f);
             const float r2 = random.floatInclusive(3.0f, 4.0f);
-            body->setVelocity(body->velocity() + glm::vec3(r1 * static_cast<float>(directionForceDeath), r2, 0.0f));
+            body->setVelocity(body->velocity() +
+                              glm::vec3(r1 * static_cast<float>(directionForceDeath), r2, 0.0f));
         }
     if (object().activeInHierarchy()) {
         if (auto* content = toolkit::ContentMgr::Instance()) content->GetItem("coinKillEnemy", rewardAt);
@@ -187,7 +192,9 @@ void EnemyBase::TurnTo(float yaw, float seconds) {
     turnTween_ = tweens->value(facingYaw_, yaw, seconds, apply).linkTo(*this);
 }
 
-gameplay::TargetShoot* EnemyBase::TargetShoot() const { return targetShoot.get(); }
+gameplay::TargetShoot* EnemyBase::TargetShoot() const {
+    return targetShoot.get();
+}
 
 engine::Routine EnemyBase::ShowEffectDeath() {
     co_await engine::wait(timeShowEffect);

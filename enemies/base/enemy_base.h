@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/weak_ref.h"
@@ -32,31 +31,31 @@ class DissolveSphere;
 /// one heart) and, for enemies that die with a launch, its own rigid body. Once dead the object
 /// moves to the DeadEnemy layer, which hero bullets pass, so a dead enemy is never hit again.
 class EnemyBase : public engine::Component {
-public:
-    int dame = 1;             ///< hearts the hero loses on touching this enemy
-    int heart = 1;            ///< current hearts; the designer sets the starting value
-    bool deathForce = true;   ///< death launches the body
-    bool isDeath = false;     ///< set when the hearts run out; never cleared
+  public:
+    int dame = 1;            ///< hearts the hero loses on touching this enemy
+    int heart = 1;           ///< current hearts; the designer sets the starting value
+    bool deathForce = true;  ///< death launches the body
+    bool isDeath = false;    ///< set when the hearts run out; never cleared
 
     engine::WeakRef<gameplay::TargetShoot> targetShoot;  ///< the aim marker the spirit targets; may be absent
     engine::WeakRef<engine::Animator> anim;
-    engine::WeakRef<engine::Object> heartBar;    ///< the bar's fill: its x scale shows the fraction left
-    engine::WeakRef<engine::Object> heartBarBG;  ///< the whole bar, shown and hidden; may be absent
-    float timeShowEffect = 0.0f;                 ///< seconds from death to the start of the dissolve
+    engine::WeakRef<engine::Object> heartBar;        ///< the bar's fill: its x scale shows the fraction left
+    engine::WeakRef<engine::Object> heartBarBG;      ///< the whole bar, shown and hidden; may be absent
+    float timeShowEffect = 0.0f;                     ///< seconds from death to the start of the dissolve
     engine::WeakRef<DissolveSphere> dissolveSphere;  ///< disabled until death
-    float speed = 0.0f;                          ///< patrol speed, scaled by the physics step (100 → 2 u/s)
-    engine::WeakRef<engine::Object> point1;      ///< patrol bound at the low end (left, bottom)
-    engine::WeakRef<engine::Object> point2;      ///< patrol bound at the high end (right, top)
+    float speed = 0.0f;                      ///< patrol speed, scaled by the physics step (100 → 2 u/s)
+    engine::WeakRef<engine::Object> point1;  ///< patrol bound at the low end (left, bottom)
+    engine::WeakRef<engine::Object> point2;  ///< patrol bound at the high end (right, top)
     /// Whether hero bullets count on it. Hazards that only carry `dame` for the hero's contact
     /// check (spikes) turn this off: a stray bullet must not kill a spike strip and pay for it.
     bool shootable = true;
 
-    int totalHeart = 0;                          ///< starting hearts, taken on the first frame
+    int totalHeart = 0;  ///< starting hearts, taken on the first frame
     engine::WeakRef<engine::SpriteRenderer> heartBarImg;
     engine::WeakRef<engine::RigidBody> riggi;
-    int directionForceDeath = 0;                 ///< x direction of the death launch, away from the last bullet
-    int directionMove = 1;                       ///< current patrol direction
-    float distanHartBar = 0.0f;                  ///< the bar's x offset from the body
+    int directionForceDeath = 0;  ///< x direction of the death launch, away from the last bullet
+    int directionMove = 1;        ///< current patrol direction
+    float distanHartBar = 0.0f;   ///< the bar's x offset from the body
 
     static constexpr float kHeartBarHideSeconds = 1.5f;
     static constexpr float kDissolveHideSeconds = 3.0f;
@@ -91,8 +90,10 @@ public:
     /// Fire a pooled projectile (with a force, or along a direction). The projectiles that take
     /// the force or direction come with the shooting enemies; until then these only refuse to
     /// fire once dead and fetch nothing.
-    virtual void ShootParabol(const std::string& nameBullet, engine::Object* shootPosition, const glm::vec3& force);
-    virtual void ShootLine(const std::string& nameBullet, engine::Object* shootPosition, const glm::vec3& direction);
+    virtual void ShootParabol(const std::string& nameBullet, engine::Object* shootPosition,
+                              const glm::vec3& force);
+    virtual void ShootLine(const std::string& nameBullet, engine::Object* shootPosition,
+                           const glm::vec3& direction);
 
     void onTriggerExit(engine::Collider& other) override;
     /// A bullet made solid rather than a trigger counts the same, once.
@@ -104,13 +105,13 @@ public:
     /// The fill colour of the bar for a fraction of hearts left.
     static glm::vec4 HeartBarColor(float fraction);
 
-protected:
+  protected:
     /// Turns the body about y to `yaw` degrees (0 faces −x, −180 faces +x) over `seconds`.
     void TurnTo(float yaw, float seconds);
     engine::Routine ShowEffectDeath();
     engine::Routine DeActiveHeartBar();
 
-private:
+  private:
     void HitBy(engine::Object& bullet);
     engine::RoutineId heartBarRoutine_ = 0;
     engine::TweenHandle turnTween_;

@@ -3,10 +3,10 @@
 
 #include "enemies/base/dissolve_sphere.h"
 #include "enemies/base/enemy_base.h"
-#include "gameplay/spirit/target_shoot.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/render/particle_system.h"
+#include "gameplay/spirit/target_shoot.h"
 
 namespace enemies {
 
@@ -17,7 +17,8 @@ engine::Object& EnemyParts::aimMarker(engine::Scene& scene, EnemyBase& enemy, co
     return marker;
 }
 
-void EnemyParts::dissolve(engine::Scene& scene, EnemyBase& enemy, engine::Object& model, const glm::vec3& at) {
+void EnemyParts::dissolve(engine::Scene& scene, EnemyBase& enemy, engine::Object& model,
+                          const glm::vec3& at) {
     engine::Object& flakes = scene.createObject("flakes", &enemy.object());
     flakes.transform().setLocalPosition(at);
     flakes.addComponent<engine::ParticleSystem>(engine::ParticleSettings{

@@ -15,7 +15,7 @@ class EnemyBase;
 /// The pieces every shootable enemy carries besides its body, built under the enemy and wired
 /// into it: the aim marker the spirit targets and the dissolve with its flakes.
 class EnemyParts {
-public:
+  public:
     /// A child "targetShoot" at local `at` with the marker component.
     static engine::Object& aimMarker(engine::Scene& scene, EnemyBase& enemy, const glm::vec3& at);
     /// A disabled DissolveSphere on the enemy dissolving `model`, with a child "flakes" (hidden)

@@ -5,6 +5,8 @@
 
 namespace enemies {
 
-void HeartBarUpright::onLateUpdate(float) { transform().setRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f)); }
+void HeartBarUpright::onLateUpdate(float) {
+    transform().setRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+}
 
 }  // namespace enemies

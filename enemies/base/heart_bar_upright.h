@@ -9,7 +9,7 @@ namespace enemies {
 /// grows from its left end, and a body turned half round would otherwise put that end on the
 /// right. Runs after the frame's tweens, so a turn never shows a mirrored bar.
 class HeartBarUpright : public engine::Component {
-public:
+  public:
     void onLateUpdate(float dt) override;
 };
 

@@ -9,7 +9,8 @@
 
 namespace enemies {
 
-engine::Object& HeartBarView::build(engine::Scene& scene, engine::Object& parent, const glm::vec3& offset, EnemyBase& enemy) {
+engine::Object& HeartBarView::build(engine::Scene& scene, engine::Object& parent, const glm::vec3& offset,
+                                    EnemyBase& enemy) {
     engine::Object& bg = scene.createObject("heartBarBG", &parent);
     bg.transform().setLocalPosition(offset);
     auto& back = bg.addComponent<engine::SpriteRenderer>();

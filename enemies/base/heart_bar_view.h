@@ -15,12 +15,13 @@ class EnemyBase;
 /// The floating heart bar over an enemy: a dark pill ("heartBarBG", hidden until the first hit)
 /// holding the fill ("heartBar", pivot at its left end so it shrinks towards the left).
 class HeartBarView {
-public:
+  public:
     static constexpr float kWidth = 0.8f;
     static constexpr float kHeight = 0.11f;
 
     /// Builds the bar under `parent` at local `offset` and wires it into `enemy`.
-    static engine::Object& build(engine::Scene& scene, engine::Object& parent, const glm::vec3& offset, EnemyBase& enemy);
+    static engine::Object& build(engine::Scene& scene, engine::Object& parent, const glm::vec3& offset,
+                                 EnemyBase& enemy);
 };
 
 }  // namespace enemies

@@ -2,17 +2,17 @@
 #include "enemies/common/bee_fly_enemy.h"
 
 #include "enemies/base/dissolve_sphere.h"
+#include "enemies/base/enemy_parts.h"
 #include "enemies/base/heart_bar_view.h"
 #include "enemies/common/bee_model.h"
-#include "enemies/base/enemy_parts.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/physics/circle_collider.h"
-#include "gameplay/layers/layers.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/tween/tween_manager.h"
+#include "gameplay/layers/layers.h"
 
 namespace enemies {
 
@@ -38,7 +38,8 @@ void BeeFlyEnemy::onCreate() {
 void BeeFlyEnemy::onStart() {
     EnemyBase::onStart();
     if (!point1 || !point2)
-        engine::Log::warning("BeeFlyEnemy \"" + object().name() + "\": a patrol point is missing; it flies on without turning there");
+        engine::Log::warning("BeeFlyEnemy \"" + object().name() +
+                             "\": a patrol point is missing; it flies on without turning there");
     if (moveX && directionMove == 1) TurnTo(-180.0f, 0.0f);
 }
 
@@ -77,11 +78,13 @@ void BeeFlyEnemy::DeathAnim() {
     const float roll = glm::radians(static_cast<float>(directionForceDeath) * 45.0f);
     engine::WeakRef<engine::Object> self(&object());
     if (auto* tweens = engine::TweenManager::current())
-        tweens->value(0.0f, 1.0f, 0.3f,
-                      [self, facing, roll](float t) {
-                          if (engine::Object* o = self.get())
-                              o->transform().setLocalRotation(facing * glm::angleAxis(roll * t, glm::vec3(0, 0, 1)));
-                      })
+        tweens
+            ->value(0.0f, 1.0f, 0.3f,
+                    [self, facing, roll](float t) {
+                        if (engine::Object* o = self.get())
+                            o->transform().setLocalRotation(facing *
+                                                            glm::angleAxis(roll * t, glm::vec3(0, 0, 1)));
+                    })
             .linkTo(object());
     EnemyBase::DeathAnim();
 }

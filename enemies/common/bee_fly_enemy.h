@@ -9,7 +9,7 @@ namespace enemies {
 /// It hurts by touch, is shootable, and on death stops flapping, tilts away from the last
 /// bullet and, when it patrolled vertically, falls.
 class BeeFlyEnemy : public EnemyBase {
-public:
+  public:
     bool moveX = true;  ///< patrol along x; along y when false
 
     BeeFlyEnemy() { heart = 3, speed = 100.0f, timeShowEffect = 0.3f; }

@@ -15,7 +15,7 @@ namespace enemies {
 /// with angry red eyes, antennae, and two wings ("Model/WingL", "Model/WingR") that the "Fly"
 /// clip flaps while the body bobs.
 class BeeModel {
-public:
+  public:
     static engine::Object& build(engine::Scene& scene, engine::Object& parent);
     static std::shared_ptr<const engine::AnimatorController> animator();
 };

@@ -8,8 +8,8 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/physics/box_collider.h"
-#include "gameplay/layers/layers.h"
 #include "engine/physics/rigid_body.h"
+#include "gameplay/layers/layers.h"
 
 namespace enemies {
 
@@ -21,7 +21,8 @@ void Dummy::onCreate() {
     s.constraints = engine::FreezeAll;
     s.mass = 3.0f;
     object().addComponent<engine::RigidBody>(s);
-    object().addComponent<engine::BoxCollider>(glm::vec3(0.5f, DummyModel::kHeight, 0.5f))
+    object()
+        .addComponent<engine::BoxCollider>(glm::vec3(0.5f, DummyModel::kHeight, 0.5f))
         .setCenter({0.0f, DummyModel::kHeight * 0.5f, 0.0f});
     engine::Object& model = DummyModel::build(scene, object());
     auto& animator = object().addComponent<engine::Animator>();
@@ -33,7 +34,9 @@ void Dummy::onCreate() {
     EnemyParts::dissolve(scene, *this, model, {0.0f, 0.7f, 0.0f});
 }
 
-void Dummy::onStart() { EnemyBase::onStart(); }
+void Dummy::onStart() {
+    EnemyBase::onStart();
+}
 
 void Dummy::TakeDameAnim() {
     if (engine::Animator* a = anim.get()) a->setBool("Hit", true);

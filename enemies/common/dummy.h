@@ -8,7 +8,7 @@ namespace enemies {
 /// A practice target on a post for learning to shoot: it takes hits with a wobble ("Hit") and
 /// falls apart like any enemy when its hearts run out. It hurts nobody.
 class Dummy : public EnemyBase {
-public:
+  public:
     Dummy() { heart = 10; }
 
     /// Builds the post and body, the solid hit box, the aim marker, the bar and the dissolve.

@@ -15,7 +15,7 @@ namespace enemies {
 /// at the foot of the post. "Model/Body" (everything above the post) wobbles in the "Hit"
 /// state, whose end calls the event "EndAnimHit".
 class DummyModel {
-public:
+  public:
     static constexpr float kHeight = 1.25f;
     static engine::Object& build(engine::Scene& scene, engine::Object& parent);
     static std::shared_ptr<const engine::AnimatorController> animator();

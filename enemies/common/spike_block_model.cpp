@@ -29,8 +29,15 @@ std::shared_ptr<engine::Mesh> SpikeBlockModel::mesh(float size) {
         }
     b.outline(false);
     for (float s : {-1.0f, 1.0f}) {
-        b.color(engine::rgb(0xff3b1f)).pushTRS({s * core * 0.17f, core * 0.08f, half + 0.03f}, {0, 0, 0}, {core * 0.09f, core * 0.07f, 0.02f}).sphere({0, 0, 0}, 1, 8, 12).pop();
-        b.color(engine::rgb(0x1a1320)).pushTRS({s * core * 0.17f, core * 0.19f, half + 0.035f}, {0, 0, s * 20.0f}).box({0, 0, 0}, {core * 0.22f, core * 0.05f, 0.02f}).pop();
+        b.color(engine::rgb(0xff3b1f))
+            .pushTRS({s * core * 0.17f, core * 0.08f, half + 0.03f}, {0, 0, 0},
+                     {core * 0.09f, core * 0.07f, 0.02f})
+            .sphere({0, 0, 0}, 1, 8, 12)
+            .pop();
+        b.color(engine::rgb(0x1a1320))
+            .pushTRS({s * core * 0.17f, core * 0.19f, half + 0.035f}, {0, 0, s * 20.0f})
+            .box({0, 0, 0}, {core * 0.22f, core * 0.05f, 0.02f})
+            .pop();
     }
     b.color(engine::rgb(0x1a1320)).box({0, -core * 0.18f, half + 0.03f}, {core * 0.36f, core * 0.05f, 0.02f});
     b.outline(true);

@@ -8,7 +8,7 @@ namespace enemies {
 /// A static strip of spikes as wide as its map rectangle: it hurts the hero by `dame` hearts
 /// through his contact check, and takes no bullets.
 class SpikeDame : public EnemyBase {
-public:
+  public:
     static constexpr float kDefaultWidth = 1.0f;
     static constexpr float kDefaultHeight = 0.5f;
     static constexpr float kMaxHeight = 1.0f;

@@ -4,15 +4,15 @@
 #include <algorithm>
 
 #include "enemies/common/spike_block_model.h"
-#include "gameplay/level/map_shape.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/models/model_parts.h"
 #include "engine/physics/box_collider.h"
-#include "gameplay/layers/layers.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/tween/tween_manager.h"
+#include "gameplay/layers/layers.h"
+#include "gameplay/level/map_shape.h"
 
 namespace enemies {
 
@@ -38,7 +38,9 @@ void SpikeMove::onStart() {
         return;
     }
     if (auto* tweens = engine::TweenManager::current())
-        tweens->move(object(), to->transform().position(), timeMove).ease(engine::Ease::Linear).loops(-1, engine::LoopType::Yoyo);
+        tweens->move(object(), to->transform().position(), timeMove)
+            .ease(engine::Ease::Linear)
+            .loops(-1, engine::LoopType::Yoyo);
 }
 
 }  // namespace enemies

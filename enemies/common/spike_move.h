@@ -8,7 +8,7 @@ namespace enemies {
 /// A spiked block sliding to `point` and back forever, hurting the hero by `dame` hearts on
 /// contact; it takes no bullets.
 class SpikeMove : public EnemyBase {
-public:
+  public:
     static constexpr float kDefaultSize = 0.9f;
 
     engine::WeakRef<engine::Object> point;  ///< the far end of the slide

@@ -14,7 +14,8 @@ namespace enemies {
 std::shared_ptr<engine::Mesh> SpikeStripModel::mesh(float width, float height) {
     // Strips of one level share sizes: keep one mesh per size (in hundredths).
     static std::map<std::pair<int, int>, std::shared_ptr<engine::Mesh>> cache;
-    auto& m = cache[{static_cast<int>(std::lround(width * 100)), static_cast<int>(std::lround(height * 100))}];
+    auto& m =
+        cache[{static_cast<int>(std::lround(width * 100)), static_cast<int>(std::lround(height * 100))}];
     if (m) return m;
     engine::MeshBuilder b;
     const float bottom = -height * 0.5f;

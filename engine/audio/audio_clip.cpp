@@ -11,7 +11,8 @@ namespace {
 
 bool validLayout(const std::string& name, std::size_t samples, int channels, int rate) {
     if (channels != 1 && channels != 2) {
-        Log::warning("audio clip \"" + name + "\": " + std::to_string(channels) + " channels (1 or 2 supported)");
+        Log::warning("audio clip \"" + name + "\": " + std::to_string(channels) +
+                     " channels (1 or 2 supported)");
         return false;
     }
     if (rate < 1000 || rate > 384000) {
@@ -30,8 +31,8 @@ bool validLayout(const std::string& name, std::size_t samples, int channels, int
 AudioClip::AudioClip(std::string name, Format format, int channels, int sampleRate)
     : name_(std::move(name)), format_(format), channels_(channels), sampleRate_(sampleRate) {}
 
-std::shared_ptr<const AudioClip> AudioClip::fromFloat(std::string name, std::vector<float> interleaved, int channels,
-                                                      int sampleRate) {
+std::shared_ptr<const AudioClip> AudioClip::fromFloat(std::string name, std::vector<float> interleaved,
+                                                      int channels, int sampleRate) {
     if (!validLayout(name, interleaved.size(), channels, sampleRate)) return nullptr;
     auto c = std::make_shared<AudioClip>(std::move(name), Format::Float32, channels, sampleRate);
     c->frames_ = static_cast<std::int64_t>(interleaved.size() / static_cast<std::size_t>(channels));
@@ -49,9 +50,10 @@ std::shared_ptr<const AudioClip> AudioClip::fromInt16(std::string name, std::vec
     return c;
 }
 
-std::shared_ptr<const AudioClip> AudioClip::fromMapped(std::string name, std::shared_ptr<const MappedFile> file,
-                                                       const std::int16_t* data, std::size_t samples, int channels,
-                                                       int sampleRate) {
+std::shared_ptr<const AudioClip> AudioClip::fromMapped(std::string name,
+                                                       std::shared_ptr<const MappedFile> file,
+                                                       const std::int16_t* data, std::size_t samples,
+                                                       int channels, int sampleRate) {
     if (!file || !validLayout(name, samples, channels, sampleRate)) return nullptr;
     auto c = std::make_shared<AudioClip>(std::move(name), Format::Int16, channels, sampleRate);
     c->frames_ = static_cast<std::int64_t>(samples / static_cast<std::size_t>(channels));

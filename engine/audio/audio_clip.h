@@ -16,19 +16,20 @@ class MappedFile;
 /// Clips are immutable once made and shared (ClipPtr) between the library, the sources and the
 /// mixer's voices, so a clip stays alive while any voice still reads it.
 class AudioClip {
-public:
+  public:
     enum class Format { Float32, Int16 };
 
     /// Returns nullptr (and logs why) when the layout is invalid: channels other than 1 or 2, a
     /// sample rate outside 1000–384000 Hz, or a sample count that is not a whole number of frames.
-    static std::shared_ptr<const AudioClip> fromFloat(std::string name, std::vector<float> interleaved, int channels,
-                                                      int sampleRate);
+    static std::shared_ptr<const AudioClip> fromFloat(std::string name, std::vector<float> interleaved,
+                                                      int channels, int sampleRate);
     static std::shared_ptr<const AudioClip> fromInt16(std::string name, std::vector<std::int16_t> interleaved,
                                                       int channels, int sampleRate);
     /// 16-bit samples inside a mapped file (`samples` values at `data`, which lies in `file`).
-    static std::shared_ptr<const AudioClip> fromMapped(std::string name, std::shared_ptr<const MappedFile> file,
-                                                       const std::int16_t* data, std::size_t samples, int channels,
-                                                       int sampleRate);
+    static std::shared_ptr<const AudioClip> fromMapped(std::string name,
+                                                       std::shared_ptr<const MappedFile> file,
+                                                       const std::int16_t* data, std::size_t samples,
+                                                       int channels, int sampleRate);
 
     const std::string& name() const { return name_; }
     Format format() const { return format_; }
@@ -50,7 +51,7 @@ public:
 
     AudioClip(std::string name, Format format, int channels, int sampleRate);
 
-private:
+  private:
     std::string name_;
     Format format_;
     int channels_;

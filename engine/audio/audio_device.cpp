@@ -15,7 +15,8 @@ namespace engine {
 
 AudioDevice::AudioDevice(AudioDeviceSettings settings)
     : settings_(settings), mode_(settings.mode), mixer_(settings.sampleRate) {
-    if (mode_ == AudioDeviceSettings::Mode::Device && !openDevice()) mode_ = AudioDeviceSettings::Mode::Virtual;
+    if (mode_ == AudioDeviceSettings::Mode::Device && !openDevice())
+        mode_ = AudioDeviceSettings::Mode::Virtual;
 }
 
 AudioDevice::~AudioDevice() {
@@ -52,8 +53,8 @@ bool AudioDevice::openDevice() {
     mixer_.setOutputRate(have.freq);
     const char* d = SDL_GetCurrentAudioDriver();
     driver_ = d ? d : "unknown";
-    Log::info("audio: " + driver_ + " at " + std::to_string(have.freq) + " Hz, " + std::to_string(have.samples) +
-              "-frame blocks");
+    Log::info("audio: " + driver_ + " at " + std::to_string(have.freq) + " Hz, " +
+              std::to_string(have.samples) + "-frame blocks");
     SDL_PauseAudioDevice(deviceId_, 0);
     return true;
 #else

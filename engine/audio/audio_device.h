@@ -24,15 +24,15 @@ struct AudioDeviceSettings {
         Manual,
     };
     Mode mode = Mode::Device;
-    int sampleRate = 44100;   ///< asked of the device, Hz (it may give another)
-    int bufferFrames = 512;   ///< device block, frames (about 11.6 ms at 44.1 kHz)
+    int sampleRate = 44100;  ///< asked of the device, Hz (it may give another)
+    int bufferFrames = 512;  ///< device block, frames (about 11.6 ms at 44.1 kHz)
 };
 
 /// The audio output: owns the mixer and the clip library, opens the device, and drives the
 /// mixer's main-thread side every frame (Input phase: free finished voices; EndFrame: advance
 /// the mixer in Virtual mode).
 class AudioDevice : public EngineSystem {
-public:
+  public:
     explicit AudioDevice(AudioDeviceSettings settings = {});
     ~AudioDevice() override;
     AudioDevice(const AudioDevice&) = delete;
@@ -61,7 +61,7 @@ public:
 
     void step(Phase phase, Engine& engine) override;
 
-private:
+  private:
     bool openDevice();
     static void callback(void* self, unsigned char* stream, int len);
 

@@ -128,6 +128,8 @@ void AudioSource::playOneShot(ClipPtr clip, float volumeScale) {
     mixer()->play(std::move(clip), group_, std::clamp(volumeScale, 0.0f, 1.0f), false);
 }
 
-void AudioSource::onDisable() { stop(); }
+void AudioSource::onDisable() {
+    stop();
+}
 
 }  // namespace engine

@@ -14,7 +14,7 @@ class AudioDevice;
 /// source fades its one-shots too. Disabling the component stops everything it plays.
 /// Without an AudioDevice system the source keeps its settings and plays nothing.
 class AudioSource : public Component {
-public:
+  public:
     AudioSource() = default;
     ~AudioSource() override;
 
@@ -51,7 +51,7 @@ public:
 
     void onDisable() override;
 
-private:
+  private:
     Mixer* mixer() const;
     bool ensureGroup();
     void applyGroup();

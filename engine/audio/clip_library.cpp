@@ -36,8 +36,8 @@ std::vector<ClipLibrary::Found> ClipLibrary::scan(const std::string& folder) {
         Log::warning("audio: no sound folder at " + folder);
         return found;
     }
-    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
+    for (auto it = fs::recursive_directory_iterator(folder, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         if (!it->is_regular_file(ec) || it->path().extension() != ".wav") continue;
         auto [name, variant] = splitVariant(it->path().stem().string());
         found.push_back({std::move(name), variant, it->path().string()});
@@ -52,8 +52,10 @@ void ClipLibrary::load(const std::string& name, Entry& e) {
     for (const auto& path : e.pending) {
         std::string why;
         ClipPtr c = WavCodec::map(path, name, &why);
-        if (c) e.clips.push_back(std::move(c));
-        else Log::warning("audio: skipped " + path + ": " + why);
+        if (c)
+            e.clips.push_back(std::move(c));
+        else
+            Log::warning("audio: skipped " + path + ": " + why);
     }
     e.pending.clear();
 }

@@ -16,7 +16,7 @@ namespace engine {
 /// time it plays). On disk a variant is `<name>_<n>.wav` with n = 1, 2, 3 … and a single clip is
 /// `<name>.wav`; variants are kept in the order of n.
 class ClipLibrary {
-public:
+  public:
     /// Appends `clip` as the next variant of `name`.
     void add(std::string name, ClipPtr clip);
     /// Loads every .wav below `folder`. Files that cannot be read are skipped with a warning;
@@ -46,7 +46,7 @@ public:
     /// "jump_2" → {"jump", 2}; "win" → {"win", 0}; "boss1Voice_1" → {"boss1Voice", 1}.
     static std::pair<std::string, int> splitVariant(std::string_view stem);
 
-private:
+  private:
     struct Entry {
         std::vector<ClipPtr> clips;
         std::vector<std::string> pending;  // files not read yet, in variant order

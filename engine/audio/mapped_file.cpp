@@ -41,7 +41,9 @@ std::shared_ptr<const MappedFile> MappedFile::open(const std::string& path, std:
     return std::shared_ptr<const MappedFile>(new MappedFile(static_cast<const std::uint8_t*>(p), size));
 }
 
-MappedFile::~MappedFile() { munmap(const_cast<std::uint8_t*>(data_), size_); }
+MappedFile::~MappedFile() {
+    munmap(const_cast<std::uint8_t*>(data_), size_);
+}
 
 void MappedFile::drop(std::size_t offset, std::size_t length) const {
     const std::size_t page = pageSize();

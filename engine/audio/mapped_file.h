@@ -13,7 +13,7 @@ namespace engine {
 /// played (they come back from the page cache when a loop reaches them again) and asks the
 /// system to read ahead, so the audio thread seldom waits for the disk.
 class MappedFile {
-public:
+  public:
     /// nullptr (and `error`) when the file cannot be opened or mapped, or is empty.
     static std::shared_ptr<const MappedFile> open(const std::string& path, std::string* error = nullptr);
     ~MappedFile();
@@ -29,7 +29,7 @@ public:
     /// Starts reading [offset, offset + length) into the page cache in the background.
     void prefetch(std::size_t offset, std::size_t length) const;
 
-private:
+  private:
     MappedFile(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
     const std::uint8_t* data_;
     std::size_t size_;

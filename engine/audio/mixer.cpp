@@ -21,8 +21,10 @@ constexpr float kScale = std::is_same_v<S, float> ? 1.0f : 1.0f / 32768.0f;
 
 template <class S>
 const S* dataOf(const AudioClip& c) {
-    if constexpr (std::is_same_v<S, float>) return c.floatData();
-    else return c.int16Data();
+    if constexpr (std::is_same_v<S, float>)
+        return c.floatData();
+    else
+        return c.int16Data();
 }
 
 inline float softKnee(float x) {
@@ -82,7 +84,8 @@ void Mixer::setMasterVolume(float v) {
 }
 
 bool Mixer::owns(VoiceId v) const {
-    return v.slot >= 0 && v.slot < kMaxVoices && owners_[v.slot].busy && owners_[v.slot].generation == v.generation;
+    return v.slot >= 0 && v.slot < kMaxVoices && owners_[v.slot].busy &&
+           owners_[v.slot].generation == v.generation;
 }
 
 bool Mixer::send(const Command& c) {
@@ -102,7 +105,8 @@ VoiceId Mixer::play(ClipPtr clip, int group, float gain, bool loop, double start
             break;
         }
     if (slot < 0) {
-        Log::warning("audio: all " + std::to_string(kMaxVoices) + " voices busy, \"" + clip->name() + "\" dropped");
+        Log::warning("audio: all " + std::to_string(kMaxVoices) + " voices busy, \"" + clip->name() +
+                     "\" dropped");
         return {};
     }
     if (!std::isfinite(gain)) gain = 0.0f;
@@ -155,7 +159,8 @@ void Mixer::seek(VoiceId voice, double seconds) {
     c.slot = static_cast<std::int16_t>(voice.slot);
     c.generation = voice.generation;
     c.position = std::clamp(seconds * clip.sampleRate(), 0.0, static_cast<double>(clip.frames()) - 1.0);
-    if (send(c)) published_[voice.slot].seconds.store(c.position / clip.sampleRate(), std::memory_order_relaxed);
+    if (send(c))
+        published_[voice.slot].seconds.store(c.position / clip.sampleRate(), std::memory_order_relaxed);
 }
 
 void Mixer::setLoop(VoiceId voice, bool loop) {
@@ -177,7 +182,8 @@ double Mixer::position(VoiceId voice) const {
 }
 
 int Mixer::voicesInUse() const {
-    return static_cast<int>(std::count_if(owners_.begin(), owners_.end(), [](const Owner& o) { return o.busy; }));
+    return static_cast<int>(
+        std::count_if(owners_.begin(), owners_.end(), [](const Owner& o) { return o.busy; }));
 }
 
 void Mixer::trim(Owner& o, double seconds) {
@@ -187,7 +193,8 @@ void Mixer::trim(Owner& o, double seconds) {
     if (o.trimmedAt >= 0.0 && seconds >= o.trimmedAt && seconds < o.trimmedAt + 0.5) return;
     o.trimmedAt = seconds;
     const double rate = o.clip->sampleRate();
-    o.clip->keepResident(static_cast<std::int64_t>((seconds - 1.0) * rate), static_cast<std::int64_t>((seconds + 3.0) * rate));
+    o.clip->keepResident(static_cast<std::int64_t>((seconds - 1.0) * rate),
+                         static_cast<std::int64_t>((seconds + 3.0) * rate));
 }
 
 void Mixer::collect() {
@@ -235,8 +242,10 @@ void Mixer::apply(const Command& c) {
             break;
         case CommandType::Stop:
             if (v.active && v.generation == c.generation) {
-                if (v.fresh) finish(c.slot);  // never heard: nothing to fade
-                else v.stopping = true;
+                if (v.fresh)
+                    finish(c.slot);  // never heard: nothing to fade
+                else
+                    v.stopping = true;
             }
             break;
         case CommandType::Seek:
@@ -322,14 +331,17 @@ void Mixer::render(float* out, int frames) {
         const double step = v.clip->sampleRate() / rate * grp.pitch.load(std::memory_order_relaxed);
         const bool stereo = v.clip->channels() == 2;
         if (v.clip->format() == AudioClip::Format::Float32) {
-            stereo ? mixVoice<float, 2>(v, out, frames, target, step) : mixVoice<float, 1>(v, out, frames, target, step);
+            stereo ? mixVoice<float, 2>(v, out, frames, target, step)
+                   : mixVoice<float, 1>(v, out, frames, target, step);
         } else {
             stereo ? mixVoice<std::int16_t, 2>(v, out, frames, target, step)
                    : mixVoice<std::int16_t, 1>(v, out, frames, target, step);
         }
         if (!v.active) continue;
-        if (v.stopping) finish(slot);
-        else published_[slot].seconds.store(v.pos / v.clip->sampleRate(), std::memory_order_relaxed);
+        if (v.stopping)
+            finish(slot);
+        else
+            published_[slot].seconds.store(v.pos / v.clip->sampleRate(), std::memory_order_relaxed);
     }
     if (paused) return;
     const float master = master_.load(std::memory_order_relaxed);

@@ -31,7 +31,7 @@ struct VoiceId {
 /// Groups stand for audio sources: a group's volume and pitch apply to every voice in it (the
 /// source's own clip and its one-shots), so a fade on a source also fades its one-shots.
 class Mixer {
-public:
+  public:
     static constexpr int kMaxVoices = 64;
     static constexpr int kMaxGroups = 32;
     static constexpr int kChannels = 2;  ///< the output is always interleaved stereo
@@ -84,7 +84,7 @@ public:
     /// voices add exactly.
     void render(float* out, int frames);
 
-private:
+  private:
     enum class CommandType : std::uint8_t { Play, Stop, Seek, SetLoop };
     struct Command {
         CommandType type = CommandType::Stop;

@@ -14,7 +14,7 @@ template <class T, std::size_t N>
 class SpscQueue {
     static_assert((N & (N - 1)) == 0, "capacity must be a power of two");
 
-public:
+  public:
     /// Producer side. False when full (nothing is written).
     bool push(const T& v) {
         const std::size_t head = head_.load(std::memory_order_relaxed);
@@ -34,7 +34,7 @@ public:
     }
     static constexpr std::size_t capacity() { return N - 1; }
 
-private:
+  private:
     std::array<T, N> items_{};
     alignas(64) std::atomic<std::size_t> head_{0};
     alignas(64) std::atomic<std::size_t> tail_{0};

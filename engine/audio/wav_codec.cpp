@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "engine/audio/wav_codec.h"
 
-#include "engine/audio/mapped_file.h"
-
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+
+#include "engine/audio/mapped_file.h"
 
 namespace engine {
 namespace {
@@ -17,7 +17,9 @@ std::uint32_t u32(const std::uint8_t* p) {
     return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
-std::uint16_t u16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+std::uint16_t u16(const std::uint8_t* p) {
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
 
 ClipPtr fail(std::string* error, const char* why) {
     if (error) *error = why;
@@ -111,7 +113,8 @@ ClipPtr WavCodec::decode(const std::uint8_t* data, std::size_t size, std::string
 
     if (!isFloat && bits == 16) {
         std::vector<std::int16_t> s(n);
-        if constexpr (std::endian::native == std::endian::little) std::memcpy(s.data(), pcm, n * 2);
+        if constexpr (std::endian::native == std::endian::little)
+            std::memcpy(s.data(), pcm, n * 2);
         else
             for (std::size_t i = 0; i < n; ++i) s[i] = static_cast<std::int16_t>(u16(pcm + 2 * i));
         return AudioClip::fromInt16(std::move(name), std::move(s), ch, sr);

@@ -16,8 +16,9 @@ namespace engine {
 /// a damaged file gives nullptr and a reason, never a read past the buffer. A data chunk longer
 /// than the file (a recorder that stopped early) is cut to the whole frames present.
 class WavCodec {
-public:
-    static ClipPtr decode(const std::uint8_t* data, std::size_t size, std::string name, std::string* error = nullptr);
+  public:
+    static ClipPtr decode(const std::uint8_t* data, std::size_t size, std::string name,
+                          std::string* error = nullptr);
     static ClipPtr load(const std::string& path, std::string name, std::string* error = nullptr);
     /// Like load, but 16-bit files play from the file's mapping instead of a copy in memory.
     static ClipPtr map(const std::string& path, std::string name, std::string* error = nullptr);
@@ -26,7 +27,8 @@ public:
     static std::vector<std::uint8_t> encodeInt16(const float* interleaved, std::size_t frames, int channels,
                                                  int sampleRate);
     /// Writes through a temporary file renamed into place, so a reader never sees half a file.
-    static bool save(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* error = nullptr);
+    static bool save(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                     std::string* error = nullptr);
 };
 
 }  // namespace engine

@@ -26,7 +26,9 @@ float moveTowards(float value, float target, float maxStep) {
     return value + (target > value ? maxStep : -maxStep);
 }
 
-Collider* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
+Collider* colliderOf(b2Fixture* f) {
+    return reinterpret_cast<Collider*>(f->GetUserData().pointer);
+}
 
 /// Speed along the ground normal that keeps the feet pressed on it, units/s.
 constexpr float kStick = 0.5f;
@@ -37,7 +39,7 @@ constexpr float kJumpGuard = 0.12f;
 constexpr float kLaunchSpeed = 0.5f;
 
 class SkipSelfRay : public b2RayCastCallback {
-public:
+  public:
     SkipSelfRay(const b2Body* self, const CollisionMatrix& layers, int layer, bool oneWay)
         : self_(self), layers_(layers), layer_(layer), oneWay_(oneWay) {}
     float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fraction) override {
@@ -53,7 +55,7 @@ public:
     Collider* hit = nullptr;
     glm::vec2 point{0.0f}, normal{0.0f};
 
-private:
+  private:
     const b2Body* self_;
     const CollisionMatrix& layers_;
     int layer_;
@@ -114,7 +116,8 @@ b2Body* CharacterMotor::body() const {
 
 void CharacterMotor::setMovementInput(const glm::vec2& in) {
     if (!plane::finite(in)) {
-        Log::error("CharacterMotor on \"" + object().name() + "\": movement input " + plane::text(in) + " refused");
+        Log::error("CharacterMotor on \"" + object().name() + "\": movement input " + plane::text(in) +
+                   " refused");
         return;
     }
     input_ = glm::clamp(in, glm::vec2(-1.0f), glm::vec2(1.0f));
@@ -122,7 +125,8 @@ void CharacterMotor::setMovementInput(const glm::vec2& in) {
 
 void CharacterMotor::setMaxJumpCount(int n) {
     if (n < 1) {
-        Log::error("CharacterMotor on \"" + object().name() + "\": max jump count " + std::to_string(n) + " refused");
+        Log::error("CharacterMotor on \"" + object().name() + "\": max jump count " + std::to_string(n) +
+                   " refused");
         return;
     }
     settings_.maxJumpCount = n;
@@ -130,7 +134,8 @@ void CharacterMotor::setMaxJumpCount(int n) {
 
 void CharacterMotor::setWalkSpeed(float s) {
     if (!plane::finite(s) || s < 0.0f) {
-        Log::error("CharacterMotor on \"" + object().name() + "\": walk speed " + std::to_string(s) + " refused");
+        Log::error("CharacterMotor on \"" + object().name() + "\": walk speed " + std::to_string(s) +
+                   " refused");
         return;
     }
     settings_.walkSpeed = s;
@@ -157,7 +162,8 @@ void CharacterMotor::setVelocity(const glm::vec3& v) {
 
 void CharacterMotor::knock(const glm::vec3& v) {
     if (!body_ || !plane::finite(v)) {
-        if (body_) Log::error("CharacterMotor on \"" + object().name() + "\": knock " + plane::text(v) + " refused");
+        if (body_)
+            Log::error("CharacterMotor on \"" + object().name() + "\": knock " + plane::text(v) + " refused");
         return;
     }
     holding_ = false;
@@ -212,9 +218,12 @@ void CharacterMotor::jump() {
     if (!isActiveAndEnabled() || !body()) return;
     jumpHeld_ = true;
     const bool coyote = !grounded_ && jumpCount_ == 0 && sinceGrounded_ <= settings_.coyoteTime;
-    if (grounded_ || coyote) groundJump();
-    else if (std::max(jumpCount_, 1) + 1 <= settings_.maxJumpCount) airJump();
-    else buffer_ = settings_.jumpBufferTime;
+    if (grounded_ || coyote)
+        groundJump();
+    else if (std::max(jumpCount_, 1) + 1 <= settings_.maxJumpCount)
+        airJump();
+    else
+        buffer_ = settings_.jumpBufferTime;
 }
 
 void CharacterMotor::stopJump() {
@@ -232,15 +241,18 @@ void CharacterMotor::applyRelease() {
         float kept = v.y * settings_.releaseVelocityScale;
         // Rising at the plain gravity from here, the speed that still reaches the least height.
         const float missing = settings_.minJumpHeight - (body()->GetPosition().y - jumpFromY_);
-        if (missing > 0.0f) kept = std::max(kept, std::min(v.y, std::sqrt(2.0f * settings_.gravity * missing)));
+        if (missing > 0.0f)
+            kept = std::max(kept, std::min(v.y, std::sqrt(2.0f * settings_.gravity * missing)));
         v.y = kept;
         body_->setVelocity(glm::vec3(v, 0.0f));
     }
 }
 
 void CharacterMotor::onUpdate(float dt) {
-    if (input_.x > 0.01f) facing_ = 1;
-    else if (input_.x < -0.01f) facing_ = -1;
+    if (input_.x > 0.01f)
+        facing_ = 1;
+    else if (input_.x < -0.01f)
+        facing_ = -1;
     if (settings_.rotationMode != RotationMode::OrientToMovement) return;
     const float target = facing_ > 0 ? 90.0f : -90.0f;
     if (yaw_ == target) return;
@@ -264,13 +276,15 @@ bool CharacterMotor::tryStepUp(float dir) {
     const float cosMax = std::cos(glm::radians(settings_.maxSlopeAngle));
     glm::vec2 p, n;
     // Something steep just ahead at ankle height …
-    if (!cast(feet + glm::vec2(0.0f, 0.05f), feet + glm::vec2(dir * (settings_.radius + 0.12f), 0.05f), p, n, false))
+    if (!cast(feet + glm::vec2(0.0f, 0.05f), feet + glm::vec2(dir * (settings_.radius + 0.12f), 0.05f), p, n,
+              false))
         return false;
     if (n.y >= cosMax) return false;
     // … whose top is within the step height and walkable …
     const float probeX = p.x + dir * 0.06f;
     glm::vec2 top, topN;
-    if (!cast(glm::vec2(probeX, feet.y + settings_.stepHeight + 0.02f), glm::vec2(probeX, feet.y + 0.01f), top, topN, true))
+    if (!cast(glm::vec2(probeX, feet.y + settings_.stepHeight + 0.02f), glm::vec2(probeX, feet.y + 0.01f),
+              top, topN, true))
         return false;
     const float rise = top.y - feet.y;
     if (rise <= 0.02f || rise > settings_.stepHeight || topN.y < cosMax) return false;
@@ -289,7 +303,8 @@ void CharacterMotor::beforePhysicsStep(float dt) {
     if (buffer_ > 0.0f) buffer_ = std::max(0.0f, buffer_ - dt);
     if (holding_) holdTimer_ += dt;
 
-    if (grounded_ && glm::dot(glm::vec2(velocity()) - groundVelocity(), groundNormal_) > 2.0f * kLaunchSpeed) {
+    if (grounded_ &&
+        glm::dot(glm::vec2(velocity()) - groundVelocity(), groundNormal_) > 2.0f * kLaunchSpeed) {
         grounded_ = false;  // thrown up by someone else (a bounce pad): leave the ground
         sinceJump_ = 0.0f;
     }

@@ -30,7 +30,7 @@ class RigidBody;
 /// It adds a dynamic RigidBody (gravity off: it applies its own) and a CapsuleCollider to its
 /// object when they are missing. Disabled, it leaves the body to ordinary physics with gravity on.
 class CharacterMotor : public Component, public PhysicsWorld::StepListener {
-public:
+  public:
     enum class RotationMode { None, OrientToMovement };
     struct Settings {
         float walkSpeed = 6.0f;             ///< units/s
@@ -46,16 +46,16 @@ public:
         /// units: the least a jump rises above its take-off, however short the press; a release
         /// keeps the rising speed that still reaches it (a tap still hops onto a one-unit step).
         float minJumpHeight = 1.35f;
-        float maxFallSpeed = 20.0f;         ///< units/s
+        float maxFallSpeed = 20.0f;  ///< units/s
         int maxJumpCount = 2;
-        float coyoteTime = 0.1f;            ///< s
-        float jumpBufferTime = 0.12f;       ///< s
-        float maxSlopeAngle = 50.0f;        ///< degrees: steeper is a wall
-        float stepHeight = 0.3f;            ///< units
-        float groundSnapDistance = 0.2f;    ///< units: walking down slopes and steps keeps contact
-        float turnSpeed = 900.0f;           ///< degrees/s while turning to face the other way
-        float radius = 0.25f;               ///< capsule, units
-        float height = 1.0f;                ///< capsule, units, feet to top
+        float coyoteTime = 0.1f;          ///< s
+        float jumpBufferTime = 0.12f;     ///< s
+        float maxSlopeAngle = 50.0f;      ///< degrees: steeper is a wall
+        float stepHeight = 0.3f;          ///< units
+        float groundSnapDistance = 0.2f;  ///< units: walking down slopes and steps keeps contact
+        float turnSpeed = 900.0f;         ///< degrees/s while turning to face the other way
+        float radius = 0.25f;             ///< capsule, units
+        float height = 1.0f;              ///< capsule, units, feet to top
         RotationMode rotationMode = RotationMode::OrientToMovement;
     };
 
@@ -101,7 +101,7 @@ public:
     void beforePhysicsStep(float dt) override;
     void afterPhysicsStep(float dt) override;
 
-private:
+  private:
     b2Body* body() const;
     void groundJump();
     void airJump();

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "engine/character/moving_platform.h"
 
-#include <cstdint>
 #include <tweeny/easing.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -15,15 +15,17 @@
 namespace engine {
 
 MovingPlatform::MovingPlatform(const glm::vec3& from, const glm::vec3& to, float moveTime) {
-    if (plane::finite(from) && plane::finite(to)) from_ = from, to_ = to, pointsSet_ = true;
-    else Log::error("MovingPlatform: points " + plane::text(from) + ", " + plane::text(to) + " refused");
+    if (plane::finite(from) && plane::finite(to))
+        from_ = from, to_ = to, pointsSet_ = true;
+    else
+        Log::error("MovingPlatform: points " + plane::text(from) + ", " + plane::text(to) + " refused");
     if (std::isfinite(moveTime)) moveTime_ = std::max(moveTime, kMinMoveTime);
 }
 
 void MovingPlatform::setPoints(const glm::vec3& from, const glm::vec3& to) {
     if (!plane::finite(from) || !plane::finite(to)) {
-        Log::error("MovingPlatform on \"" + object().name() + "\": points " + plane::text(from) + ", " + plane::text(to) +
-                   " refused");
+        Log::error("MovingPlatform on \"" + object().name() + "\": points " + plane::text(from) + ", " +
+                   plane::text(to) + " refused");
         return;
     }
     from_ = from;

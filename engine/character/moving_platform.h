@@ -12,7 +12,7 @@ namespace engine {
 /// physics steps (onFixedUpdate), so riders and platform never drift apart between frames, and
 /// it adds a kinematic RigidBody to its object when there is none.
 class MovingPlatform : public Component {
-public:
+  public:
     static constexpr float kMinMoveTime = 0.0001f;
 
     MovingPlatform() = default;
@@ -33,7 +33,7 @@ public:
     void onCreate() override;
     void onFixedUpdate(float dt) override;
 
-private:
+  private:
     void place();
 
     glm::vec3 from_{0.0f};

@@ -20,9 +20,12 @@ std::string BoundedReader::check(std::string_view text, std::size_t maxBytes, in
     bool inString = false, escaped = false;
     for (char c : text) {
         if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
@@ -62,7 +65,8 @@ std::optional<std::string> BoundedReader::readFile(const std::filesystem::path& 
         }
         if (n == 0) break;
         // A file that grows while it is read (or reports no size) is held to the same limit.
-        if (out.size() + static_cast<std::size_t>(n) > maxBytes) return fail(tooBig(out.size() + n, maxBytes));
+        if (out.size() + static_cast<std::size_t>(n) > maxBytes)
+            return fail(tooBig(out.size() + n, maxBytes));
         out.append(buf, static_cast<std::size_t>(n));
     }
     return out;

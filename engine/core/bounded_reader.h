@@ -16,7 +16,7 @@ namespace engine {
 /// copying, comparing and writing a JSON tree recurse once per level of nesting: a value nested
 /// tens of thousands deep overflows the stack long after it was parsed.
 class BoundedReader {
-public:
+  public:
     /// Arrays and objects inside each other. The game's files nest fewer than ten deep.
     static constexpr int kMaxDepth = 64;
 

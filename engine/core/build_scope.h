@@ -9,13 +9,13 @@ class Engine;
 /// outermost scope closes, so that a builder can set every field and link the whole object tree
 /// first. Scene builders and template instantiation open one.
 class BuildScope {
-public:
+  public:
     explicit BuildScope(Engine& engine);
     ~BuildScope();
     BuildScope(const BuildScope&) = delete;
     BuildScope& operator=(const BuildScope&) = delete;
 
-private:
+  private:
     Engine& engine_;
 };
 

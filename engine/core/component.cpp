@@ -10,8 +10,12 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return object_->transform(); }
-Engine& Component::engine() const { return object_->scene().engine(); }
+Transform& Component::transform() const {
+    return object_->transform();
+}
+Engine& Component::engine() const {
+    return object_->scene().engine();
+}
 
 void Component::setEnabled(bool e) {
     if (enabled_ == e) return;
@@ -66,8 +70,12 @@ RoutineId Component::startRoutine(Routine routine) {
     return engine().routines().start(*this, std::move(routine));
 }
 
-void Component::stopRoutine(RoutineId id) { engine().routines().stop(id); }
-void Component::stopAllRoutines() { engine().routines().stopAll(*this); }
+void Component::stopRoutine(RoutineId id) {
+    engine().routines().stop(id);
+}
+void Component::stopAllRoutines() {
+    engine().routines().stopAll(*this);
+}
 
 CallId Component::invoke(double seconds, std::function<void()> fn, bool realtime) {
     if (destroyed_) return 0;
@@ -79,8 +87,14 @@ CallId Component::invokeRepeating(double delay, double interval, std::function<v
     return engine().delayedCalls().add(*this, delay, interval, false, std::move(fn));
 }
 
-void Component::cancelInvoke(CallId id) { engine().delayedCalls().cancel(id); }
-void Component::cancelAllInvokes() { engine().delayedCalls().cancelAll(*this); }
-bool Component::isInvoking() const { return engine().delayedCalls().has(*this); }
+void Component::cancelInvoke(CallId id) {
+    engine().delayedCalls().cancel(id);
+}
+void Component::cancelAllInvokes() {
+    engine().delayedCalls().cancelAll(*this);
+}
+bool Component::isInvoking() const {
+    return engine().delayedCalls().has(*this);
+}
 
 }  // namespace engine

@@ -27,7 +27,7 @@ using CallId = std::uint32_t;
 /// onDestroy at the end of the frame (only if onCreate ran). A deactivated object's routines are
 /// stopped; its delayed calls keep running.
 class Component {
-public:
+  public:
     Component() = default;
     virtual ~Component();
     Component(const Component&) = delete;
@@ -92,7 +92,7 @@ public:
     /// Once, at the end of the frame in which the component or its object was destroyed.
     virtual void onDestroy() {}
 
-private:
+  private:
     friend class Object;
     friend class Scene;
     friend class Engine;

@@ -13,7 +13,8 @@ namespace {
 constexpr double kEpsilon = 1e-6;
 }
 
-CallId DelayedCalls::add(Component& owner, double delay, double interval, bool realtime, std::function<void()> fn) {
+CallId DelayedCalls::add(Component& owner, double delay, double interval, bool realtime,
+                         std::function<void()> fn) {
     const Time* t = Engine::currentTime();
     double now = t ? (realtime ? t->unscaledTime() : t->time()) : 0.0;
     Entry e;
@@ -74,7 +75,8 @@ void DelayedCalls::step(const Time& time) {
 }
 
 int DelayedCalls::count() const {
-    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.cancelled; }));
+    return static_cast<int>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.cancelled; }));
 }
 
 }  // namespace engine

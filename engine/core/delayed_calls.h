@@ -14,7 +14,7 @@ class Time;
 /// Operations called after a number of seconds, each owned by a component: a call whose owner
 /// is destroyed first is dropped. Due calls run in the order they were scheduled.
 class DelayedCalls {
-public:
+  public:
     CallId add(Component& owner, double delay, double interval, bool realtime, std::function<void()> fn);
     void cancel(CallId id);
     void cancelAll(const Component& owner);
@@ -22,7 +22,7 @@ public:
     void step(const Time& time);
     int count() const;
 
-private:
+  private:
     struct Entry {
         double at = 0.0;
         double interval = -1.0;  ///< < 0: once

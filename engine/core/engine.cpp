@@ -31,7 +31,9 @@ Engine::~Engine() {
     current_ = nullptr;
 }
 
-BuildScope::BuildScope(Engine& engine) : engine_(engine) { ++engine_.buildDepth_; }
+BuildScope::BuildScope(Engine& engine) : engine_(engine) {
+    ++engine_.buildDepth_;
+}
 BuildScope::~BuildScope() {
     if (--engine_.buildDepth_ == 0) engine_.endBuild();
 }

@@ -33,7 +33,7 @@ namespace engine {
 /// Components of the persistent scene run before those of the active scene; within a scene in
 /// creation order.
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -80,7 +80,7 @@ public:
 
     bool building() const { return buildDepth_ > 0; }
 
-private:
+  private:
     friend class BuildScope;
     friend class Component;
     void endBuild();

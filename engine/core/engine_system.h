@@ -10,7 +10,7 @@ class Scene;
 /// animation, visibility, rendering, audio … Systems are owned by the Engine, created with
 /// Engine::addSystem and found with Engine::system<T>().
 class EngineSystem {
-public:
+  public:
     enum class Phase {
         Input,       ///< before anything else: poll devices, drain queues from other threads
         FixedStep,   ///< once per physics step, after every onFixedUpdate of that step

@@ -9,7 +9,7 @@ namespace engine {
 /// the token dead when it is destroyed, and the shared block is freed when the last copy goes.
 /// Main-thread only: the count is not atomic, which keeps weak-reference checks a plain load.
 class LifeToken {
-public:
+  public:
     LifeToken() : block_(new Block) {}
     LifeToken(const LifeToken& o) : block_(o.block_) { retain(); }
     LifeToken(LifeToken&& o) noexcept : block_(o.block_) { o.block_ = nullptr; }
@@ -29,7 +29,7 @@ public:
     /// A token that is never alive, for empty weak references (allocates nothing).
     static LifeToken none() { return LifeToken(nullptr); }
 
-private:
+  private:
     struct Block {
         int refs = 1;
         bool alive = true;

@@ -50,7 +50,9 @@ double unscaledNow() {
 
 }  // namespace
 
-long DateTime::daysSinceEpoch() const { return daysFromCivil(year, month, day); }
+long DateTime::daysSinceEpoch() const {
+    return daysFromCivil(year, month, day);
+}
 
 long long DateTime::epochSeconds() const {
     return static_cast<long long>(daysSinceEpoch()) * 86400 + hour * 3600 + minute * 60 + second;
@@ -95,7 +97,9 @@ DateTime LocalClock::now() {
     ClockState& c = clock();
     {
         std::lock_guard lock(c.mutex);
-        if (c.fixed) return DateTime::fromEpochSeconds(c.startEpoch + static_cast<long long>(unscaledNow() - c.startUnscaled));
+        if (c.fixed)
+            return DateTime::fromEpochSeconds(c.startEpoch +
+                                              static_cast<long long>(unscaledNow() - c.startUnscaled));
     }
     std::time_t raw = std::time(nullptr);
     std::tm tm{};

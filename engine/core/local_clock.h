@@ -29,7 +29,7 @@ struct DateTime {
 /// The local date and time as the game sees it. The system clock by default; the automation
 /// runner and tests set a fixed start that then runs on with the engine's real time.
 class LocalClock {
-public:
+  public:
     static DateTime now();
     /// From now on, now() starts at `start` and advances with the engine's unscaled time.
     static void set(const DateTime& start);

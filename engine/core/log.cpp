@@ -37,9 +37,15 @@ void Log::write(Level level, std::string_view text) {
     if (level == Level::Info && !s.info) return;
     if (s.console) {
         switch (level) {
-            case Level::Info: s.logger->info(text); break;
-            case Level::Warning: s.logger->warn(text); break;
-            case Level::Error: s.logger->error(text); break;
+            case Level::Info:
+                s.logger->info(text);
+                break;
+            case Level::Warning:
+                s.logger->warn(text);
+                break;
+            case Level::Error:
+                s.logger->error(text);
+                break;
         }
     }
     std::lock_guard lock(s.mutex);
@@ -47,9 +53,15 @@ void Log::write(Level level, std::string_view text) {
     if (s.lines.size() > kMaxLines) s.lines.pop_front();
 }
 
-void Log::setInfoEnabled(bool on) { state().info = on; }
-bool Log::infoEnabled() { return state().info; }
-void Log::setConsole(bool on) { state().console = on; }
+void Log::setInfoEnabled(bool on) {
+    state().info = on;
+}
+bool Log::infoEnabled() {
+    return state().info;
+}
+void Log::setConsole(bool on) {
+    state().console = on;
+}
 
 std::vector<Log::Line> Log::lines() {
     LogState& s = state();
@@ -74,9 +86,12 @@ int Log::count(Level level, std::string_view text) {
 
 const char* Log::levelName(Level level) {
     switch (level) {
-        case Level::Info: return "info";
-        case Level::Warning: return "warning";
-        case Level::Error: return "error";
+        case Level::Info:
+            return "info";
+        case Level::Warning:
+            return "warning";
+        case Level::Error:
+            return "error";
     }
     return "?";
 }

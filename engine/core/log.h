@@ -11,7 +11,7 @@ namespace engine {
 /// in-memory record of recent lines that tests and the automation runner read. Safe to call from
 /// any thread.
 class Log {
-public:
+  public:
     enum class Level { Info, Warning, Error };
     struct Line {
         Level level;

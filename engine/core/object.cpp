@@ -57,13 +57,16 @@ void Object::markDestroyed() {
 void Object::setPersistent() {
     Object* root = this;
     while (Transform* p = root->transform_.parent()) root = &p->object();
-    if (root != this) Log::warning("\"" + name_ + "\" is not a root object: its root \"" + root->name_ + "\" is kept");
+    if (root != this)
+        Log::warning("\"" + name_ + "\" is not a root object: its root \"" + root->name_ + "\" is kept");
     Scene& keep = scene_->engine().scenes().persistent();
     if (&root->scene() == &keep || root->destroyed_) return;
     root->scene().moveRootTo(*root, keep);
 }
 
-bool Object::persistent() const { return scene_ == &scene_->engine().scenes().persistent(); }
+bool Object::persistent() const {
+    return scene_ == &scene_->engine().scenes().persistent();
+}
 
 std::string Object::path() const {
     std::string p = name_;

@@ -24,7 +24,7 @@ class Scene;
 /// is deferred to the end of the frame but visible at once: the object reads as destroyed,
 /// leaves every query and its weak references read as none.
 class Object {
-public:
+  public:
     Object(Scene& scene, std::string name);
     ~Object();
     Object(const Object&) = delete;
@@ -76,7 +76,7 @@ public:
 
     const LifeToken& lifeToken() const { return life_; }
 
-private:
+  private:
     friend class Scene;
     friend class Component;
     friend class Transform;

@@ -11,7 +11,8 @@
 
 namespace engine {
 
-Object* ObjectPool::spawn(std::string_view key, const glm::vec3& position, const glm::quat& rotation, Object* parent) {
+Object* ObjectPool::spawn(std::string_view key, const glm::vec3& position, const glm::quat& rotation,
+                          Object* parent) {
     auto& list = pools_[std::string(key)];
     std::erase_if(list, [](const Clone& c) { return !c.object; });
     for (Clone& c : list) {
@@ -73,8 +74,8 @@ int ObjectPool::idleCount(std::string_view key) const {
 int ObjectPool::madeCount(std::string_view key) const {
     auto it = pools_.find(key);
     if (it == pools_.end()) return 0;
-    return static_cast<int>(
-        std::count_if(it->second.begin(), it->second.end(), [](const Clone& c) { return static_cast<bool>(c.object); }));
+    return static_cast<int>(std::count_if(it->second.begin(), it->second.end(),
+                                          [](const Clone& c) { return static_cast<bool>(c.object); }));
 }
 
 }  // namespace engine

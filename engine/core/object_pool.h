@@ -18,10 +18,10 @@ namespace engine {
 /// re-activates it (its onEnable runs again) instead of building a new tree. Clones destroyed by
 /// someone else (a scene load) simply drop out of the pool.
 class ObjectPool {
-public:
+  public:
     /// Hands out a clone of the template at `key` (a TemplateRegistry path), active, at the pose.
-    Object* spawn(std::string_view key, const glm::vec3& position, const glm::quat& rotation = glm::quat(1, 0, 0, 0),
-                  Object* parent = nullptr);
+    Object* spawn(std::string_view key, const glm::vec3& position,
+                  const glm::quat& rotation = glm::quat(1, 0, 0, 0), Object* parent = nullptr);
     /// Takes a clone back (deactivates it). Objects the pool did not make are destroyed instead.
     void despawn(Object& object);
     bool isSpawned(const Object& object) const;
@@ -30,7 +30,7 @@ public:
     int idleCount(std::string_view key) const;
     int madeCount(std::string_view key) const;
 
-private:
+  private:
     struct Clone {
         WeakRef<Object> object;
         bool spawned = false;

@@ -25,7 +25,9 @@ int Random::intExclusive(int lo, int hi) {
     return static_cast<int>(lo + static_cast<std::int64_t>(below(span)));
 }
 
-double Random::unit() { return static_cast<double>(gen_() >> 11) * (1.0 / 9007199254740992.0); }
+double Random::unit() {
+    return static_cast<double>(gen_() >> 11) * (1.0 / 9007199254740992.0);
+}
 
 float Random::floatInclusive(float lo, float hi) {
     // 2^53 + 1 outcomes so that hi itself can come out.

@@ -10,7 +10,7 @@ namespace engine {
 /// (the mapping to ranges is our own, not the standard library's implementation-defined one).
 /// The names say whether the upper bound can come out.
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 1) { setSeed(seed); }
     void setSeed(std::uint64_t seed) { gen_.seed(seed); }
 
@@ -25,7 +25,7 @@ public:
     /// True with probability p (0..1).
     bool chance(double p) { return unit() < p; }
 
-private:
+  private:
     std::uint64_t below(std::uint64_t bound);  // uniform in [0, bound)
     std::mt19937_64 gen_;
 };

@@ -71,9 +71,17 @@ void WaitAwaiter::await_suspend(Routine::Handle h) {
     if (kind == Routine::Wait::Realtime) p.resumeAt = (t ? t->unscaledTime() : 0.0) + seconds;
 }
 
-WaitAwaiter wait(double seconds) { return {Routine::Wait::Seconds, seconds, {}}; }
-WaitAwaiter waitRealtime(double seconds) { return {Routine::Wait::Realtime, seconds, {}}; }
-WaitAwaiter nextFrame() { return {Routine::Wait::Frame, 0.0, {}}; }
-WaitAwaiter until(std::function<bool()> predicate) { return {Routine::Wait::Until, 0.0, std::move(predicate)}; }
+WaitAwaiter wait(double seconds) {
+    return {Routine::Wait::Seconds, seconds, {}};
+}
+WaitAwaiter waitRealtime(double seconds) {
+    return {Routine::Wait::Realtime, seconds, {}};
+}
+WaitAwaiter nextFrame() {
+    return {Routine::Wait::Frame, 0.0, {}};
+}
+WaitAwaiter until(std::function<bool()> predicate) {
+    return {Routine::Wait::Until, 0.0, std::move(predicate)};
+}
 
 }  // namespace engine

@@ -19,17 +19,19 @@ namespace engine {
 /// `co_await OtherRoutine()` (runs the other routine to its end first).
 /// A routine that throws is ended and logged; it never takes the frame down.
 class Routine {
-public:
+  public:
     enum class Wait { None, Frame, Seconds, Realtime, Until, Child };
 
     struct promise_type {
         Wait wait = Wait::None;
-        double resumeAt = 0.0;  ///< absolute time for Seconds / Realtime
+        double resumeAt = 0.0;       ///< absolute time for Seconds / Realtime
         long long suspendFrame = 0;  ///< frame of the suspension: no wait ends within it
         std::function<bool()> predicate;
         std::coroutine_handle<promise_type> child;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -56,7 +58,7 @@ public:
     bool await_suspend(Handle parent);
     void await_resume() const noexcept {}
 
-private:
+  private:
     explicit Routine(Handle h) : h_(h) {}
     void reset() {
         if (h_) h_.destroy();

@@ -78,11 +78,16 @@ bool RoutineScheduler::ready(Routine::Handle leaf, const Time& time) const {
     if (time.frameCount() <= p.suspendFrame) return false;
     switch (p.wait) {
         case Routine::Wait::None:
-        case Routine::Wait::Frame: return true;
-        case Routine::Wait::Seconds: return time.time() + kEpsilon >= p.resumeAt;
-        case Routine::Wait::Realtime: return time.unscaledTime() + kEpsilon >= p.resumeAt;
-        case Routine::Wait::Until: return !p.predicate || p.predicate();
-        case Routine::Wait::Child: return false;
+        case Routine::Wait::Frame:
+            return true;
+        case Routine::Wait::Seconds:
+            return time.time() + kEpsilon >= p.resumeAt;
+        case Routine::Wait::Realtime:
+            return time.unscaledTime() + kEpsilon >= p.resumeAt;
+        case Routine::Wait::Until:
+            return !p.predicate || p.predicate();
+        case Routine::Wait::Child:
+            return false;
     }
     return false;
 }
@@ -102,7 +107,8 @@ void RoutineScheduler::step(const Time& time) {
 }
 
 int RoutineScheduler::count() const {
-    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.handle && !e.stopped; }));
+    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
+                                          [](const Entry& e) { return e.handle && !e.stopped; }));
 }
 
 }  // namespace engine

@@ -14,7 +14,7 @@ class Time;
 /// Steps the routines of all components once a frame. Entries live in one array that keeps its
 /// capacity, so waiting routines cost no allocation per frame.
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler() = default;
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -26,7 +26,7 @@ public:
     void step(const Time& time);
     int count() const;
 
-private:
+  private:
     struct Entry {
         Routine::Handle handle;
         WeakRef<Component> owner;

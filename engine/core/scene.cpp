@@ -11,13 +11,16 @@ namespace engine {
 Scene::Scene(Engine& engine, std::string name, int buildIndex)
     : engine_(engine), name_(std::move(name)), buildIndex_(buildIndex) {}
 
-Scene::~Scene() { destroyAll(); }
+Scene::~Scene() {
+    destroyAll();
+}
 
 Object& Scene::createObject(std::string name, Object* parent) {
     objects_.push_back(std::make_unique<Object>(*this, std::move(name)));
     Object& o = *objects_.back();
     if (parent) {
-        if (&parent->scene() != this) Log::error("createObject: the parent \"" + parent->name() + "\" is in another scene");
+        if (&parent->scene() != this)
+            Log::error("createObject: the parent \"" + parent->name() + "\" is in another scene");
         o.transform().setParent(&parent->transform(), false);
     }
     return o;

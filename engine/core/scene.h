@@ -18,7 +18,7 @@ class Engine;
 /// The scene owns its objects; components are also listed flat in creation order so that each
 /// frame's hooks run over one array in a stable order.
 class Scene {
-public:
+  public:
     Scene(Engine& engine, std::string name, int buildIndex);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -41,7 +41,7 @@ public:
     /// Destroys every object now, raising onDisable and onDestroy (used when the scene unloads).
     void destroyAll();
 
-private:
+  private:
     friend class Engine;
     friend class Object;
     friend class Component;

@@ -17,8 +17,12 @@ SceneManager::~SceneManager() {
     if (persistent_) persistent_->destroyAll();
 }
 
-void SceneManager::setBuildList(std::vector<Entry> entries) { list_ = std::move(entries); }
-void SceneManager::addScene(std::string name, Builder build) { list_.push_back({std::move(name), std::move(build)}); }
+void SceneManager::setBuildList(std::vector<Entry> entries) {
+    list_ = std::move(entries);
+}
+void SceneManager::addScene(std::string name, Builder build) {
+    list_.push_back({std::move(name), std::move(build)});
+}
 
 int SceneManager::indexOf(std::string_view name) const {
     for (std::size_t i = 0; i < list_.size(); ++i)

@@ -18,7 +18,7 @@ class Engine;
 /// the end of the frame: the active scene's objects are destroyed (persistent ones stay), then
 /// the new scene is built by its builder inside a build scope.
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void(Scene&)>;
     struct Entry {
         std::string name;
@@ -53,7 +53,7 @@ public:
     /// End of frame: carries out a pending load.
     void applyPending();
 
-private:
+  private:
     Engine& engine_;
     std::vector<Entry> list_;
     std::unique_ptr<Scene> active_;

@@ -12,9 +12,13 @@ TemplateRegistry& TemplateRegistry::instance() {
     return r;
 }
 
-void TemplateRegistry::add(std::string path, Builder builder) { builders_[std::move(path)] = std::move(builder); }
+void TemplateRegistry::add(std::string path, Builder builder) {
+    builders_[std::move(path)] = std::move(builder);
+}
 
-bool TemplateRegistry::has(std::string_view path) const { return builders_.find(path) != builders_.end(); }
+bool TemplateRegistry::has(std::string_view path) const {
+    return builders_.find(path) != builders_.end();
+}
 
 std::vector<std::string> TemplateRegistry::paths() const {
     std::vector<std::string> out;
@@ -34,8 +38,8 @@ Object* TemplateRegistry::build(std::string_view path, Scene* scene, Object* par
     return &it->second(where, parent);
 }
 
-Object* TemplateRegistry::instantiate(std::string_view path, const glm::vec3& position, const glm::quat& rotation,
-                                      Object* parent) const {
+Object* TemplateRegistry::instantiate(std::string_view path, const glm::vec3& position,
+                                      const glm::quat& rotation, Object* parent) const {
     Engine* e = Engine::current();
     if (!e) return build(path, nullptr, parent);
     // One scope over building and placing: the hooks run once the clone stands where it belongs.

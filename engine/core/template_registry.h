@@ -18,7 +18,7 @@ class Scene;
 /// path has a builder that makes a fresh object tree. Process-wide, filled at start-up by the
 /// modules that own the templates.
 class TemplateRegistry {
-public:
+  public:
     /// Builds the template's root object (and its subtree) in `scene`, optionally under `parent`.
     using Builder = std::function<Object&(Scene& scene, Object* parent)>;
 
@@ -38,7 +38,7 @@ public:
     /// Makes a fresh copy under `parent` keeping the template's own local placement (UI menus).
     Object* instantiateUnder(std::string_view path, Object& parent) const;
 
-private:
+  private:
     Object* build(std::string_view path, Scene* scene, Object* parent) const;
     std::map<std::string, Builder, std::less<>> builders_;
 };

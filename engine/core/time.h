@@ -6,10 +6,10 @@ namespace engine {
 /// The engine's clock for one run. Frame time is scaled by the time scale; unscaled time is real
 /// time as the run loop measured it (or exactly 1/60 s a frame in deterministic mode).
 class Time {
-public:
-    static constexpr double kFixedStep = 0.02;          ///< physics step, seconds
+  public:
+    static constexpr double kFixedStep = 0.02;  ///< physics step, seconds
     static constexpr double kDeterministicFrame = 1.0 / 60.0;
-    static constexpr double kMaxFrame = 1.0 / 3.0;      ///< longer frames are cut, to avoid a spiral
+    static constexpr double kMaxFrame = 1.0 / 3.0;  ///< longer frames are cut, to avoid a spiral
 
     float deltaTime() const { return static_cast<float>(delta_); }
     float unscaledDeltaTime() const { return static_cast<float>(unscaledDelta_); }
@@ -37,7 +37,7 @@ public:
     /// True while another physics step is due in this frame; consumes it.
     bool takeFixedStep();
 
-private:
+  private:
     double delta_ = 0.0, unscaledDelta_ = 0.0;
     double time_ = 0.0, unscaledTime_ = 0.0;
     double scale_ = 1.0;

@@ -11,7 +11,9 @@
 
 namespace engine {
 
-void Transform::touch() { ++version_; }
+void Transform::touch() {
+    ++version_;
+}
 
 void Transform::setLocalPosition(const glm::vec3& p) {
     localPosition_ = p;
@@ -40,9 +42,13 @@ glm::vec3 Transform::position() const {
     return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
 }
 
-glm::quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+glm::quat Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
 
-glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+glm::vec3 Transform::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
 
 glm::vec3 Transform::transformPoint(const glm::vec3& local) const {
     return glm::vec3(worldMatrix() * glm::vec4(local, 1.0f));
@@ -60,10 +66,18 @@ void Transform::setRotation(const glm::quat& world) {
     setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
 }
 
-glm::vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(localRotation_)); }
-void Transform::setLocalEulerAngles(const glm::vec3& d) { setLocalRotation(glm::quat(glm::radians(d))); }
-glm::vec3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }
-void Transform::setEulerAngles(const glm::vec3& d) { setRotation(glm::quat(glm::radians(d))); }
+glm::vec3 Transform::localEulerAngles() const {
+    return glm::degrees(glm::eulerAngles(localRotation_));
+}
+void Transform::setLocalEulerAngles(const glm::vec3& d) {
+    setLocalRotation(glm::quat(glm::radians(d)));
+}
+glm::vec3 Transform::eulerAngles() const {
+    return glm::degrees(glm::eulerAngles(rotation()));
+}
+void Transform::setEulerAngles(const glm::vec3& d) {
+    setRotation(glm::quat(glm::radians(d)));
+}
 
 bool Transform::isChildOf(const Transform& ancestor) const {
     for (const Transform* t = this; t; t = t->parent_)
@@ -89,7 +103,8 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     glm::vec3 ws = lossyScale();
     detachFromParent();
     if (parent) {
-        if (&parent->owner_.scene() != &owner_.scene()) owner_.scene().moveRootTo(owner_, parent->owner_.scene());
+        if (&parent->owner_.scene() != &owner_.scene())
+            owner_.scene().moveRootTo(owner_, parent->owner_.scene());
         parent_ = parent;
         parent->children_.push_back(this);
     }

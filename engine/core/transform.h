@@ -16,7 +16,7 @@ class Object;
 /// kept only as bookkeeping of the tree: an object leaving the tree (destroyed or re-parented)
 /// removes itself from its parent's list, so no entry outlives its object.
 class Transform {
-public:
+  public:
     explicit Transform(Object& owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -69,7 +69,7 @@ public:
     /// Changes whenever this transform or any of its parents changes (the sum of their versions).
     unsigned chainVersion() const;
 
-private:
+  private:
     friend class Object;
     friend class Scene;
     void detachFromParent();

@@ -14,7 +14,7 @@ namespace engine {
 /// although the target's memory stays valid until the end of the frame.
 template <class T>
 class WeakRef {
-public:
+  public:
     WeakRef() : token_(LifeToken::none()) {}
     WeakRef(std::nullptr_t) : WeakRef() {}
     WeakRef(T* target) : ptr_(target), token_(target ? target->lifeToken() : LifeToken::none()) {}
@@ -30,7 +30,7 @@ public:
     bool operator==(const T* p) const { return get() == p; }
     void reset() { *this = WeakRef(); }
 
-private:
+  private:
     T* ptr_ = nullptr;
     LifeToken token_;
 };

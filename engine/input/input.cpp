@@ -75,11 +75,16 @@ bool Input::actionReleased(Action a) const {
     return false;
 }
 
-void Input::bind(Action a, std::string key) { bindings_[static_cast<int>(a)].push_back(std::move(key)); }
-void Input::clearBindings(Action a) { bindings_[static_cast<int>(a)].clear(); }
+void Input::bind(Action a, std::string key) {
+    bindings_[static_cast<int>(a)].push_back(std::move(key));
+}
+void Input::clearBindings(Action a) {
+    bindings_[static_cast<int>(a)].clear();
+}
 
 const char* Input::actionName(Action a) {
-    static const char* names[] = {"left", "right", "up", "down", "jump", "shoot", "hand", "pause", "back", "confirm"};
+    static const char* names[] = {"left",  "right", "up",    "down", "jump",
+                                  "shoot", "hand",  "pause", "back", "confirm"};
     return names[static_cast<int>(a)];
 }
 

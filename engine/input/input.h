@@ -20,7 +20,7 @@ enum class Action { Left, Right, Up, Down, Jump, Shoot, Hand, Pause, Back, Confi
 /// reads held / pressed-this-frame / released-this-frame. Edges are cleared at the end of the frame,
 /// so a press fed between two frames is seen by exactly the next frame.
 class Input : public EngineSystem {
-public:
+  public:
     Input();
 
     // ---- fed by devices ----
@@ -54,7 +54,7 @@ public:
 
     void step(Phase phase, Engine& engine) override;
 
-private:
+  private:
     struct KeyState {
         bool held = false, pressed = false, released = false;
     };

@@ -25,7 +25,9 @@ MeshBuilder& MeshBuilder::push(const glm::mat4& m) {
     return *this;
 }
 
-MeshBuilder& MeshBuilder::pushTranslate(const glm::vec3& t) { return push(glm::translate(glm::mat4(1.0f), t)); }
+MeshBuilder& MeshBuilder::pushTranslate(const glm::vec3& t) {
+    return push(glm::translate(glm::mat4(1.0f), t));
+}
 
 MeshBuilder& MeshBuilder::pushTRS(const glm::vec3& t, const glm::vec3& e, const glm::vec3& s) {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), t);
@@ -55,11 +57,14 @@ std::uint32_t MeshBuilder::vertex(const glm::vec3& p, const glm::vec3& n, const 
 
 void MeshBuilder::tri(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     auto& idx = mesh_->indices;
-    if (flip_) idx.insert(idx.end(), {a, c, b});
-    else idx.insert(idx.end(), {a, b, c});
+    if (flip_)
+        idx.insert(idx.end(), {a, c, b});
+    else
+        idx.insert(idx.end(), {a, b, c});
 }
 
-MeshBuilder& MeshBuilder::roundedBox(const glm::vec3& center, const glm::vec3& size, float radius, int segments) {
+MeshBuilder& MeshBuilder::roundedBox(const glm::vec3& center, const glm::vec3& size, float radius,
+                                     int segments) {
     const glm::vec3 h = size * 0.5f;
     const float r = std::max(0.0f, std::min(radius, std::min(h.x, std::min(h.y, h.z))));
     segments = r > 0.0f ? std::max(1, segments) : 1;
@@ -69,9 +74,11 @@ MeshBuilder& MeshBuilder::roundedBox(const glm::vec3& center, const glm::vec3& s
         if (r <= 0.0f) return std::vector<float>{-half, half};
         for (int i = 0; i <= segments; ++i) c.push_back(-half + r - r * std::cos(0.5f * kPi * i / segments));
         if (half - r > 1e-5f) {
-            for (int i = segments; i >= 0; --i) c.push_back(half - r + r * std::cos(0.5f * kPi * i / segments));
+            for (int i = segments; i >= 0; --i)
+                c.push_back(half - r + r * std::cos(0.5f * kPi * i / segments));
         } else {
-            for (int i = segments - 1; i >= 0; --i) c.push_back(half - r + r * std::cos(0.5f * kPi * i / segments));
+            for (int i = segments - 1; i >= 0; --i)
+                c.push_back(half - r + r * std::cos(0.5f * kPi * i / segments));
         }
         return c;
     };
@@ -81,7 +88,8 @@ MeshBuilder& MeshBuilder::roundedBox(const glm::vec3& center, const glm::vec3& s
         int n, u, v;
         float s;
     };
-    const Face faces[6] = {{0, 1, 2, 1}, {0, 2, 1, -1}, {1, 2, 0, 1}, {1, 0, 2, -1}, {2, 0, 1, 1}, {2, 1, 0, -1}};
+    const Face faces[6] = {{0, 1, 2, 1},  {0, 2, 1, -1}, {1, 2, 0, 1},
+                           {1, 0, 2, -1}, {2, 0, 1, 1},  {2, 1, 0, -1}};
     for (const Face& f : faces) {
         std::vector<float> cu = coords(h[f.u]), cv = coords(h[f.v]);
         const std::uint32_t base = static_cast<std::uint32_t>(mesh_->vertices.size());
@@ -118,7 +126,9 @@ MeshBuilder& MeshBuilder::sphere(const glm::vec3& center, float radius, int ring
     for (int j = 0; j <= rings; ++j) {
         const float t = kPi * j / rings;
         // Exact poles: a rounding error there would leave slivers facing the wrong way.
-        const float st = j == 0 || j == rings ? 0.0f : std::sin(t), ct = j == 0 ? 1.0f : j == rings ? -1.0f : std::cos(t);
+        const float st = j == 0 || j == rings ? 0.0f : std::sin(t), ct = j == 0       ? 1.0f
+                                                                         : j == rings ? -1.0f
+                                                                                      : std::cos(t);
         for (int i = 0; i <= segments; ++i) {
             float a = 2.0f * kPi * i / segments;
             glm::vec3 n(st * std::cos(a), ct, -st * std::sin(a));
@@ -134,7 +144,8 @@ MeshBuilder& MeshBuilder::sphere(const glm::vec3& center, float radius, int ring
     return *this;
 }
 
-MeshBuilder& MeshBuilder::capsule(const glm::vec3& center, float radius, float height, int rings, int segments) {
+MeshBuilder& MeshBuilder::capsule(const glm::vec3& center, float radius, float height, int rings,
+                                  int segments) {
     const float half = std::max(0.0f, height * 0.5f - radius);
     const std::uint32_t base = static_cast<std::uint32_t>(mesh_->vertices.size());
     // Rings over the top hemisphere, then the bottom one, shifted apart by the straight part.
@@ -143,7 +154,9 @@ MeshBuilder& MeshBuilder::capsule(const glm::vec3& center, float radius, float h
         bool top = j <= rings;
         float t = top ? 0.5f * kPi * j / rings : 0.5f * kPi + 0.5f * kPi * (j - rings - 1) / rings;
         float y = (top ? half : -half);
-        const float st = j == 0 || j == total ? 0.0f : std::sin(t), ct = j == 0 ? 1.0f : j == total ? -1.0f : std::cos(t);
+        const float st = j == 0 || j == total ? 0.0f : std::sin(t), ct = j == 0       ? 1.0f
+                                                                         : j == total ? -1.0f
+                                                                                      : std::cos(t);
         for (int i = 0; i <= segments; ++i) {
             float a = 2.0f * kPi * i / segments;
             glm::vec3 n(st * std::cos(a), ct, -st * std::sin(a));
@@ -159,7 +172,8 @@ MeshBuilder& MeshBuilder::capsule(const glm::vec3& center, float radius, float h
     return *this;
 }
 
-MeshBuilder& MeshBuilder::cylinder(const glm::vec3& center, float radius, float height, int segments, float topRadius) {
+MeshBuilder& MeshBuilder::cylinder(const glm::vec3& center, float radius, float height, int segments,
+                                   float topRadius) {
     if (topRadius < 0.0f) topRadius = radius;
     const float hy = height * 0.5f;
     const float slope = (radius - topRadius) / std::max(height, 1e-6f);
@@ -186,8 +200,10 @@ MeshBuilder& MeshBuilder::cylinder(const glm::vec3& center, float radius, float 
             vertex(center + glm::vec3(std::cos(a) * rr, y, -std::sin(a) * rr), n);
         }
         for (int i = 0; i < segments; ++i) {
-            if (cap) tri(c, first + i, first + i + 1);
-            else tri(c, first + i + 1, first + i);
+            if (cap)
+                tri(c, first + i, first + i + 1);
+            else
+                tri(c, first + i + 1, first + i);
         }
     }
     return *this;
@@ -205,7 +221,8 @@ MeshBuilder& MeshBuilder::append(const Mesh& m) {
         vertex(v.position, v.normal, v.uv);
     }
     color_ = keep;
-    for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3) tri(base + m.indices[i], base + m.indices[i + 1], base + m.indices[i + 2]);
+    for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3)
+        tri(base + m.indices[i], base + m.indices[i + 1], base + m.indices[i + 2]);
     return *this;
 }
 

@@ -16,7 +16,7 @@ class MeshRenderer;
 /// Small helpers the stock models share: the shared vertex-coloured toon material and the
 /// making of a named part (a child object with a mesh renderer) at its pivot.
 class ModelParts {
-public:
+  public:
     /// One material for every vertex-coloured model, so equal meshes draw instanced.
     static const std::shared_ptr<Material>& vertexColored();
     /// The same look with an ink outline, for characters.

@@ -6,12 +6,16 @@
 namespace engine {
 
 namespace {
-bool valid(const glm::vec3& s) { return plane::finite(s) && s.x > 0.0f && s.y > 0.0f; }
+bool valid(const glm::vec3& s) {
+    return plane::finite(s) && s.x > 0.0f && s.y > 0.0f;
+}
 }  // namespace
 
 BoxCollider::BoxCollider(const glm::vec3& size) {
-    if (valid(size)) size_ = size;
-    else logRefusal("BoxCollider: size " + plane::text(size) + " refused; kept " + plane::text(size_));
+    if (valid(size))
+        size_ = size;
+    else
+        logRefusal("BoxCollider: size " + plane::text(size) + " refused; kept " + plane::text(size_));
 }
 
 void BoxCollider::setSize(const glm::vec3& s) {

@@ -6,17 +6,24 @@
 namespace engine {
 
 namespace {
-bool valid(float r, float h) { return plane::finite(r) && plane::finite(h) && r > 0.0f && h > 0.0f; }
-std::string text(float r, float h) { return "radius " + std::to_string(r) + ", height " + std::to_string(h); }
+bool valid(float r, float h) {
+    return plane::finite(r) && plane::finite(h) && r > 0.0f && h > 0.0f;
+}
+std::string text(float r, float h) {
+    return "radius " + std::to_string(r) + ", height " + std::to_string(h);
+}
 }  // namespace
 
 CapsuleCollider::CapsuleCollider(float radius, float height) {
-    if (valid(radius, height)) radius_ = radius, height_ = height;
-    else logRefusal("CapsuleCollider: " + text(radius, height) + " refused");
+    if (valid(radius, height))
+        radius_ = radius, height_ = height;
+    else
+        logRefusal("CapsuleCollider: " + text(radius, height) + " refused");
 }
 
 void CapsuleCollider::setSize(float radius, float height) {
-    if (!valid(radius, height)) return refuse(text(radius, height) + " refused; kept " + text(radius_, height_));
+    if (!valid(radius, height))
+        return refuse(text(radius, height) + " refused; kept " + text(radius_, height_));
     radius_ = radius;
     height_ = height;
     shapeChanged();

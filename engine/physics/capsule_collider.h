@@ -8,7 +8,7 @@ namespace engine {
 /// A capsule in the plane: two half circles joined by a rectangle, upright (along y) or lying
 /// (along x). `height` is the full length, ends included; shorter than 2 × radius it is a circle.
 class CapsuleCollider : public Collider {
-public:
+  public:
     enum class Direction { X, Y };
     CapsuleCollider() = default;
     CapsuleCollider(float radius, float height);
@@ -20,12 +20,12 @@ public:
     void setSize(float radius, float height);
     void setDirection(Direction d);
 
-protected:
+  protected:
     void pieces(std::vector<Piece>& out) const override;
     const char* typeName() const override { return "CapsuleCollider"; }
     bool mirrorSymmetric() const override { return center().x == 0.0f; }
 
-private:
+  private:
     float radius_ = 0.5f;
     float height_ = 2.0f;
     Direction direction_ = Direction::Y;

@@ -6,12 +6,16 @@
 namespace engine {
 
 namespace {
-bool valid(float r) { return plane::finite(r) && r > 0.0f; }
+bool valid(float r) {
+    return plane::finite(r) && r > 0.0f;
+}
 }  // namespace
 
 CircleCollider::CircleCollider(float radius) {
-    if (valid(radius)) radius_ = radius;
-    else logRefusal("CircleCollider: radius " + std::to_string(radius) + " refused");
+    if (valid(radius))
+        radius_ = radius;
+    else
+        logRefusal("CircleCollider: radius " + std::to_string(radius) + " refused");
 }
 
 void CircleCollider::setRadius(float r) {

@@ -64,7 +64,9 @@ void Collider::refuse(const std::string& what) const {
     Log::error(std::string(typeName()) + " on \"" + object().name() + "\": " + what);
 }
 
-void Collider::logRefusal(const std::string& text) { Log::error(text); }
+void Collider::logRefusal(const std::string& text) {
+    Log::error(text);
+}
 
 void Collider::setTrigger(bool on) {
     if (trigger_ == on) return;
@@ -96,7 +98,9 @@ void Collider::setCenter(const glm::vec3& c) {
     shapeChanged();
 }
 
-RigidBody* Collider::attachedRigidBody() const { return rigidBody_; }
+RigidBody* Collider::attachedRigidBody() const {
+    return rigidBody_;
+}
 
 void Collider::shapeChanged() {
     if (!world_ || !isActiveAndEnabled() || (fixtures_.empty() && !ownBody_)) return;
@@ -104,12 +108,15 @@ void Collider::shapeChanged() {
     build();
 }
 
-void Collider::refresh() { shapeChanged(); }
+void Collider::refresh() {
+    shapeChanged();
+}
 
 void Collider::onEnable() {
     world_ = engine().system<PhysicsWorld>();
     if (!world_) {
-        Log::error(std::string(typeName()) + " on \"" + object().name() + "\": the engine has no physics world");
+        Log::error(std::string(typeName()) + " on \"" + object().name() +
+                   "\": the engine has no physics world");
         return;
     }
     world_->add(*this);
@@ -125,7 +132,8 @@ void Collider::onDisable() {
 void Collider::build() {
     if (!world_ || !isActiveAndEnabled()) return;
     if (world_->locked()) {
-        Log::error(std::string(typeName()) + " on \"" + object().name() + "\": shape not built during the world step");
+        Log::error(std::string(typeName()) + " on \"" + object().name() +
+                   "\": shape not built during the world step");
         return;
     }
     // The nearest live body on this object or above it.
@@ -202,7 +210,8 @@ void Collider::build() {
             for (std::size_t i = 0; i < v.size(); ++i)
                 for (std::size_t j = i + 1; j < v.size(); ++j)
                     if (b2DistanceSquared(v[i], v[j]) < b2_linearSlop * b2_linearSlop) sliver = true;
-            if (sliver || v.size() < 3 || v.size() > b2_maxPolygonVertices || std::fabs(signedArea(v)) < 1e-5f) {
+            if (sliver || v.size() < 3 || v.size() > b2_maxPolygonVertices ||
+                std::fabs(signedArea(v)) < 1e-5f) {
                 refuse("scaled polygon is degenerate; piece skipped");
                 continue;
             }
@@ -214,10 +223,12 @@ void Collider::build() {
             v.clear();
             for (const auto& p : piece.points) {
                 b2Vec2 q = toBody(p);
-                if (!v.empty() && b2DistanceSquared(q, v.back()) <= 4.0f * b2_linearSlop * b2_linearSlop) continue;
+                if (!v.empty() && b2DistanceSquared(q, v.back()) <= 4.0f * b2_linearSlop * b2_linearSlop)
+                    continue;
                 v.push_back(q);
             }
-            if (piece.loop && v.size() > 2 && b2DistanceSquared(v.front(), v.back()) <= 4.0f * b2_linearSlop * b2_linearSlop)
+            if (piece.loop && v.size() > 2 &&
+                b2DistanceSquared(v.front(), v.back()) <= 4.0f * b2_linearSlop * b2_linearSlop)
                 v.pop_back();
             if (v.size() < (piece.loop ? 3u : 2u)) {
                 refuse("scaled chain has too few distinct points; piece skipped");
@@ -264,8 +275,10 @@ void Collider::teardown(bool keepContacts) {
     } else if (body_) {
         for (b2Fixture* f : fixtures_) body_->DestroyFixture(f);
     }
-    if (keepContacts) router.endRebuild();
-    else router.dropWaiting(*this);
+    if (keepContacts)
+        router.endRebuild();
+    else
+        router.dropWaiting(*this);
     fixtures_.clear();
     RigidBody* rb = ownBody_ ? nullptr : rigidBody_;
     ownBody_ = nullptr;
@@ -277,13 +290,15 @@ void Collider::teardown(bool keepContacts) {
 
 bool Collider::shapeKeyChanged() {
     PlanePose self = poseOf(object());
-    if (!plane::finite(self.p) || !plane::finite(self.angle) || !plane::finite(self.scale)) return false;  // refused by the body
+    if (!plane::finite(self.p) || !plane::finite(self.angle) || !plane::finite(self.scale))
+        return false;  // refused by the body
     PlanePose frame = ownBody_ || !rigidBody_ ? self : poseOf(rigidBody_->object());
     glm::vec2 offset = rotate(self.p - frame.p, -frame.angle);
     float k[5] = {offset.x, offset.y, plane::wrapAngle(self.angle - frame.angle), self.scale.x, self.scale.y};
     constexpr float kEps = 1e-4f;
     auto near = [&](int i, float v) { return std::fabs(key_[i] - v) < kEps; };
-    bool same = near(0, k[0]) && near(1, k[1]) && std::fabs(plane::wrapAngle(key_[2] - k[2])) < kEps && near(4, k[4]);
+    bool same =
+        near(0, k[0]) && near(1, k[1]) && std::fabs(plane::wrapAngle(key_[2] - k[2])) < kEps && near(4, k[4]);
     if (same && near(3, k[3])) return false;
     // Facing the other way (scale x negated) changes nothing for a shape that is its own mirror image.
     if (same && mirrorSymmetric() && near(3, -k[3])) return false;

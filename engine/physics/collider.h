@@ -24,7 +24,7 @@ class RigidBody;
 /// above; with none it is static (and moves only when its object is moved by code). A disabled
 /// collider, or one whose object is deactivated or destroyed, ends its contacts with an exit.
 class Collider : public Component {
-public:
+  public:
     ~Collider() override;
 
     bool isTrigger() const { return trigger_; }
@@ -62,7 +62,7 @@ public:
     void onEnable() override;
     void onDisable() override;
 
-protected:
+  protected:
     Collider() = default;
     /// Appends the collider's pieces. Called when the shape is (re)built, never per step.
     virtual void pieces(std::vector<Piece>& out) const = 0;
@@ -78,7 +78,7 @@ protected:
     /// Logs a refused value before the collider is on an object (constructor arguments).
     static void logRefusal(const std::string& text);
 
-private:
+  private:
     friend class PhysicsWorld;
     friend class RigidBody;
     friend class ContactRouter;
@@ -89,7 +89,7 @@ private:
     bool ownsBody() const { return ownBody_ != nullptr; }
     bool shapeKeyChanged();
 
-    PhysicsWorld* world_ = nullptr;  // the engine's system; outlives every component
+    PhysicsWorld* world_ = nullptr;   // the engine's system; outlives every component
     RigidBody* rigidBody_ = nullptr;  // registered bodies tell their colliders before they go
     b2Body* body_ = nullptr;
     b2Body* ownBody_ = nullptr;

@@ -3,7 +3,9 @@
 
 namespace engine {
 
-CollisionMatrix::CollisionMatrix() { rows_.fill(kAll); }
+CollisionMatrix::CollisionMatrix() {
+    rows_.fill(kAll);
+}
 
 bool CollisionMatrix::collides(int a, int b) const {
     if (!valid(a) || !valid(b)) return false;
@@ -21,7 +23,9 @@ void CollisionMatrix::setCollides(int a, int b, bool on) {
     }
 }
 
-std::uint32_t CollisionMatrix::collisionMask(int layer) const { return valid(layer) ? rows_[layer] : 0u; }
+std::uint32_t CollisionMatrix::collisionMask(int layer) const {
+    return valid(layer) ? rows_[layer] : 0u;
+}
 
 std::uint32_t CollisionMatrix::mask(std::initializer_list<int> layers) {
     std::uint32_t m = 0;

@@ -12,7 +12,7 @@ namespace engine {
 /// gives the world its own matrix (PhysicsWorld's constructor); a scene may change a pair with
 /// setCollides.
 class CollisionMatrix {
-public:
+  public:
     static constexpr int kCount = 32;
     static constexpr std::uint32_t kAll = 0xffffffffu;
 
@@ -25,7 +25,7 @@ public:
     static std::uint32_t mask(std::initializer_list<int> layers);
     static bool valid(int layer) { return layer >= 0 && layer < kCount; }
 
-private:
+  private:
     std::array<std::uint32_t, kCount> rows_{};
 };
 

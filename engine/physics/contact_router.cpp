@@ -19,7 +19,9 @@ namespace engine {
 
 namespace {
 
-Collider* colliderOf(const b2Fixture* f) { return reinterpret_cast<Collider*>(const_cast<b2Fixture*>(f)->GetUserData().pointer); }
+Collider* colliderOf(const b2Fixture* f) {
+    return reinterpret_cast<Collider*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+}
 
 glm::vec2 velocityOf(Collider* c) {
     RigidBody* rb = c ? c->attachedRigidBody() : nullptr;
@@ -206,8 +208,10 @@ void ContactRouter::deliver(const Event& e) {
                            glm::vec3(e.velA - e.velB, 0.0f)};
             Collision forB{e.a, &e.a->object(), glm::vec3(e.point, 0.0f), glm::vec3(e.normal, 0.0f),
                            glm::vec3(e.velB - e.velA, 0.0f)};
-            forEachReceiver(*e.a, [&](Component& c) { enter ? c.onCollisionEnter(forA) : c.onCollisionExit(forA); });
-            forEachReceiver(*e.b, [&](Component& c) { enter ? c.onCollisionEnter(forB) : c.onCollisionExit(forB); });
+            forEachReceiver(
+                *e.a, [&](Component& c) { enter ? c.onCollisionEnter(forA) : c.onCollisionExit(forA); });
+            forEachReceiver(
+                *e.b, [&](Component& c) { enter ? c.onCollisionEnter(forB) : c.onCollisionExit(forB); });
             break;
         }
     }
@@ -237,7 +241,8 @@ void ContactRouter::afterStep() {
     flush();
     delivering_ = true;
     for (std::size_t i = 0; i < pairs_.size(); ++i) {
-        if (pairs_[i].dead || !pairs_[i].trigger || pairs_[i].waiting || pairs_[i].beganStep == step_) continue;
+        if (pairs_[i].dead || !pairs_[i].trigger || pairs_[i].waiting || pairs_[i].beganStep == step_)
+            continue;
         Collider* a = pairs_[i].a;
         Collider* b = pairs_[i].b;
         forEachReceiver(*a, [&](Component& c) {
@@ -253,7 +258,8 @@ void ContactRouter::afterStep() {
 
 void ContactRouter::compact() {
     if (delivering_) return;
-    pairs_.erase(std::remove_if(pairs_.begin(), pairs_.end(), [](const Pair& p) { return p.dead; }), pairs_.end());
+    pairs_.erase(std::remove_if(pairs_.begin(), pairs_.end(), [](const Pair& p) { return p.dead; }),
+                 pairs_.end());
 }
 
 int ContactRouter::pairCount() const {

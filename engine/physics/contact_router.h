@@ -22,7 +22,7 @@ class CollisionMatrix;
 /// pairs that lose their last fixture contact wait one step: if they touch again nothing is raised.
 /// A solid pair that loses its last contact during a step parts only after one more step apart.
 class ContactRouter : public b2ContactListener, public b2ContactFilter {
-public:
+  public:
     explicit ContactRouter(const CollisionMatrix& layers) : layers_(layers) {}
 
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
@@ -44,7 +44,7 @@ public:
     int pairCount() const;
     long long stepCount() const { return step_; }
 
-private:
+  private:
     struct Pair {
         Collider* a = nullptr;
         Collider* b = nullptr;
@@ -52,10 +52,10 @@ private:
         long long beganStep = 0;
         glm::vec2 point{0.0f}, normal{0.0f};  // last known, normal from a towards b
         bool trigger = false;
-        bool oneWay = false;     // raised only once the one-way platform holds it
-        bool reported = false;   // enter raised, so an exit is owed
+        bool oneWay = false;    // raised only once the one-way platform holds it
+        bool reported = false;  // enter raised, so an exit is owed
         bool waiting = false;
-        int waitSteps = 0;       // steps left for a waiting pair to touch again
+        int waitSteps = 0;  // steps left for a waiting pair to touch again
         bool dead = false;
     };
     enum class Kind { TriggerEnter, TriggerExit, CollisionEnter, CollisionExit };

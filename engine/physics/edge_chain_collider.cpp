@@ -9,7 +9,8 @@ namespace engine {
 
 std::string EdgeChainCollider::problem(const std::vector<glm::vec2>& points, bool loop) {
     const std::size_t need = loop ? 3 : 2;
-    if (points.size() < need) return std::to_string(points.size()) + " points (at least " + std::to_string(need) + " are needed)";
+    if (points.size() < need)
+        return std::to_string(points.size()) + " points (at least " + std::to_string(need) + " are needed)";
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (!plane::finite(points[i])) return "a point is not finite " + plane::text(points[i]);
         if (i > 0 && glm::length(points[i] - points[i - 1]) <= 2.0f * b2_linearSlop)
@@ -20,8 +21,10 @@ std::string EdgeChainCollider::problem(const std::vector<glm::vec2>& points, boo
 
 EdgeChainCollider::EdgeChainCollider(std::vector<glm::vec2> points, bool loop) {
     std::string why = problem(points, loop);
-    if (why.empty()) points_ = std::move(points), loop_ = loop;
-    else logRefusal("EdgeChainCollider: points refused: " + why);
+    if (why.empty())
+        points_ = std::move(points), loop_ = loop;
+    else
+        logRefusal("EdgeChainCollider: points refused: " + why);
 }
 
 void EdgeChainCollider::setPoints(std::vector<glm::vec2> points, bool loop) {

@@ -11,7 +11,7 @@ namespace engine {
 /// An open chain is solid on the left of its direction, so points from left to right make a
 /// floor and from right to left a ceiling; a loop is solid on the outside whatever its winding.
 class EdgeChainCollider : public Collider {
-public:
+  public:
     EdgeChainCollider() = default;
     EdgeChainCollider(std::vector<glm::vec2> points, bool loop);
     const std::vector<glm::vec2>& points() const { return points_; }
@@ -20,12 +20,12 @@ public:
     void setPoints(std::vector<glm::vec2> points, bool loop = false);
     static std::string problem(const std::vector<glm::vec2>& points, bool loop);
 
-protected:
+  protected:
     void pieces(std::vector<Piece>& out) const override;
     const char* typeName() const override { return "EdgeChainCollider"; }
     bool mirrorSymmetric() const override { return false; }
 
-private:
+  private:
     std::vector<glm::vec2> points_{{-0.5f, 0.0f}, {0.5f, 0.0f}};
     bool loop_ = false;
 };

@@ -18,7 +18,9 @@
 namespace engine {
 
 PhysicsWorld::PhysicsWorld(const CollisionMatrix& matrix)
-    : layers_(matrix), world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))), router_(std::make_unique<ContactRouter>(layers_)) {
+    : layers_(matrix),
+      world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
+      router_(std::make_unique<ContactRouter>(layers_)) {
     world_->SetContactListener(router_.get());
     world_->SetContactFilter(router_.get());
     world_->SetContinuousPhysics(true);
@@ -33,7 +35,8 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 void PhysicsWorld::step(Phase phase, Engine& engine) {
-    if (phase == Phase::FixedStep) simulate(static_cast<float>(Time::kFixedStep));
+    if (phase == Phase::FixedStep)
+        simulate(static_cast<float>(Time::kFixedStep));
     else if (phase == Phase::Render)  // after every move of the frame
         for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->sampleTransform(engine.time().time());
 }
@@ -53,7 +56,9 @@ void PhysicsWorld::simulate(float dt) {
     router_->afterStep();
 }
 
-glm::vec2 PhysicsWorld::gravity() const { return plane::toGlm(world_->GetGravity()); }
+glm::vec2 PhysicsWorld::gravity() const {
+    return plane::toGlm(world_->GetGravity());
+}
 
 void PhysicsWorld::setGravity(const glm::vec2& g) {
     if (!plane::finite(g)) {
@@ -66,7 +71,9 @@ void PhysicsWorld::setGravity(const glm::vec2& g) {
 void PhysicsWorld::add(RigidBody& rb) {
     if (std::find(bodies_.begin(), bodies_.end(), &rb) == bodies_.end()) bodies_.push_back(&rb);
 }
-void PhysicsWorld::remove(RigidBody& rb) { bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), &rb), bodies_.end()); }
+void PhysicsWorld::remove(RigidBody& rb) {
+    bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), &rb), bodies_.end());
+}
 void PhysicsWorld::add(Collider& c) {
     if (std::find(colliders_.begin(), colliders_.end(), &c) == colliders_.end()) colliders_.push_back(&c);
 }
@@ -99,10 +106,18 @@ void PhysicsWorld::rebindColliders() {
     router_->endRebuild();
 }
 
-bool PhysicsWorld::locked() const { return world_->IsLocked(); }
+bool PhysicsWorld::locked() const {
+    return world_->IsLocked();
+}
 
-int PhysicsWorld::bodyCount() const { return world_->GetBodyCount(); }
-int PhysicsWorld::contactPairCount() const { return router_->pairCount(); }
-long long PhysicsWorld::stepCount() const { return router_->stepCount(); }
+int PhysicsWorld::bodyCount() const {
+    return world_->GetBodyCount();
+}
+int PhysicsWorld::contactPairCount() const {
+    return router_->pairCount();
+}
+long long PhysicsWorld::stepCount() const {
+    return router_->stepCount();
+}
 
 }  // namespace engine

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/engine_system.h"
-#include "engine/physics/debug_line.h"
 #include "engine/physics/collision_matrix.h"
+#include "engine/physics/debug_line.h"
 #include "engine/physics/raycast_hit.h"
 
 class b2World;
@@ -28,11 +28,11 @@ class RigidBody;
 ///   3. the world steps;  4. dynamic bodies write their poses back;  5. step listeners run again;
 ///   6. trigger and collision moments are delivered (see ContactRouter).
 class PhysicsWorld : public EngineSystem {
-public:
+  public:
     /// Code that drives bodies itself (a character controller) and must see the world between
     /// the scene's moves and the step, and right after the step.
     class StepListener {
-    public:
+      public:
         virtual ~StepListener() = default;
         /// After kinematic bodies took their velocities for this step, before the world step.
         virtual void beforePhysicsStep(float dt) { (void)dt; }
@@ -63,7 +63,8 @@ public:
     /// Colliders overlapping a box (half extents, rotated `angleDegrees` about z) or a circle,
     /// each once, appended to `out`; returns how many were appended.
     int overlapBox(const glm::vec3& center, const glm::vec2& halfExtents, float angleDegrees,
-                   std::vector<Collider*>& out, std::uint32_t layerMask = CollisionMatrix::kAll, bool hitTriggers = true) const;
+                   std::vector<Collider*>& out, std::uint32_t layerMask = CollisionMatrix::kAll,
+                   bool hitTriggers = true) const;
     int overlapCircle(const glm::vec3& center, float radius, std::vector<Collider*>& out,
                       std::uint32_t layerMask = CollisionMatrix::kAll, bool hitTriggers = true) const;
 
@@ -80,7 +81,7 @@ public:
     int contactPairCount() const;
     long long stepCount() const;
 
-private:
+  private:
     friend class RigidBody;
     friend class Collider;
     void add(RigidBody& rb);
@@ -98,7 +99,7 @@ private:
     CollisionMatrix layers_;
     std::unique_ptr<b2World> world_;
     std::unique_ptr<ContactRouter> router_;
-    std::vector<RigidBody*> bodies_;   // registered while live; they remove themselves
+    std::vector<RigidBody*> bodies_;  // registered while live; they remove themselves
     std::vector<Collider*> colliders_;
     std::vector<StepListener*> listeners_;
     bool debugRecording_ = false;

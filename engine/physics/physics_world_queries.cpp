@@ -23,7 +23,9 @@ namespace engine {
 
 namespace {
 
-Collider* colliderOf(const b2Fixture* f) { return reinterpret_cast<Collider*>(const_cast<b2Fixture*>(f)->GetUserData().pointer); }
+Collider* colliderOf(const b2Fixture* f) {
+    return reinterpret_cast<Collider*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+}
 
 bool accepts(const b2Fixture* f, std::uint32_t mask, bool triggers) {
     if (f->IsSensor() && !triggers) return false;
@@ -36,7 +38,7 @@ bool accepts(const b2Fixture* f, std::uint32_t mask, bool triggers) {
 // Box2D reports every fixture on the ray and ignores filters: sensors and masked layers are
 // skipped here, and the closest accepted hit clips the ray.
 class ClosestRay : public b2RayCastCallback {
-public:
+  public:
     ClosestRay(std::uint32_t mask, bool triggers) : mask_(mask), triggers_(triggers) {}
     float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
         if (!accepts(f, mask_, triggers_)) return -1.0f;
@@ -50,14 +52,15 @@ public:
     b2Vec2 point{0, 0}, normal{0, 0};
     float fraction = 1.0f;
 
-private:
+  private:
     std::uint32_t mask_;
     bool triggers_;
 };
 
 class Overlap : public b2QueryCallback {
-public:
-    Overlap(const b2Shape& shape, const b2Transform& xf, std::uint32_t mask, bool triggers, std::vector<Collider*>& out)
+  public:
+    Overlap(const b2Shape& shape, const b2Transform& xf, std::uint32_t mask, bool triggers,
+            std::vector<Collider*>& out)
         : shape_(shape), xf_(xf), mask_(mask), triggers_(triggers), out_(out), start_(out.size()) {}
     bool ReportFixture(b2Fixture* f) override {
         if (!accepts(f, mask_, triggers_)) return true;
@@ -72,7 +75,7 @@ public:
         return true;
     }
 
-private:
+  private:
     const b2Shape& shape_;
     b2Transform xf_;
     std::uint32_t mask_;
@@ -116,12 +119,13 @@ float PhysicsWorld::worldExtent(const glm::vec2& from) const {
     return glm::length(far) + 1.0f;
 }
 
-bool PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,
-                           std::uint32_t layerMask, bool hitTriggers) const {
+bool PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
+                           float maxDistance, std::uint32_t layerMask, bool hitTriggers) const {
     hit = RaycastHit{};
     glm::vec2 o(origin), d(direction);
     float len = glm::length(d);
-    if (!plane::finite(o) || !plane::finite(d) || !(len > 1e-6f) || std::isnan(maxDistance) || maxDistance <= 0.0f) {
+    if (!plane::finite(o) || !plane::finite(d) || !(len > 1e-6f) || std::isnan(maxDistance) ||
+        maxDistance <= 0.0f) {
         Log::error("PhysicsWorld: ray from " + plane::text(origin) + " along " + plane::text(direction) +
                    " refused (not finite, no direction or no length)");
         return false;
@@ -145,8 +149,10 @@ bool PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction, 
 
 int PhysicsWorld::overlapBox(const glm::vec3& center, const glm::vec2& half, float angleDegrees,
                              std::vector<Collider*>& out, std::uint32_t mask, bool triggers) const {
-    if (!plane::finite(center) || !plane::finite(half) || !plane::finite(angleDegrees) || half.x <= 0.0f || half.y <= 0.0f) {
-        Log::error("PhysicsWorld: overlap box at " + plane::text(center) + " size " + plane::text(half) + " refused");
+    if (!plane::finite(center) || !plane::finite(half) || !plane::finite(angleDegrees) || half.x <= 0.0f ||
+        half.y <= 0.0f) {
+        Log::error("PhysicsWorld: overlap box at " + plane::text(center) + " size " + plane::text(half) +
+                   " refused");
         return 0;
     }
     b2PolygonShape box;
@@ -158,7 +164,8 @@ int PhysicsWorld::overlapBox(const glm::vec3& center, const glm::vec2& half, flo
 int PhysicsWorld::overlapCircle(const glm::vec3& center, float radius, std::vector<Collider*>& out,
                                 std::uint32_t mask, bool triggers) const {
     if (!plane::finite(center) || !plane::finite(radius) || radius <= 0.0f) {
-        Log::error("PhysicsWorld: overlap circle at " + plane::text(center) + " radius " + std::to_string(radius) + " refused");
+        Log::error("PhysicsWorld: overlap circle at " + plane::text(center) + " radius " +
+                   std::to_string(radius) + " refused");
         return 0;
     }
     b2CircleShape c;
@@ -167,24 +174,28 @@ int PhysicsWorld::overlapCircle(const glm::vec3& center, float radius, std::vect
     return queryShape(*world_, c, xf, mask, triggers, out);
 }
 
-void PhysicsWorld::recordRay(const glm::vec2& from, const glm::vec2& to, bool hit, const glm::vec2& normal) const {
+void PhysicsWorld::recordRay(const glm::vec2& from, const glm::vec2& to, bool hit,
+                             const glm::vec2& normal) const {
     Ray r{from, to, normal, hit};
-    if (rays_.size() < kRaysKept) rays_.push_back(r);
-    else rays_[rayNext_] = r;
+    if (rays_.size() < kRaysKept)
+        rays_.push_back(r);
+    else
+        rays_[rayNext_] = r;
     rayNext_ = (rayNext_ + 1) % kRaysKept;
 }
 
 void PhysicsWorld::debugLines(std::vector<DebugLine>& out) const {
-    const glm::vec4 kStatic(0.6f, 0.6f, 0.6f, 1.0f), kDynamic(0.3f, 0.9f, 0.3f, 1.0f), kKinematic(0.3f, 0.6f, 1.0f, 1.0f),
-        kTrigger(1.0f, 0.85f, 0.2f, 1.0f), kAsleep(0.3f, 0.5f, 0.3f, 1.0f), kContact(1.0f, 0.2f, 0.2f, 1.0f),
-        kRayMiss(0.8f, 0.8f, 1.0f, 1.0f), kRayHit(1.0f, 0.4f, 1.0f, 1.0f);
+    const glm::vec4 kStatic(0.6f, 0.6f, 0.6f, 1.0f), kDynamic(0.3f, 0.9f, 0.3f, 1.0f),
+        kKinematic(0.3f, 0.6f, 1.0f, 1.0f), kTrigger(1.0f, 0.85f, 0.2f, 1.0f),
+        kAsleep(0.3f, 0.5f, 0.3f, 1.0f), kContact(1.0f, 0.2f, 0.2f, 1.0f), kRayMiss(0.8f, 0.8f, 1.0f, 1.0f),
+        kRayHit(1.0f, 0.4f, 1.0f, 1.0f);
     auto line = [&](const b2Vec2& a, const b2Vec2& b, const glm::vec4& c) {
         out.push_back(DebugLine{plane::toGlm3(a), plane::toGlm3(b), c});
     };
     for (const b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
         const b2Transform& xf = b->GetTransform();
         for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-            glm::vec4 col = f->IsSensor() ? kTrigger
+            glm::vec4 col = f->IsSensor()                      ? kTrigger
                             : b->GetType() == b2_staticBody    ? kStatic
                             : b->GetType() == b2_kinematicBody ? kKinematic
                             : b->IsAwake()                     ? kDynamic
@@ -205,7 +216,8 @@ void PhysicsWorld::debugLines(std::vector<DebugLine>& out) const {
                 case b2Shape::e_polygon: {
                     auto* p = static_cast<const b2PolygonShape*>(s);
                     for (int i = 0; i < p->m_count; ++i)
-                        line(b2Mul(xf, p->m_vertices[i]), b2Mul(xf, p->m_vertices[(i + 1) % p->m_count]), col);
+                        line(b2Mul(xf, p->m_vertices[i]), b2Mul(xf, p->m_vertices[(i + 1) % p->m_count]),
+                             col);
                     break;
                 }
                 case b2Shape::e_edge: {
@@ -215,10 +227,12 @@ void PhysicsWorld::debugLines(std::vector<DebugLine>& out) const {
                 }
                 case b2Shape::e_chain: {
                     auto* ch = static_cast<const b2ChainShape*>(s);
-                    for (int i = 0; i + 1 < ch->m_count; ++i) line(b2Mul(xf, ch->m_vertices[i]), b2Mul(xf, ch->m_vertices[i + 1]), col);
+                    for (int i = 0; i + 1 < ch->m_count; ++i)
+                        line(b2Mul(xf, ch->m_vertices[i]), b2Mul(xf, ch->m_vertices[i + 1]), col);
                     break;
                 }
-                default: break;
+                default:
+                    break;
             }
         }
     }
@@ -226,11 +240,14 @@ void PhysicsWorld::debugLines(std::vector<DebugLine>& out) const {
         if (!c->IsTouching() || !c->IsEnabled() || c->GetManifold()->pointCount == 0) continue;
         b2WorldManifold wm;
         c->GetWorldManifold(&wm);
-        for (int i = 0; i < c->GetManifold()->pointCount; ++i) line(wm.points[i], wm.points[i] + 0.3f * wm.normal, kContact);
+        for (int i = 0; i < c->GetManifold()->pointCount; ++i)
+            line(wm.points[i], wm.points[i] + 0.3f * wm.normal, kContact);
     }
     for (const Ray& r : rays_) {
         out.push_back(DebugLine{glm::vec3(r.from, 0.0f), glm::vec3(r.to, 0.0f), r.hit ? kRayHit : kRayMiss});
-        if (r.hit) out.push_back(DebugLine{glm::vec3(r.to, 0.0f), glm::vec3(r.to + 0.25f * r.normal, 0.0f), kRayHit});
+        if (r.hit)
+            out.push_back(
+                DebugLine{glm::vec3(r.to, 0.0f), glm::vec3(r.to + 0.25f * r.normal, 0.0f), kRayHit});
     }
 }
 

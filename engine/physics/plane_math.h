@@ -14,9 +14,15 @@ namespace engine::plane {
 // the plane through its twist about z, so that turning an object about y (facing left or right)
 // leaves its physics shape alone.
 
-inline bool finite(float v) { return std::isfinite(v); }
-inline bool finite(const glm::vec2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-inline bool finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+inline bool finite(float v) {
+    return std::isfinite(v);
+}
+inline bool finite(const glm::vec2& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+inline bool finite(const glm::vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 inline bool finite(const glm::quat& q) {
     return std::isfinite(q.w) && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z);
 }
@@ -41,15 +47,27 @@ inline float wrapAngle(float a) {
     return a;
 }
 
-inline b2Vec2 toB2(const glm::vec2& v) { return b2Vec2(v.x, v.y); }
-inline b2Vec2 toB2(const glm::vec3& v) { return b2Vec2(v.x, v.y); }
-inline glm::vec2 toGlm(const b2Vec2& v) { return glm::vec2(v.x, v.y); }
-inline glm::vec3 toGlm3(const b2Vec2& v, float z = 0.0f) { return glm::vec3(v.x, v.y, z); }
+inline b2Vec2 toB2(const glm::vec2& v) {
+    return b2Vec2(v.x, v.y);
+}
+inline b2Vec2 toB2(const glm::vec3& v) {
+    return b2Vec2(v.x, v.y);
+}
+inline glm::vec2 toGlm(const b2Vec2& v) {
+    return glm::vec2(v.x, v.y);
+}
+inline glm::vec3 toGlm3(const b2Vec2& v, float z = 0.0f) {
+    return glm::vec3(v.x, v.y, z);
+}
 
 // Appended piece by piece: GCC 12 at -O3 warns wrongly about `"(" + std::string`.
 inline std::string text(const glm::vec3& v) {
     std::string s("(");
-    s.append(std::to_string(v.x)).append(", ").append(std::to_string(v.y)).append(", ").append(std::to_string(v.z));
+    s.append(std::to_string(v.x))
+        .append(", ")
+        .append(std::to_string(v.y))
+        .append(", ")
+        .append(std::to_string(v.z));
     return s.append(")");
 }
 inline std::string text(const glm::vec2& v) {

@@ -8,7 +8,7 @@ namespace engine {
 
 /// Plane polygon helpers for colliders made of level-terrain outlines.
 class Polygon2D {
-public:
+  public:
     /// Twice-halved shoelace area: positive for counter-clockwise points.
     static float signedArea(const std::vector<glm::vec2>& points);
     static bool isConvex(const std::vector<glm::vec2>& points);

@@ -21,8 +21,10 @@ std::string PolygonCollider::problem(const std::vector<glm::vec2>& points) {
 
 PolygonCollider::PolygonCollider(std::vector<glm::vec2> points) {
     std::string why = problem(points);
-    if (why.empty()) points_ = std::move(points);
-    else logRefusal("PolygonCollider: points refused: " + why);
+    if (why.empty())
+        points_ = std::move(points);
+    else
+        logRefusal("PolygonCollider: points refused: " + why);
 }
 
 void PolygonCollider::setPoints(std::vector<glm::vec2> points) {

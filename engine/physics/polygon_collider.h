@@ -11,7 +11,7 @@ namespace engine {
 /// object's local plane. Convex outlines of up to 8 corners are one shape; others are split into
 /// triangles.
 class PolygonCollider : public Collider {
-public:
+  public:
     PolygonCollider() = default;
     explicit PolygonCollider(std::vector<glm::vec2> points);
     const std::vector<glm::vec2>& points() const { return points_; }
@@ -20,12 +20,12 @@ public:
     /// Why `points` would be refused, or "" when they are fine.
     static std::string problem(const std::vector<glm::vec2>& points);
 
-protected:
+  protected:
     void pieces(std::vector<Piece>& out) const override;
     const char* typeName() const override { return "PolygonCollider"; }
     bool mirrorSymmetric() const override { return false; }
 
-private:
+  private:
     std::vector<glm::vec2> points_{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
 };
 

@@ -44,7 +44,8 @@ void RigidBody::makeBody() {
     glm::vec3 p = transform().position();
     float angle = plane::twistAngle(transform().rotation());
     if (!plane::finite(p) || !plane::finite(angle)) {
-        Log::error("RigidBody on \"" + object().name() + "\": position " + plane::text(p) + " is not finite; no body made");
+        Log::error("RigidBody on \"" + object().name() + "\": position " + plane::text(p) +
+                   " is not finite; no body made");
         return;
     }
     b2BodyDef def;
@@ -171,7 +172,9 @@ void RigidBody::setVelocity(const glm::vec3& v) {
     body_->SetAwake(true);
 }
 
-float RigidBody::angularVelocity() const { return body_ ? body_->GetAngularVelocity() : pendingAngular_; }
+float RigidBody::angularVelocity() const {
+    return body_ ? body_->GetAngularVelocity() : pendingAngular_;
+}
 
 void RigidBody::setAngularVelocity(float w) {
     if (!plane::finite(w)) return (void)refuse("angular velocity", std::to_string(w));
@@ -192,13 +195,19 @@ void RigidBody::addForce(const glm::vec3& f, ForceMode mode) {
     if (settings_.constraints & FreezePositionX) f2.x = 0.0f;
     if (settings_.constraints & FreezePositionY) f2.y = 0.0f;
     if (!body_) {
-        if (mode == ForceMode::VelocityChange) pendingVelocity_ += f2;
-        else if (mode == ForceMode::Impulse) pendingVelocity_ += f2 / m;
+        if (mode == ForceMode::VelocityChange)
+            pendingVelocity_ += f2;
+        else if (mode == ForceMode::Impulse)
+            pendingVelocity_ += f2 / m;
         return;
     }
     switch (mode) {
-        case ForceMode::Force: body_->ApplyForceToCenter(plane::toB2(f2), true); break;
-        case ForceMode::Acceleration: body_->ApplyForceToCenter(plane::toB2(f2 * m), true); break;
+        case ForceMode::Force:
+            body_->ApplyForceToCenter(plane::toB2(f2), true);
+            break;
+        case ForceMode::Acceleration:
+            body_->ApplyForceToCenter(plane::toB2(f2 * m), true);
+            break;
         case ForceMode::Impulse:
             body_->SetLinearVelocity(body_->GetLinearVelocity() + plane::toB2(f2 / m));
             body_->SetAwake(true);
@@ -214,9 +223,13 @@ void RigidBody::wakeUp() {
     if (body_) body_->SetAwake(true);
 }
 
-bool RigidBody::sleeping() const { return body_ && !body_->IsAwake(); }
+bool RigidBody::sleeping() const {
+    return body_ && !body_->IsAwake();
+}
 
-glm::vec2 RigidBody::bodyPosition() const { return body_ ? plane::toGlm(body_->GetPosition()) : glm::vec2(transform().position()); }
+glm::vec2 RigidBody::bodyPosition() const {
+    return body_ ? plane::toGlm(body_->GetPosition()) : glm::vec2(transform().position());
+}
 
 void RigidBody::syncFromTransform(float dt) {
     carry_ = glm::vec2(0.0f);
@@ -226,7 +239,9 @@ void RigidBody::syncFromTransform(float dt) {
         glm::vec3 p = transform().position();
         float angle = plane::twistAngle(transform().rotation());
         if (!plane::finite(p) || !plane::finite(angle)) {
-            if (!badPoseLogged_) Log::error("RigidBody on \"" + object().name() + "\": position " + plane::text(p) + " is not finite; the body stays");
+            if (!badPoseLogged_)
+                Log::error("RigidBody on \"" + object().name() + "\": position " + plane::text(p) +
+                           " is not finite; the body stays");
             badPoseLogged_ = true;
             body_->SetLinearVelocity(b2Vec2(0, 0));
             body_->SetAngularVelocity(0.0f);
@@ -266,18 +281,22 @@ void RigidBody::syncFromTransform(float dt) {
     glm::vec3 p = transform().position();
     float angle = plane::twistAngle(transform().rotation());
     if (!plane::finite(p) || !plane::finite(angle)) {
-        if (!badPoseLogged_) Log::error("RigidBody on \"" + object().name() + "\": position " + plane::text(p) + " is not finite; the body stays");
+        if (!badPoseLogged_)
+            Log::error("RigidBody on \"" + object().name() + "\": position " + plane::text(p) +
+                       " is not finite; the body stays");
         badPoseLogged_ = true;
         return;
     }
     badPoseLogged_ = false;
     const glm::vec2 at = plane::toGlm(body_->GetPosition());
     const bool moved = glm::length(glm::vec2(p) - at) > 1e-5f;
-    const bool turned = !body_->IsFixedRotation() && std::fabs(plane::wrapAngle(angle - body_->GetAngle())) > 1e-5f;
+    const bool turned =
+        !body_->IsFixedRotation() && std::fabs(plane::wrapAngle(angle - body_->GetAngle())) > 1e-5f;
     if (transform().version() != ownVersion_) {
         // Moved by code: the body goes there at once.
         if (moved || turned) {
-            body_->SetTransform(plane::toB2(glm::vec2(p)), body_->IsFixedRotation() ? body_->GetAngle() : angle);
+            body_->SetTransform(plane::toB2(glm::vec2(p)),
+                                body_->IsFixedRotation() ? body_->GetAngle() : angle);
             body_->SetAwake(true);
             frozenAt_ = glm::vec2(p);
         }
@@ -304,7 +323,8 @@ void RigidBody::writeBack() {
         carry_ = glm::vec2(0.0f);
         return;
     }
-    if (carry_.x != 0.0f || carry_.y != 0.0f) body_->SetLinearVelocity(body_->GetLinearVelocity() - plane::toB2(carry_));
+    if (carry_.x != 0.0f || carry_.y != 0.0f)
+        body_->SetLinearVelocity(body_->GetLinearVelocity() - plane::toB2(carry_));
     carry_ = glm::vec2(0.0f);
     const std::uint32_t c = settings_.constraints;
     if (c & (FreezePositionX | FreezePositionY)) {

@@ -41,15 +41,15 @@ enum Constraint : std::uint32_t {
 /// Values set before the body exists (before the object is first active) are kept and applied
 /// when it is made. Non-finite values are refused with an error line and change nothing.
 class RigidBody : public Component {
-public:
+  public:
     struct Settings {
         bool kinematic = false;
         bool useGravity = true;
-        float mass = 1.0f;           ///< kilograms (> 0)
-        float linearDrag = 0.0f;     ///< 1/s
-        float angularDrag = 0.05f;   ///< 1/s
+        float mass = 1.0f;          ///< kilograms (> 0)
+        float linearDrag = 0.0f;    ///< 1/s
+        float angularDrag = 0.05f;  ///< 1/s
         std::uint32_t constraints = ConstraintNone;
-        bool continuous = false;     ///< sweep against others each step (fast bullets)
+        bool continuous = false;  ///< sweep against others each step (fast bullets)
     };
 
     RigidBody() = default;
@@ -86,7 +86,7 @@ public:
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     friend class Collider;
     void makeBody();
@@ -107,13 +107,13 @@ private:
     b2Body* body_ = nullptr;
     glm::vec2 pendingVelocity_{0.0f};
     float pendingAngular_ = 0.0f;
-    glm::vec2 carry_{0.0f};      // velocity added for one step when a parent moved the object
-    glm::vec2 frozenAt_{0.0f};   // held coordinates of frozen axes
+    glm::vec2 carry_{0.0f};     // velocity added for one step when a parent moved the object
+    glm::vec2 frozenAt_{0.0f};  // held coordinates of frozen axes
     struct Sample {
         glm::vec2 p{0.0f};
         double t = -1.0;
     };
-    Sample samples_[2];          // the last two end-of-frame positions (kinematic)
+    Sample samples_[2];  // the last two end-of-frame positions (kinematic)
     unsigned sampledVersion_ = 0;
     unsigned ownVersion_ = 0;
     unsigned chainVersion_ = 0;

@@ -21,7 +21,9 @@ glm::mat4 Camera::projectionMatrix(float aspect) const {
     return glm::perspective(glm::radians(fieldOfView), aspect, nearClip, farClip);
 }
 
-Frustum Camera::frustum(float aspect) const { return Frustum(projectionMatrix(aspect) * viewMatrix()); }
+Frustum Camera::frustum(float aspect) const {
+    return Frustum(projectionMatrix(aspect) * viewMatrix());
+}
 
 glm::vec3 Camera::worldToScreen(const glm::vec3& world, glm::ivec2 screen) const {
     const float aspect = float(screen.x) / float(screen.y);

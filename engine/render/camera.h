@@ -17,7 +17,7 @@ class ImageEffect;
 /// A perspective camera. It looks along its object's local −z axis with +y up, so a camera at
 /// z > 0 facing the origin sees the play plane (x to the right, y up) the way the player does.
 class Camera : public Component {
-public:
+  public:
     enum class Clear { SkyGradient, SolidColor, DepthOnly };
 
     float fieldOfView = 50.0f;  ///< vertical, degrees

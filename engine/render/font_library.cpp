@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "engine/render/font_library.h"
 
-#include <algorithm>
-
 #include <stb_truetype.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <unordered_map>
@@ -27,8 +26,10 @@ struct FontLibrary::Face {
 namespace {
 const char* facePath(FontFace f) {
     switch (f) {
-        case FontFace::Comfortaa: return "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
-        case FontFace::Quicksand: return "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
+        case FontFace::Comfortaa:
+            return "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
+        case FontFace::Quicksand:
+            return "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
         case FontFace::Icons:
             return "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
     }
@@ -58,7 +59,8 @@ FontLibrary::Face* FontLibrary::face(FontFace f) {
         fc.tried = true;
         std::ifstream in(fc.path, std::ios::binary);
         fc.data.assign(std::istreambuf_iterator<char>(in), {});
-        if (!fc.data.empty() && stbtt_InitFont(&fc.info, fc.data.data(), stbtt_GetFontOffsetForIndex(fc.data.data(), 0))) {
+        if (!fc.data.empty() &&
+            stbtt_InitFont(&fc.info, fc.data.data(), stbtt_GetFontOffsetForIndex(fc.data.data(), 0))) {
             fc.ok = true;
             fc.scale = stbtt_ScaleForPixelHeight(&fc.info, kBakeSize);
             int asc, desc, gap;
@@ -71,7 +73,9 @@ FontLibrary::Face* FontLibrary::face(FontFace f) {
     return fc.ok ? &fc : nullptr;
 }
 
-bool FontLibrary::available(FontFace f) { return face(f) != nullptr; }
+bool FontLibrary::available(FontFace f) {
+    return face(f) != nullptr;
+}
 
 bool FontLibrary::place(int w, int h, int& x, int& y) {
     if (shelfX_ + w + 1 > kAtlasSize) {
@@ -98,7 +102,8 @@ const FontLibrary::Glyph& FontLibrary::glyph(FontFace f, std::uint32_t cp) {
         stbtt_GetGlyphHMetrics(&fc->info, index, &adv, &lsb);
         g.advance = adv * fc->scale;
         int w = 0, h = 0, xo = 0, yo = 0;
-        unsigned char* sdf = stbtt_GetGlyphSDF(&fc->info, fc->scale, index, kPadding, 128, 128.0f / kPadding, &w, &h, &xo, &yo);
+        unsigned char* sdf = stbtt_GetGlyphSDF(&fc->info, fc->scale, index, kPadding, 128, 128.0f / kPadding,
+                                               &w, &h, &xo, &yo);
         g.valid = true;
         if (sdf && w > 0 && h > 0) {
             int x, y;
@@ -122,7 +127,8 @@ const FontLibrary::Glyph& FontLibrary::glyph(FontFace f, std::uint32_t cp) {
 float FontLibrary::kerning(FontFace f, std::uint32_t a, std::uint32_t b, float px) {
     Face* fc = face(f);
     if (!fc) return 0.0f;
-    return stbtt_GetCodepointKernAdvance(&fc->info, static_cast<int>(a), static_cast<int>(b)) * fc->scale * px / kBakeSize;
+    return stbtt_GetCodepointKernAdvance(&fc->info, static_cast<int>(a), static_cast<int>(b)) * fc->scale *
+           px / kBakeSize;
 }
 
 float FontLibrary::ascent(FontFace f, float px) {

@@ -19,15 +19,15 @@ enum class FontFace { Comfortaa, Quicksand, Icons };
 /// so that one texture draws text at every size with crisp outlines and shadows. Works without
 /// GL: measuring text for layout needs no window. Process-wide.
 class FontLibrary {
-public:
+  public:
     struct Glyph {
-        int x = 0, y = 0, w = 0, h = 0;    ///< atlas rectangle, pixels
-        float xoff = 0, yoff = 0;          ///< top-left of the rectangle from the pen, at bake size
-        float advance = 0;                 ///< pen advance at bake size
+        int x = 0, y = 0, w = 0, h = 0;  ///< atlas rectangle, pixels
+        float xoff = 0, yoff = 0;        ///< top-left of the rectangle from the pen, at bake size
+        float advance = 0;               ///< pen advance at bake size
         bool valid = false;
     };
-    static constexpr float kBakeSize = 48.0f;   ///< glyph pixel height the atlas holds
-    static constexpr int kPadding = 6;          ///< SDF spread, pixels at bake size
+    static constexpr float kBakeSize = 48.0f;  ///< glyph pixel height the atlas holds
+    static constexpr int kPadding = 6;         ///< SDF spread, pixels at bake size
     static constexpr int kAtlasSize = 1024;
 
     static FontLibrary& instance();
@@ -56,7 +56,7 @@ public:
     FontLibrary& operator=(const FontLibrary&) = delete;
     ~FontLibrary();
 
-private:
+  private:
     FontLibrary();
     struct Face;
     Face* face(FontFace f);

@@ -6,6 +6,8 @@
 
 namespace engine {
 
-Camera* ImageEffect::camera() const { return object().getComponent<Camera>(); }
+Camera* ImageEffect::camera() const {
+    return object().getComponent<Camera>();
+}
 
 }  // namespace engine

@@ -15,7 +15,7 @@ class Camera;
 /// An effect must write `destination` on every call (a plain g.blit(source, destination) when
 /// it has nothing to do) and release every temporary texture it took in the same call.
 class ImageEffect : public Component {
-public:
+  public:
     virtual void onRenderImage(Graphics& g, RenderTexture& source, RenderTexture* destination) = 0;
 
     /// The camera this effect runs on (the one on the same object), or nullptr.

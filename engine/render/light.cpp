@@ -7,7 +7,9 @@
 
 namespace engine {
 
-glm::vec3 Light::direction() const { return glm::normalize(transform().rotation() * glm::vec3(0, 0, -1)); }
+glm::vec3 Light::direction() const {
+    return glm::normalize(transform().rotation() * glm::vec3(0, 0, -1));
+}
 
 void Light::onEnable() {
     if (auto* w = engine().system<RenderWorld>()) w->add(*this);

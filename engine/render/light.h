@@ -10,7 +10,7 @@ namespace engine {
 /// The sun: a directional light shining along its object's local −z axis, with a soft shadow
 /// map, and the hemisphere ambient of the scene (sky colour from above, ground colour from below).
 class Light : public Component {
-public:
+  public:
     glm::vec4 color{1.0f, 0.96f, 0.88f, 1.0f};  ///< gamma space
     float intensity = 1.15f;
     bool shadows = true;

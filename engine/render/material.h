@@ -24,7 +24,7 @@ enum class BlendMode { Opaque, Alpha, Additive };
 /// Materials are shared between renderers (that is what lets repeated blocks draw instanced);
 /// MeshRenderer::material() gives a renderer its own copy before changing it.
 class Material {
-public:
+  public:
     explicit Material(std::string shader = "Toon");
     std::shared_ptr<Material> clone() const;
 
@@ -59,14 +59,20 @@ public:
 
     const std::vector<std::pair<std::string, float>>& floats() const { return floats_; }
     const std::vector<std::pair<std::string, glm::vec4>>& vectors() const { return vectors_; }
-    const std::vector<std::pair<std::string, std::vector<glm::vec4>>>& vectorArrays() const { return arrays_; }
-    const std::vector<std::pair<std::string, RenderTexture*>>& renderTextures() const { return renderTextures_; }
-    const std::vector<std::pair<std::string, std::shared_ptr<Texture>>>& textures() const { return textures_; }
+    const std::vector<std::pair<std::string, std::vector<glm::vec4>>>& vectorArrays() const {
+        return arrays_;
+    }
+    const std::vector<std::pair<std::string, RenderTexture*>>& renderTextures() const {
+        return renderTextures_;
+    }
+    const std::vector<std::pair<std::string, std::shared_ptr<Texture>>>& textures() const {
+        return textures_;
+    }
 
     /// Made from code and never written to a scene file (effects' own materials).
     bool hideAndDontSave = false;
 
-private:
+  private:
     std::string shader_;
     std::uint64_t id_;
     std::vector<std::pair<std::string, float>> floats_;
@@ -79,15 +85,15 @@ private:
 /// Per-renderer overrides that leave the shared material (and instancing) intact: colour,
 /// emission and a few floats such as "_DissolveAmount".
 class MaterialPropertyBlock {
-public:
+  public:
     void setColor(std::string_view name, const glm::vec4& c);
     void setFloat(std::string_view name, float v);
     void clear() { *this = MaterialPropertyBlock(); }
 
-    std::optional<glm::vec4> color;     ///< "_Color"
-    std::optional<glm::vec4> emission;  ///< "_Emission"
-    std::optional<float> dissolve;      ///< "_DissolveAmount"
-    std::optional<float> emissionScale; ///< "_Emission" given as a float: multiplies the emission
+    std::optional<glm::vec4> color;      ///< "_Color"
+    std::optional<glm::vec4> emission;   ///< "_Emission"
+    std::optional<float> dissolve;       ///< "_DissolveAmount"
+    std::optional<float> emissionScale;  ///< "_Emission" given as a float: multiplies the emission
     bool empty() const { return !color && !emission && !dissolve && !emissionScale; }
 };
 

@@ -20,7 +20,7 @@ struct MeshVertex {
 /// Triangle geometry kept on the CPU; the GL backend uploads it on first draw and again whenever
 /// version() changes. Shared between renderers through shared_ptr (instancing groups by mesh).
 class Mesh {
-public:
+  public:
     Mesh();
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;
@@ -34,7 +34,7 @@ public:
     /// A unit quad in the x–y plane centred on the origin, facing +z (sprites, billboards).
     static const Mesh& quad();
 
-private:
+  private:
     Bounds bounds_;
     std::uint64_t id_;
     unsigned version_ = 0;

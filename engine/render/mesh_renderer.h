@@ -14,7 +14,7 @@ namespace engine {
 /// material (and carry no own material copy) are drawn together in one instanced call, with
 /// their property blocks as per-instance colour, emission and dissolve.
 class MeshRenderer : public Renderer {
-public:
+  public:
     MeshRenderer() : Renderer(Kind::Mesh) {}
     MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material)
         : Renderer(Kind::Mesh), mesh(std::move(mesh)), sharedMaterial_(std::move(material)) {}
@@ -22,7 +22,9 @@ public:
     std::shared_ptr<Mesh> mesh;
 
     const std::shared_ptr<Material>& sharedMaterial() const { return sharedMaterial_; }
-    void setSharedMaterial(std::shared_ptr<Material> m) { sharedMaterial_ = std::move(m), ownMaterial_ = false; }
+    void setSharedMaterial(std::shared_ptr<Material> m) {
+        sharedMaterial_ = std::move(m), ownMaterial_ = false;
+    }
     /// This renderer's own material: the shared one is copied on first call, so changes stay here.
     Material& material();
 
@@ -38,7 +40,7 @@ public:
 
     Bounds worldBounds() const override;
 
-private:
+  private:
     std::shared_ptr<Material> sharedMaterial_;
     bool ownMaterial_ = false;
     MaterialPropertyBlock block_;

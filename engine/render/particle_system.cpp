@@ -22,14 +22,18 @@ void ParticleSystem::onEnable() {
     }
 }
 
-void ParticleSystem::onUpdate(float dt) { simulate(dt); }
+void ParticleSystem::onUpdate(float dt) {
+    simulate(dt);
+}
 
 void ParticleSystem::play() {
     if (!playing_) loopTime_ = 0.0f;
     playing_ = true;
 }
 
-void ParticleSystem::stop() { playing_ = false; }
+void ParticleSystem::stop() {
+    playing_ = false;
+}
 
 float ParticleSystem::rand01() {
     seed_ ^= seed_ << 13, seed_ ^= seed_ >> 17, seed_ ^= seed_ << 5;
@@ -87,8 +91,10 @@ void ParticleSystem::simulate(float dt) {
         }
         loopTime_ += dt;
         if (loopTime_ >= duration) {
-            if (looping) loopTime_ = std::fmod(loopTime_, std::max(duration, 1e-3f));
-            else playing_ = false;
+            if (looping)
+                loopTime_ = std::fmod(loopTime_, std::max(duration, 1e-3f));
+            else
+                playing_ = false;
         }
     }
     const float keep = std::max(0.0f, 1.0f - drag * dt);

@@ -15,34 +15,33 @@ struct ParticleSettings {
     enum class Space { World, Local };
     enum class Shape { Sphere, Cone, Box };
 
-    int maxParticles = 256;                ///< size of the pool, allocated once
+    int maxParticles = 256;  ///< size of the pool, allocated once
     bool playOnAwake = true;
     bool looping = true;
-    float duration = 1.0f;                 ///< seconds of emission of one loop
-    float rateOverTime = 10.0f;            ///< particles per second while playing
-    glm::vec2 startLifetime{0.6f, 1.0f};   ///< min, max seconds
-    glm::vec2 startSpeed{1.0f, 2.0f};      ///< min, max units per second
-    glm::vec2 startSize{0.1f, 0.2f};       ///< min, max diameter in units
-    glm::vec4 startColor{1.0f};            ///< linear RGBA
-    glm::vec4 startColor2{1.0f};           ///< each particle takes a random blend of the two
+    float duration = 1.0f;                       ///< seconds of emission of one loop
+    float rateOverTime = 10.0f;                  ///< particles per second while playing
+    glm::vec2 startLifetime{0.6f, 1.0f};         ///< min, max seconds
+    glm::vec2 startSpeed{1.0f, 2.0f};            ///< min, max units per second
+    glm::vec2 startSize{0.1f, 0.2f};             ///< min, max diameter in units
+    glm::vec4 startColor{1.0f};                  ///< linear RGBA
+    glm::vec4 startColor2{1.0f};                 ///< each particle takes a random blend of the two
     glm::vec4 endColor{1.0f, 1.0f, 1.0f, 0.0f};  ///< colour multiplier at the end of life
-    float endSize = 0.3f;                  ///< size multiplier at the end of life
-    glm::vec3 gravity{0.0f};               ///< units per second squared
-    float drag = 0.0f;                     ///< fraction of speed lost per second
+    float endSize = 0.3f;                        ///< size multiplier at the end of life
+    glm::vec3 gravity{0.0f};                     ///< units per second squared
+    float drag = 0.0f;                           ///< fraction of speed lost per second
     Space simulationSpace = Space::World;
     Shape shape = Shape::Cone;
-    float shapeRadius = 0.1f;              ///< units (sphere and cone)
-    float coneAngle = 25.0f;               ///< degrees around the object's +y axis
-    glm::vec3 boxSize{1.0f};               ///< units (box)
-    bool additive = true;                  ///< glow (added) or plain (blended over)
+    float shapeRadius = 0.1f;  ///< units (sphere and cone)
+    float coneAngle = 25.0f;   ///< degrees around the object's +y axis
+    glm::vec3 boxSize{1.0f};   ///< units (box)
+    bool additive = true;      ///< glow (added) or plain (blended over)
 };
 
 /// Camera-facing soft round particles: emitted continuously while playing and in bursts, moved
 /// by their start speed, gravity and drag, fading and shrinking over their lifetime. The pool of
 /// particles is allocated once (maxParticles), so a running system allocates nothing.
 class ParticleSystem : public Renderer, public ParticleSettings {
-public:
-
+  public:
     struct Particle {
         glm::vec3 position{0.0f};  ///< world or object space, after `simulationSpace`
         glm::vec3 velocity{0.0f};
@@ -53,7 +52,9 @@ public:
     };
 
     ParticleSystem() : Renderer(Kind::Particles) { castShadows = false; }
-    explicit ParticleSystem(const ParticleSettings& s) : Renderer(Kind::Particles), ParticleSettings(s) { castShadows = false; }
+    explicit ParticleSystem(const ParticleSettings& s) : Renderer(Kind::Particles), ParticleSettings(s) {
+        castShadows = false;
+    }
 
     // ---- control ----
     void play();
@@ -76,7 +77,7 @@ public:
     void onEnable() override;
     void onUpdate(float dt) override;
 
-private:
+  private:
     float rand01();
     void spawnOne();
 

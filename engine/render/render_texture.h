@@ -13,8 +13,9 @@ enum class RenderTextureFormat { Default, DefaultHdr, RGBA8, RHalf, HdrPacked };
 /// A texture that cameras and image effects draw into. The object only describes the target;
 /// the graphics backend makes and owns the GPU side and keeps its handle here.
 class RenderTexture {
-public:
-    RenderTexture(int width, int height, RenderTextureFormat format = RenderTextureFormat::Default, int depthBits = 24)
+  public:
+    RenderTexture(int width, int height, RenderTextureFormat format = RenderTextureFormat::Default,
+                  int depthBits = 24)
         : width_(width), height_(height), format_(format), depthBits_(depthBits) {}
     RenderTexture(const RenderTexture&) = delete;
     RenderTexture& operator=(const RenderTexture&) = delete;
@@ -27,7 +28,7 @@ public:
     /// Backend handle (0: not made yet). Only the backend reads or writes it.
     std::uint32_t nativeHandle = 0;
 
-private:
+  private:
     int width_, height_;
     RenderTextureFormat format_;
     int depthBits_;

@@ -34,7 +34,8 @@ Camera* RenderWorld::mainCamera() const {
 
 void RenderWorld::setScreenSize(glm::ivec2 s) {
     if (s.x <= 0 || s.y <= 0) {
-        Log::warning("render world: ignoring a screen size of " + std::to_string(s.x) + " x " + std::to_string(s.y));
+        Log::warning("render world: ignoring a screen size of " + std::to_string(s.x) + " x " +
+                     std::to_string(s.y));
         return;
     }
     screen_ = s;
@@ -42,12 +43,24 @@ void RenderWorld::setScreenSize(glm::ivec2 s) {
 
 // Order matters for renderers only through the draw order of equal transparent items, so a
 // swap-free erase keeps it stable.
-void RenderWorld::add(Renderer& r) { renderers_.push_back(&r); }
-void RenderWorld::remove(Renderer& r) { eraseOne(renderers_, &r); }
-void RenderWorld::add(Camera& c) { cameras_.push_back(&c); }
-void RenderWorld::remove(Camera& c) { eraseOne(cameras_, &c); }
-void RenderWorld::add(Light& l) { lights_.push_back(&l); }
-void RenderWorld::remove(Light& l) { eraseOne(lights_, &l); }
+void RenderWorld::add(Renderer& r) {
+    renderers_.push_back(&r);
+}
+void RenderWorld::remove(Renderer& r) {
+    eraseOne(renderers_, &r);
+}
+void RenderWorld::add(Camera& c) {
+    cameras_.push_back(&c);
+}
+void RenderWorld::remove(Camera& c) {
+    eraseOne(cameras_, &c);
+}
+void RenderWorld::add(Light& l) {
+    lights_.push_back(&l);
+}
+void RenderWorld::remove(Light& l) {
+    eraseOne(lights_, &l);
+}
 
 void RenderWorld::step(Phase phase, Engine&) {
     if (phase == Phase::EndFrame) ui_.clear();

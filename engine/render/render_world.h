@@ -19,7 +19,7 @@ class Object;
 /// active and enabled), the screen size cameras project to, and the frame's UI draw list. Runs
 /// without GL, so visibility and layout work in headless runs; the GL backend reads it.
 class RenderWorld : public EngineSystem {
-public:
+  public:
     RenderWorld();
 
     const std::vector<Renderer*>& renderers() const { return renderers_; }
@@ -51,7 +51,7 @@ public:
 
     void step(Phase phase, Engine& engine) override;
 
-private:
+  private:
     std::vector<Renderer*> renderers_;
     std::vector<Camera*> cameras_;
     std::vector<Light*> lights_;

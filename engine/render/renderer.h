@@ -15,7 +15,7 @@ class RenderWorld;
 ///
 /// Subclasses that override onEnable/onDisable must call these first.
 class Renderer : public Component {
-public:
+  public:
     enum class Kind { Mesh, Sprite, Text, Particles };
     explicit Renderer(Kind kind) : kind_(kind) {}
 
@@ -33,7 +33,7 @@ public:
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     friend class Visibility;
     Kind kind_;
     bool visible_ = false;

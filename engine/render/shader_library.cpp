@@ -8,7 +8,9 @@ ShaderLibrary& ShaderLibrary::instance() {
     return lib;
 }
 
-void ShaderLibrary::add(std::string name, std::vector<Pass> passes) { shaders_[std::move(name)] = std::move(passes); }
+void ShaderLibrary::add(std::string name, std::vector<Pass> passes) {
+    shaders_[std::move(name)] = std::move(passes);
+}
 
 const std::vector<ShaderLibrary::Pass>* ShaderLibrary::find(std::string_view name) const {
     auto it = shaders_.find(name);

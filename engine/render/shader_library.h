@@ -16,7 +16,7 @@ namespace engine {
 /// and "_ZBufferParams" (1 − far/near, far/near, x/far, y/far) turns it into distance.
 /// Process-wide; the modules that own the shaders register them at start-up.
 class ShaderLibrary {
-public:
+  public:
     struct Pass {
         std::string name;
         std::string fragment;
@@ -28,7 +28,7 @@ public:
     /// nullptr when no shader has that name.
     const std::vector<Pass>* find(std::string_view name) const;
 
-private:
+  private:
     std::map<std::string, std::vector<Pass>, std::less<>> shaders_;
 };
 

@@ -14,7 +14,7 @@ class Texture;
 /// Its size is in world units before the object's scale; the pivot (0–1 in each axis) is the
 /// point that sits at the object's position, so a bar with pivot x = 0 shrinks towards its left.
 class SpriteRenderer : public Renderer {
-public:
+  public:
     SpriteRenderer() : Renderer(Kind::Sprite) { castShadows = false; }
 
     glm::vec2 size{1.0f, 1.0f};

@@ -12,7 +12,7 @@ namespace engine {
 /// A line of text floating in the world ("+100" over a coin), centred on its object and facing
 /// the camera, drawn after the opaque world with an outline.
 class TextRenderer : public Renderer {
-public:
+  public:
     TextRenderer() : Renderer(Kind::Text) { castShadows = false; }
 
     std::string text;

@@ -12,7 +12,7 @@ namespace engine {
 /// quarter of the memory, on the CPU and in GL). Uploaded by the GL backend on first use and
 /// again when version() changes.
 class Texture {
-public:
+  public:
     enum class Format { Rgba8, Alpha8 };
     Texture(int width, int height, Format format = Format::Rgba8);
     /// Loads a PNG (or any format stb_image reads). Logs and gives nullptr when it cannot.
@@ -33,7 +33,7 @@ public:
     unsigned version() const { return version_; }
     std::uint64_t id() const { return id_; }
 
-private:
+  private:
     int width_, height_;
     Format format_;
     std::vector<std::uint8_t> pixels_;

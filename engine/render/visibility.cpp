@@ -61,8 +61,10 @@ void Visibility::step(Phase phase, Engine& engine) {
     for (auto& ref : changed_) {
         Renderer* r = ref.get();
         if (!r || !r->isActiveAndEnabled()) continue;
-        if (r->visible_) raise(r->object(), [](Component& c) { c.onBecameVisible(); });
-        else raise(r->object(), [](Component& c) { c.onBecameInvisible(); });
+        if (r->visible_)
+            raise(r->object(), [](Component& c) { c.onBecameVisible(); });
+        else
+            raise(r->object(), [](Component& c) { c.onBecameInvisible(); });
     }
 }
 

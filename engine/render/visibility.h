@@ -16,10 +16,10 @@ class Renderer;
 /// onBecameVisible / onBecameInvisible on the live components of the renderer's object when
 /// that changes. A renderer that stops being live while seen counts as becoming invisible.
 class Visibility : public EngineSystem {
-public:
+  public:
     void step(Phase phase, Engine& engine) override;
 
-private:
+  private:
     std::vector<Frustum> frusta_;
     std::vector<WeakRef<Renderer>> changed_;
 };

@@ -60,7 +60,8 @@ std::string ComponentClasses::apply(const ComponentClass& cls, Component& c, con
             case FieldType::Int: {
                 if (!v.is_number_integer()) return at + ": expected int, got " + describe(v);
                 double d = v.get<double>();
-                if (d < f->min || d > f->max) return at + ": " + describe(v) + " is out of range " + range(*f);
+                if (d < f->min || d > f->max)
+                    return at + ": " + describe(v) + " is out of range " + range(*f);
                 f->set(c, v);
                 break;
             }
@@ -68,7 +69,8 @@ std::string ComponentClasses::apply(const ComponentClass& cls, Component& c, con
                 if (!v.is_number()) return at + ": expected float, got " + describe(v);
                 double d = v.get<double>();
                 if (!std::isfinite(d)) return at + ": not a finite number";
-                if (d < f->min || d > f->max) return at + ": " + describe(v) + " is out of range " + range(*f);
+                if (d < f->min || d > f->max)
+                    return at + ": " + describe(v) + " is out of range " + range(*f);
                 f->set(c, v);
                 break;
             }
@@ -82,7 +84,8 @@ std::string ComponentClasses::apply(const ComponentClass& cls, Component& c, con
                 break;
             case FieldType::Color: {
                 nlohmann::json rgba;
-                if (!v.is_string() || !parseColor(v.get<std::string>(), rgba)) return at + ": expected a colour #AARRGGBB";
+                if (!v.is_string() || !parseColor(v.get<std::string>(), rgba))
+                    return at + ": expected a colour #AARRGGBB";
                 f->set(c, rgba);
                 break;
             }
@@ -95,12 +98,14 @@ std::string ComponentClasses::apply(const ComponentClass& cls, Component& c, con
     return {};
 }
 
-std::string ComponentClasses::resolve(const std::vector<PendingRef>& refs, const std::function<Object*(int)>& byId) {
+std::string ComponentClasses::resolve(const std::vector<PendingRef>& refs,
+                                      const std::function<Object*(int)>& byId) {
     for (const PendingRef& r : refs) {
         Component* c = r.component.get();
         if (!c) continue;
         Object* target = byId(r.targetId);
-        if (!target) return r.where + ": refers to object " + std::to_string(r.targetId) + ", which is not in the map";
+        if (!target)
+            return r.where + ": refers to object " + std::to_string(r.targetId) + ", which is not in the map";
         r.field->setObject(*c, target);
     }
     return {};
@@ -119,12 +124,9 @@ nlohmann::json ComponentClasses::tiledProject(const std::string& objectTypesFile
         }
         types.push_back({{"id", id++}, {"name", name}, {"type", "class"}, {"members", members}});
     }
-    nlohmann::ordered_json p{{"automappingRulesFile", ""},
-                             {"commands", nlohmann::json::array()},
-                             {"extensionsPath", "extensions"},
-                             {"folders", nlohmann::json::array({"."})},
-                             {"objectTypesFile", objectTypesFile},
-                             {"propertyTypes", types}};
+    nlohmann::ordered_json p{{"automappingRulesFile", ""},         {"commands", nlohmann::json::array()},
+                             {"extensionsPath", "extensions"},     {"folders", nlohmann::json::array({"."})},
+                             {"objectTypesFile", objectTypesFile}, {"propertyTypes", types}};
     return p;
 }
 
@@ -134,9 +136,11 @@ std::string ComponentClasses::tiledObjectTypesXml() const {
         x += " <objecttype name=\"" + name + "\" color=\"#ff7fb3ff\">\n";
         for (const FieldSpec& f : cls.fields.fields()) {
             std::string def = f.defaultValue.is_string() ? f.defaultValue.get<std::string>()
-                              : f.defaultValue.is_null() || f.type == FieldType::Color ? std::string()
-                                                                                      : f.defaultValue.dump();
-            x += "  <property name=\"" + f.name + "\" type=\"" + tiledTypeName(f.type) + "\" default=\"" + def + "\"/>\n";
+                              : f.defaultValue.is_null() || f.type == FieldType::Color
+                                  ? std::string()
+                                  : f.defaultValue.dump();
+            x += "  <property name=\"" + f.name + "\" type=\"" + tiledTypeName(f.type) + "\" default=\"" +
+                 def + "\"/>\n";
         }
         x += " </objecttype>\n";
     }

@@ -24,12 +24,13 @@ struct ComponentClass {
 /// The one explicit registry from level-file class names to their builders and fields, shared
 /// by the level loader and by the Tiled project that shows the classes to designers.
 class ComponentClasses {
-public:
+  public:
     static ComponentClasses& instance();
 
     /// Registers a class whose build adds a T (and maybe more) to the object.
     template <class T>
-    void add(std::string name, std::string doc, FieldTable fields, std::function<Component&(Object&)> build = {}) {
+    void add(std::string name, std::string doc, FieldTable fields,
+             std::function<Component&(Object&)> build = {}) {
         fields.takeDefaults<T>();
         if (!build) build = [](Object& o) -> Component& { return o.addComponent<T>(); };
         classes_[name] = ComponentClass{name, std::move(doc), std::move(fields), std::move(build)};
@@ -58,7 +59,7 @@ public:
     nlohmann::json tiledProject(const std::string& objectTypesFile) const;
     std::string tiledObjectTypesXml() const;
 
-private:
+  private:
     std::map<std::string, ComponentClass> classes_;
 };
 

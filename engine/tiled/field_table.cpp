@@ -5,12 +5,18 @@ namespace engine {
 
 const char* tiledTypeName(FieldType t) {
     switch (t) {
-        case FieldType::Int: return "int";
-        case FieldType::Float: return "float";
-        case FieldType::Bool: return "bool";
-        case FieldType::String: return "string";
-        case FieldType::Color: return "color";
-        case FieldType::Object: return "object";
+        case FieldType::Int:
+            return "int";
+        case FieldType::Float:
+            return "float";
+        case FieldType::Bool:
+            return "bool";
+        case FieldType::String:
+            return "string";
+        case FieldType::Color:
+            return "color";
+        case FieldType::Object:
+            return "object";
     }
     return "string";
 }

@@ -38,36 +38,46 @@ struct FieldSpec {
 ///   fields.add(&Coin::amount, "amount", 1, 1000, "coins given")
 ///         .add(&Coin::spin, "spin", "whether it turns");
 class FieldTable {
-public:
+  public:
     template <class T>
     FieldTable& add(int T::*m, std::string name, int lo, int hi, std::string doc = {}) {
-        return push<T>(name, FieldType::Int, lo, hi, doc, [m](Component& c, const nlohmann::json& v) {
-            static_cast<T&>(c).*m = v.get<int>();
-        }, [m](const T& d) { return nlohmann::json(d.*m); });
+        return push<T>(
+            name, FieldType::Int, lo, hi, doc,
+            [m](Component& c, const nlohmann::json& v) { static_cast<T&>(c).*m = v.get<int>(); },
+            [m](const T& d) { return nlohmann::json(d.*m); });
     }
     template <class T>
     FieldTable& add(float T::*m, std::string name, double lo, double hi, std::string doc = {}) {
-        return push<T>(name, FieldType::Float, lo, hi, doc, [m](Component& c, const nlohmann::json& v) {
-            static_cast<T&>(c).*m = v.get<float>();
-        }, [m](const T& d) { return nlohmann::json(d.*m); });
+        return push<T>(
+            name, FieldType::Float, lo, hi, doc,
+            [m](Component& c, const nlohmann::json& v) { static_cast<T&>(c).*m = v.get<float>(); },
+            [m](const T& d) { return nlohmann::json(d.*m); });
     }
     template <class T>
     FieldTable& add(bool T::*m, std::string name, std::string doc = {}) {
-        return push<T>(name, FieldType::Bool, 0, 1, doc, [m](Component& c, const nlohmann::json& v) {
-            static_cast<T&>(c).*m = v.get<bool>();
-        }, [m](const T& d) { return nlohmann::json(d.*m); });
+        return push<T>(
+            name, FieldType::Bool, 0, 1, doc,
+            [m](Component& c, const nlohmann::json& v) { static_cast<T&>(c).*m = v.get<bool>(); },
+            [m](const T& d) { return nlohmann::json(d.*m); });
     }
     template <class T>
     FieldTable& add(std::string T::*m, std::string name, std::string doc = {}) {
-        return push<T>(name, FieldType::String, 0, 0, doc, [m](Component& c, const nlohmann::json& v) {
-            static_cast<T&>(c).*m = v.get<std::string>();
-        }, [m](const T& d) { return nlohmann::json(d.*m); });
+        return push<T>(
+            name, FieldType::String, 0, 0, doc,
+            [m](Component& c, const nlohmann::json& v) { static_cast<T&>(c).*m = v.get<std::string>(); },
+            [m](const T& d) { return nlohmann::json(d.*m); });
     }
     template <class T>
     FieldTable& add(glm::vec4 T::*m, std::string name, std::string doc = {}) {
-        return push<T>(name, FieldType::Color, 0, 1, doc, [m](Component& c, const nlohmann::json& v) {
-            static_cast<T&>(c).*m = glm::vec4(v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>());
-        }, [m](const T& d) { return nlohmann::json::array({(d.*m).r, (d.*m).g, (d.*m).b, (d.*m).a}); });
+        return push<T>(
+            name, FieldType::Color, 0, 1, doc,
+            [m](Component& c, const nlohmann::json& v) {
+                static_cast<T&>(c).*m =
+                    glm::vec4(v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>());
+            },
+            [m](const T& d) {
+                return nlohmann::json::array({(d.*m).r, (d.*m).g, (d.*m).b, (d.*m).a});
+            });
     }
     template <class T>
     FieldTable& add(WeakRef<Object> T::*m, std::string name, std::string doc = {}) {
@@ -93,7 +103,7 @@ public:
             if (defaults_[i]) fields_[i].defaultValue = defaults_[i](&d);
     }
 
-private:
+  private:
     template <class T, class S, class D>
     FieldTable& push(std::string& name, FieldType t, double lo, double hi, std::string& doc, S set, D get) {
         FieldSpec f;

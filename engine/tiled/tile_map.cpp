@@ -39,14 +39,16 @@ double number(const json& j, const char* key, const std::string& where, double f
     }
     if (!it->is_number()) throw Bad(where + ": \"" + key + "\" must be a number");
     double v = it->get<double>();
-    if (!std::isfinite(v) || std::abs(v) > kMaxCoordinate) throw Bad(where + ": \"" + key + "\" is out of range");
+    if (!std::isfinite(v) || std::abs(v) > kMaxCoordinate)
+        throw Bad(where + ": \"" + key + "\" is out of range");
     return v;
 }
 
 int integer(const json& j, const char* key, const std::string& where, int lo, int hi) {
     double v = number(j, key, where);
     if (v != std::floor(v) || v < lo || v > hi)
-        throw Bad(where + ": \"" + key + "\" must be a whole number from " + std::to_string(lo) + " to " + std::to_string(hi));
+        throw Bad(where + ": \"" + key + "\" must be a whole number from " + std::to_string(lo) + " to " +
+                  std::to_string(hi));
     return static_cast<int>(v);
 }
 
@@ -73,7 +75,8 @@ std::vector<TiledProperty> properties(const json& j, const std::string& where) {
         prop.type = text(p, "type", at);
         if (prop.type.empty()) prop.type = "string";
         prop.value = member(p, "value", at);
-        if (prop.value.is_number_float() && !std::isfinite(prop.value.get<double>())) throw Bad(at + ": not a finite number");
+        if (prop.value.is_number_float() && !std::isfinite(prop.value.get<double>()))
+            throw Bad(at + ": not a finite number");
         out.push_back(std::move(prop));
     }
     return out;
@@ -144,8 +147,8 @@ void checkTiles(const TileMap& m, const TiledTileLayer& layer, const std::string
             if (s.firstGid <= gid && (!ts || s.firstGid > ts->firstGid)) ts = &s;
         if (ts && gid - ts->firstGid < static_cast<std::uint32_t>(ts->tileCount)) continue;
         const std::size_t w = static_cast<std::size_t>(layer.width);
-        std::string at = where + ": the tile at column " + std::to_string(i % w) + ", row " + std::to_string(i / w) +
-                         " has id " + std::to_string(gid);
+        std::string at = where + ": the tile at column " + std::to_string(i % w) + ", row " +
+                         std::to_string(i / w) + " has id " + std::to_string(gid);
         if (!ts) throw Bad(at + ", which no tileset of the map holds");
         const std::string name = "tileset \"" + (ts->source.empty() ? ts->name : ts->source) + "\"";
         if (ts->tileCount == 0) throw Bad(at + ", but " + name + " has no tiles");
@@ -196,13 +199,14 @@ const TiledObject* TileMap::objectById(int id) const {
     return nullptr;
 }
 
-std::optional<TileMap> TileMapParser::parse(const std::string& textIn, const std::string& mapName, std::string& error,
-                                            const TilesetReader& readTileset) {
+std::optional<TileMap> TileMapParser::parse(const std::string& textIn, const std::string& mapName,
+                                            std::string& error, const TilesetReader& readTileset) {
     try {
         const std::string& where = mapName;
         json j = parseBounded(textIn, where);
         if (!j.is_object()) throw Bad(where + ": not a map object");
-        if (text(j, "orientation", where) != "orthogonal") throw Bad(where + ": only orthogonal maps are supported");
+        if (text(j, "orientation", where) != "orthogonal")
+            throw Bad(where + ": only orthogonal maps are supported");
         if (j.value("infinite", false)) throw Bad(where + ": infinite maps are not supported");
         TileMap m;
         m.name = mapName;
@@ -250,8 +254,10 @@ std::optional<TileMap> TileMapParser::parse(const std::string& textIn, const std
                 t.name = name;
                 t.width = integer(l, "width", lw, 1, kMaxTiles);
                 t.height = integer(l, "height", lw, 1, kMaxTiles);
-                if (t.width != m.width || t.height != m.height) throw Bad(lw + ": size differs from the map's");
-                if (l.contains("encoding") && l["encoding"] != "csv") throw Bad(lw + ": save tile layers as CSV (array) data");
+                if (t.width != m.width || t.height != m.height)
+                    throw Bad(lw + ": size differs from the map's");
+                if (l.contains("encoding") && l["encoding"] != "csv")
+                    throw Bad(lw + ": save tile layers as CSV (array) data");
                 const json& data = member(l, "data", lw);
                 if (!data.is_array() || data.size() != static_cast<std::size_t>(t.width) * t.height)
                     throw Bad(lw + ": \"data\" must hold width × height tiles");

@@ -79,7 +79,7 @@ struct TileMap {
 /// Reads .tmj maps and .tsj tilesets. Every error names the map and where in it the problem is;
 /// numbers must be finite and sizes sane, so that nothing odd reaches the physics.
 class TileMapParser {
-public:
+  public:
     /// Reads the text of an external tileset given its "source" path as written in the map.
     using TilesetReader = std::function<std::optional<std::string>(const std::string& source)>;
 
@@ -91,8 +91,8 @@ public:
     static constexpr std::size_t kMaxFileBytes = 16u << 20;
 
     /// Parses `text`; on failure returns nullopt and sets `error` to one line.
-    static std::optional<TileMap> parse(const std::string& text, const std::string& mapName, std::string& error,
-                                        const TilesetReader& readTileset = {});
+    static std::optional<TileMap> parse(const std::string& text, const std::string& mapName,
+                                        std::string& error, const TilesetReader& readTileset = {});
 };
 
 }  // namespace engine

@@ -27,6 +27,8 @@ void Button::pointerUp(bool inside) {
     if (was) call(onRelease_);
 }
 
-void Button::click() { call(onClick_); }
+void Button::click() {
+    call(onClick_);
+}
 
 }  // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 /// A pressable button. Listeners are plain callbacks; a listener that needs the screen it
 /// belongs to captures a WeakRef to it.
 class Button : public Selectable {
-public:
+  public:
     using Listener = std::function<void()>;
 
     void addClick(Listener fn) { onClick_.push_back(std::move(fn)); }
@@ -23,10 +23,10 @@ public:
     void pointerDown() override;
     void pointerUp(bool inside) override;
 
-protected:
+  protected:
     void click() override;
 
-private:
+  private:
     static void call(const std::vector<Listener>& list);
     std::vector<Listener> onClick_, onPress_, onRelease_;
 };

@@ -12,7 +12,7 @@ namespace engine {
 /// pointer events) in order of sortOrder, then of creation; within one canvas, children draw
 /// after (over) their parents and later siblings over earlier ones.
 class Canvas : public Component {
-public:
+  public:
     static constexpr float kReferenceHeight = 1080.0f;
 
     int sortOrder = 0;

@@ -11,7 +11,7 @@ namespace engine {
 /// Something the UI pass draws in its object's RectTransform: a tinted colour and whether it
 /// takes pointer events. Images and texts derive from it.
 class Graphic : public Component, public ColorTarget {
-public:
+  public:
     /// Pointer events stop at the top-most graphic with this set (and pass through others).
     bool raycastTarget = true;
 
@@ -20,7 +20,7 @@ public:
     float alpha() const { return color_.a; }
     void setAlpha(float a) { color_.a = a; }
 
-private:
+  private:
     glm::vec4 color_{1.0f};
 };
 

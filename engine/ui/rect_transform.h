@@ -22,7 +22,7 @@ struct Rect {
 /// The object's Transform local scale scales the rectangle about its pivot (tweens use that);
 /// its z rotation turns it for drawing.
 class RectTransform : public Component {
-public:
+  public:
     glm::vec2 anchorMin{0.5f}, anchorMax{0.5f};
     glm::vec2 pivot{0.5f};
     glm::vec2 anchoredPosition{0.0f};  ///< pivot offset from the anchors' reference point

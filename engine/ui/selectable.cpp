@@ -21,6 +21,8 @@ void Selectable::pointerUp(bool inside) {
     if (was && inside && usable()) click();
 }
 
-void Selectable::onDisable() { pressed_ = false; }
+void Selectable::onDisable() {
+    pressed_ = false;
+}
 
 }  // namespace engine

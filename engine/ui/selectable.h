@@ -14,7 +14,7 @@ class Graphic;
 /// target graphic for the normal, pressed and disabled looks, and knows whether keyboard or
 /// gamepad focus is on it (the UI pass draws a focus frame around it).
 class Selectable : public Component {
-public:
+  public:
     bool interactable = true;
     /// The graphic tinted for the looks; the first Graphic on the object when not set.
     WeakRef<Graphic> targetGraphic;
@@ -44,12 +44,12 @@ public:
 
     void setFocused(bool f) { focused_ = f; }
 
-protected:
+  protected:
     /// A completed click: down and up on the control while usable.
     virtual void click() {}
     void onDisable() override;
 
-private:
+  private:
     bool pressed_ = false;
     bool focused_ = false;
 };

@@ -18,7 +18,9 @@ void Slider::setValue(float v) {
     if (onValueChanged) onValueChanged(value_);
 }
 
-void Slider::pointerDown() { Selectable::pointerDown(); }
+void Slider::pointerDown() {
+    Selectable::pointerDown();
+}
 
 void Slider::pointerDrag(glm::vec2 p) {
     if (!usable()) return;

@@ -9,7 +9,7 @@ namespace engine {
 
 /// A horizontal slider over its RectTransform: dragging or left/right set the value.
 class Slider : public Selectable {
-public:
+  public:
     float minValue = 0.0f, maxValue = 1.0f;
     bool wholeNumbers = false;
     std::function<void(float)> onValueChanged;
@@ -17,13 +17,15 @@ public:
     float value() const { return value_; }
     /// Clamps (and rounds for whole numbers); calls onValueChanged only when the value changes.
     void setValue(float v);
-    float normalized() const { return maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0.0f; }
+    float normalized() const {
+        return maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0.0f;
+    }
 
     void pointerDown() override;
     void pointerDrag(glm::vec2 canvasPoint) override;
     bool moveValue(int direction) override;
 
-private:
+  private:
     float value_ = 0.0f;
 };
 

@@ -9,7 +9,7 @@ namespace engine {
 
 /// A text of the UI in the game's rounded font, laid out in its RectTransform.
 class Text : public Graphic {
-public:
+  public:
     enum class Align { Left, Center, Right };
     enum class VAlign { Top, Middle, Bottom };
 
@@ -19,7 +19,7 @@ public:
     VAlign valign = VAlign::Middle;
     bool wrap = false;
     bool bold = false;
-    float outline = 0.0f;    ///< outline width in canvas units, 0: none
+    float outline = 0.0f;  ///< outline width in canvas units, 0: none
     glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
     bool shadow = false;
 

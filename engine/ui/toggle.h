@@ -10,7 +10,7 @@ namespace engine {
 /// An on/off switch. A click flips it. onValueChanged fires only when the shown state changes,
 /// so setting the state it already shows (a screen refreshing itself) calls nobody.
 class Toggle : public Selectable {
-public:
+  public:
     std::function<void(bool)> onValueChanged;
 
     bool isOn() const { return on_; }
@@ -18,10 +18,10 @@ public:
     /// Sets the state without calling onValueChanged (screens showing stored switches).
     void setIsOnWithoutNotify(bool on) { on_ = on; }
 
-protected:
+  protected:
     void click() override { setIsOn(!on_); }
 
-private:
+  private:
     bool on_ = false;
 };
 

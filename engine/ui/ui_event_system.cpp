@@ -20,7 +20,8 @@ template <class F>
 void walk(Object& o, F&& f) {
     if (!o.activeInHierarchy()) return;
     f(o);
-    for (std::size_t i = 0; i < o.transform().children().size(); ++i) walk(o.transform().children()[i]->object(), f);
+    for (std::size_t i = 0; i < o.transform().children().size(); ++i)
+        walk(o.transform().children()[i]->object(), f);
 }
 
 Rect rectOf(Object& o) {
@@ -38,7 +39,8 @@ std::vector<Canvas*> UiEventSystem::canvases() const {
         for (const auto& o : s->objects())
             if (o->activeInHierarchy() && !o->transform().parent())
                 if (auto* c = o->getComponent<Canvas>(); c && c->isActiveAndEnabled()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
     return out;
 }
 
@@ -48,7 +50,9 @@ Graphic* UiEventSystem::hitTest(glm::vec2 p) const {
         walk(c->object(), [&](Object& o) {
             for (const auto& comp : o.components()) {
                 auto* g = dynamic_cast<Graphic*>(comp.get());
-                if (g && g->raycastTarget && g->isActiveAndEnabled() && g->alpha() > 0.001f && rectOf(o).contains(p)) top = g;
+                if (g && g->raycastTarget && g->isActiveAndEnabled() && g->alpha() > 0.001f &&
+                    rectOf(o).contains(p))
+                    top = g;
             }
         });
     return top;
@@ -104,14 +108,16 @@ std::string UiEventSystem::press(Object& object, bool down, bool up) {
     if (hit != target) {
         Graphic* g = hitTest(centre);
         std::string why = std::string("\"").append(object.name()).append("\" cannot be reached: ");
-        return g ? why.append("\"").append(g->object().path()).append("\" is over it") : why.append("nothing takes pointers there");
+        return g ? why.append("\"").append(g->object().path()).append("\" is over it")
+                 : why.append("nothing takes pointers there");
     }
     glm::vec2 px = Canvas::canvasToScreen(centre);
     // Each control pressed this way is held by a finger of its own, so several can be held.
     int finger = -1;
     if (!down)
         for (const Press& p : pressed_)
-            if (p.pointer >= kScriptedPointer && p.control == target) finger = p.pointer;  // the one holding it
+            if (p.pointer >= kScriptedPointer && p.control == target)
+                finger = p.pointer;  // the one holding it
     if (finger < 0)
         for (finger = kScriptedPointer; slot(finger, false);) ++finger;
     if (down) pointerDown(px, finger);
@@ -125,7 +131,8 @@ std::string UiEventSystem::press(Object& object, bool down, bool up) {
 void UiEventSystem::setFocusScope(Object* scope) {
     scope_ = scope;
     scopeSet_ = scope != nullptr;
-    if (Selectable* f = focused_.get(); f && scopeSet_ && !f->transform().isChildOf(scope->transform())) setFocus(nullptr);
+    if (Selectable* f = focused_.get(); f && scopeSet_ && !f->transform().isChildOf(scope->transform()))
+        setFocus(nullptr);
 }
 
 void UiEventSystem::setFocus(Selectable* s) {
@@ -139,7 +146,8 @@ std::vector<Selectable*> UiEventSystem::focusCandidates() const {
     Object* scope = scope_.get();
     if (scopeSet_ && !scope) return out;
     auto collect = [&](Object& o) {
-        if (auto* s = o.getComponent<Selectable>(); s && s->usable() && o.getComponent<RectTransform>()) out.push_back(s);
+        if (auto* s = o.getComponent<Selectable>(); s && s->usable() && o.getComponent<RectTransform>())
+            out.push_back(s);
     };
     if (scope)
         walk(*scope, collect);

@@ -24,7 +24,7 @@ class Selectable;
 /// usable controls of the focus scope, Enter / pad A presses the focused one, left/right change a
 /// focused slider. The back key is not handled here (the menu stack owns it).
 class UiEventSystem : public EngineSystem {
-public:
+  public:
     // ---- pointer input, in screen pixels (origin top-left) ----
     // `pointer` tells fingers apart (0 is the mouse): each finger holds its own control, so a
     // player can hold one on-screen button and tap another.
@@ -54,7 +54,7 @@ public:
 
     void step(Phase phase, Engine& engine) override;
 
-private:
+  private:
     std::vector<Canvas*> canvases() const;
     struct Press {
         int pointer = -1;

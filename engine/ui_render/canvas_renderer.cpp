@@ -1,21 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "engine/ui_render/canvas_renderer.h"
 
-#include "engine/render/texture.h"
-#include "engine/ui_render/ui_sprites.h"
-
 #include <algorithm>
 #include <sstream>
 
 #include "engine/core/engine.h"
 #include "engine/render/font_library.h"
 #include "engine/render/render_world.h"
+#include "engine/render/texture.h"
 #include "engine/render/ui_draw_list.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "engine/ui_render/ui_sprites.h"
 
 namespace engine {
 
@@ -30,16 +29,20 @@ glm::vec4 screenRect(const Rect& r) {
 
 glm::vec4 tinted(const Graphic& g) {
     glm::vec4 c = g.color();
-    if (auto* s = g.object().getComponentInParent<Selectable>(); s && (!s->targetGraphic || s->targetGraphic.get() == &g))
+    if (auto* s = g.object().getComponentInParent<Selectable>();
+        s && (!s->targetGraphic || s->targetGraphic.get() == &g))
         if (&s->object() == &g.object()) c *= s->tint();
     return c;
 }
 
 UiDrawList::Fill fillOf(Image::Fill f) {
     switch (f) {
-        case Image::Fill::Vertical: return UiDrawList::Fill::Vertical;
-        case Image::Fill::Radial360: return UiDrawList::Fill::Radial;
-        default: return UiDrawList::Fill::Horizontal;
+        case Image::Fill::Vertical:
+            return UiDrawList::Fill::Vertical;
+        case Image::Fill::Radial360:
+            return UiDrawList::Fill::Radial;
+        default:
+            return UiDrawList::Fill::Horizontal;
     }
 }
 
@@ -56,7 +59,8 @@ std::vector<std::string> lines(const Text& t, float pixelSize, float width) {
         std::stringstream words(para);
         while (words >> word) {
             std::string tryLine = line.empty() ? word : line + " " + word;
-            if (!line.empty() && FontLibrary::instance().measure(FontFace::Quicksand, tryLine, pixelSize) > width) {
+            if (!line.empty() &&
+                FontLibrary::instance().measure(FontFace::Quicksand, tryLine, pixelSize) > width) {
                 out.push_back(line);
                 line = word;
             } else {
@@ -83,13 +87,16 @@ void CanvasRenderer::draw(Object& o, UiDrawList& ui, float scale) {
             if (auto* img = dynamic_cast<Image*>(comp.get())) {
                 glm::vec4 c = tinted(*img);
                 if (c.a > 0.002f) {
-                    std::shared_ptr<Texture> tex = img->sprite.empty() ? nullptr : UiSprites::instance().texture(img->sprite);
-                    RenderTexture* target = img->sprite.empty() ? nullptr : UiSprites::instance().renderTexture(img->sprite);
-                    auto& item = target ? ui.renderTextureImage(box, target, c)
-                                 : (img->fill == Image::Fill::None && !tex)
-                                     ? ui.roundedRect(box, c, img->cornerRadius * scale)
-                                     : ui.image(box, tex, c, img->fill == Image::Fill::None ? 1.0f : img->fillAmount,
-                                                fillOf(img->fill));
+                    std::shared_ptr<Texture> tex =
+                        img->sprite.empty() ? nullptr : UiSprites::instance().texture(img->sprite);
+                    RenderTexture* target =
+                        img->sprite.empty() ? nullptr : UiSprites::instance().renderTexture(img->sprite);
+                    auto& item =
+                        target ? ui.renderTextureImage(box, target, c)
+                        : (img->fill == Image::Fill::None && !tex)
+                            ? ui.roundedRect(box, c, img->cornerRadius * scale)
+                            : ui.image(box, tex, c, img->fill == Image::Fill::None ? 1.0f : img->fillAmount,
+                                       fillOf(img->fill));
                     item.radius = img->cornerRadius * scale;
                     item.rotation = rotation;
                     ++items_;
@@ -107,18 +114,23 @@ void CanvasRenderer::draw(Object& o, UiDrawList& ui, float scale) {
                 auto ls = lines(*txt, px, box.z);
                 const float lineHeight = px * 1.15f;
                 float total = lineHeight * static_cast<float>(ls.size());
-                float y = txt->valign == Text::VAlign::Top ? box.y
-                        : txt->valign == Text::VAlign::Bottom ? box.y + box.w - total
-                                                              : box.y + (box.w - total) * 0.5f;
-                UiDrawList::Align align = txt->align == Text::Align::Left ? UiDrawList::Align::Left
+                float y = txt->valign == Text::VAlign::Top      ? box.y
+                          : txt->valign == Text::VAlign::Bottom ? box.y + box.w - total
+                                                                : box.y + (box.w - total) * 0.5f;
+                UiDrawList::Align align = txt->align == Text::Align::Left    ? UiDrawList::Align::Left
                                           : txt->align == Text::Align::Right ? UiDrawList::Align::Right
                                                                              : UiDrawList::Align::Center;
-                float x = align == UiDrawList::Align::Left ? box.x : align == UiDrawList::Align::Right ? box.x + box.z : box.x + box.z * 0.5f;
+                float x = align == UiDrawList::Align::Left    ? box.x
+                          : align == UiDrawList::Align::Right ? box.x + box.z
+                                                              : box.x + box.z * 0.5f;
                 for (const auto& line : ls) {
                     auto& item = ui.text(line, {x, y + (lineHeight - px) * 0.5f}, px, tinted(*txt),
                                          txt->bold ? FontFace::Comfortaa : FontFace::Quicksand, align);
-                    if (txt->outline > 0) item.outlineColor = txt->outlineColor, item.outlineWidth = txt->outline * scale;
-                    if (txt->shadow) item.shadowColor = {0, 0, 0, 0.45f * txt->color().a}, item.shadowOffset = {0, 4 * scale};
+                    if (txt->outline > 0)
+                        item.outlineColor = txt->outlineColor, item.outlineWidth = txt->outline * scale;
+                    if (txt->shadow)
+                        item.shadowColor = {0, 0, 0, 0.45f * txt->color().a},
+                        item.shadowOffset = {0, 4 * scale};
                     y += lineHeight;
                     ++items_;
                 }
@@ -127,13 +139,15 @@ void CanvasRenderer::draw(Object& o, UiDrawList& ui, float scale) {
         if (auto* s = o.getComponent<Selectable>(); s && s->focused() && s->usable()) {
             // The keyboard/gamepad focus frame: a bright outline just outside the control.
             float pad = 8 * scale;
-            auto& frame = ui.roundedRect({box.x - pad, box.y - pad, box.z + 2 * pad, box.w + 2 * pad}, {1, 1, 1, 0.0f}, 18 * scale);
+            auto& frame = ui.roundedRect({box.x - pad, box.y - pad, box.z + 2 * pad, box.w + 2 * pad},
+                                         {1, 1, 1, 0.0f}, 18 * scale);
             frame.outlineColor = {1.0f, 0.93f, 0.45f, 1.0f};
             frame.outlineWidth = 5 * scale;
             ++items_;
         }
     }
-    for (std::size_t i = 0; i < o.transform().children().size(); ++i) draw(o.transform().children()[i]->object(), ui, scale);
+    for (std::size_t i = 0; i < o.transform().children().size(); ++i)
+        draw(o.transform().children()[i]->object(), ui, scale);
 }
 
 void CanvasRenderer::step(Phase phase, Engine& e) {

@@ -18,12 +18,12 @@ class UiDrawList;
 /// Runs in the Visibility phase, after every update of the frame, also headless (then the list
 /// is simply not drawn).
 class CanvasRenderer : public EngineSystem {
-public:
+  public:
     void step(Phase phase, Engine& engine) override;
     /// Number of items the last frame added.
     int itemCount() const { return items_; }
 
-private:
+  private:
     void draw(Object& o, UiDrawList& ui, float scale);
     std::vector<Canvas*> canvases_;
     int items_ = 0;

@@ -15,7 +15,7 @@ class Texture;
 /// and spirits, logos. Modules that make a picture register it here; a name nobody registered
 /// draws the image's plain shape. Process-wide, main thread.
 class UiSprites {
-public:
+  public:
     static UiSprites& instance();
     void add(std::string name, std::shared_ptr<Texture> texture);
     void add(std::string name, std::shared_ptr<RenderTexture> target);
@@ -23,7 +23,7 @@ public:
     std::shared_ptr<Texture> texture(std::string_view name) const;
     RenderTexture* renderTexture(std::string_view name) const;
 
-private:
+  private:
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
     std::map<std::string, std::shared_ptr<RenderTexture>, std::less<>> targets_;
 };

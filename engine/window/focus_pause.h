@@ -9,7 +9,7 @@ class Time;
 /// from before the loss comes back, unless someone set a new non-zero scale while away (that
 /// one is kept).
 class FocusPause {
-public:
+  public:
     /// On by default (a setting).
     bool enabled = true;
 
@@ -17,7 +17,7 @@ public:
     void focusGained(Time& time);
     bool pausing() const { return pausing_; }
 
-private:
+  private:
     bool pausing_ = false;
     float saved_ = 1.0f;
 };

@@ -13,7 +13,8 @@ std::optional<FrameLimiter::Clock::time_point> FrameLimiter::deadline(Clock::tim
         last_.reset();
         return std::nullopt;
     }
-    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / targetFps));
+    const auto period =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / targetFps));
     if (!last_ || targetFps != target_) {
         target_ = targetFps;
         last_ = now + period;

@@ -12,7 +12,7 @@ namespace engine {
 /// lower the rate; a loop that falls more than a period behind starts a new cadence instead of
 /// racing to catch up.
 class FrameLimiter {
-public:
+  public:
     using Clock = std::chrono::steady_clock;
 
     /// True when the loop must pace itself: a positive target that vsync does not already hold.
@@ -23,7 +23,7 @@ public:
     std::optional<Clock::time_point> deadline(Clock::time_point now, int targetFps, bool vsyncActive,
                                               int refreshRate);
 
-private:
+  private:
     std::optional<Clock::time_point> last_;  ///< the deadline of the frame that just ran
     int target_ = 0;
 };

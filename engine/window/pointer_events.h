@@ -11,10 +11,10 @@ namespace engine {
 struct PointerEvents {
     struct Event {
         enum class Type { Down, Up, Move, Wheel, Cancel } type = Type::Move;
-        int pointer = 0;          ///< 0 the mouse; touches count from 1
+        int pointer = 0;  ///< 0 the mouse; touches count from 1
         glm::vec2 position{0.0f};
-        int button = 0;           ///< mouse button (1 left, 2 middle, 3 right); 1 for touches
-        glm::vec2 wheel{0.0f};    ///< Wheel: scroll amount, y up
+        int button = 0;         ///< mouse button (1 left, 2 middle, 3 right); 1 for touches
+        glm::vec2 wheel{0.0f};  ///< Wheel: scroll amount, y up
     };
     std::vector<Event> events;
     /// Where the mouse is now (touch: where the last finger was).

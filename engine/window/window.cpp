@@ -26,7 +26,8 @@ bool Window::open(const WindowSettings& s) {
     const std::string used = driver ? driver : "";
     if (!s.offscreen && (used == "offscreen" || used == "dummy")) {
         // A window nobody can see would run forever: say so instead.
-        Log::error("no display to open a window on (video driver \"" + used + "\"); use --offscreen or --headless with --script");
+        Log::error("no display to open a window on (video driver \"" + used +
+                   "\"); use --offscreen or --headless with --script");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
@@ -40,7 +41,8 @@ bool Window::open(const WindowSettings& s) {
     if (s.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (s.highDpi) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
     if (s.offscreen) flags |= SDL_WINDOW_HIDDEN;
-    window_ = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width, s.height, flags);
+    window_ = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width,
+                               s.height, flags);
     if (!window_) {
         Log::error(std::string("cannot open the window: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -91,12 +93,14 @@ void Window::setVsync(bool on) {
         SDL_GL_SetSwapInterval(0);
     }
     vsyncActive_ = SDL_GL_GetSwapInterval() != 0;
-    if (on && !vsyncActive_) Log::info("vsync: the driver refuses it; the run loop paces the frames to the target frame rate");
+    if (on && !vsyncActive_)
+        Log::info("vsync: the driver refuses it; the run loop paces the frames to the target frame rate");
 }
 
 int Window::refreshRate() const {
     SDL_DisplayMode mode;
-    if (window_ && SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+    if (window_ && SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
     return 60;
 }
 

@@ -23,7 +23,7 @@ struct WindowSettings {
 /// The SDL window with its OpenGL 3.3 core context. One exists at a time; it is made and used
 /// on the main thread only.
 class Window {
-public:
+  public:
     Window() = default;
     ~Window();
     Window(const Window&) = delete;
@@ -52,7 +52,7 @@ public:
     int refreshRate() const;
     void swap();
 
-private:
+  private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool fullscreen_ = false, vsync_ = true, vsyncActive_ = false, offscreen_ = false;

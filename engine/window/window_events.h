@@ -23,7 +23,7 @@ class Input;
 /// d-pad), window size changes (the render world's screen size), F11 for fullscreen, focus
 /// (game time frozen while away) and the quit request.
 class WindowEvents : public EngineSystem {
-public:
+  public:
     explicit WindowEvents(std::shared_ptr<Window> window);
     ~WindowEvents() override;
 
@@ -42,7 +42,7 @@ public:
     void handle(const SDL_Event& e, Engine& engine);
     void step(Phase phase, Engine& engine) override;
 
-private:
+  private:
     void setFocus(bool focused, Engine& engine);
     void stickToDpad(Input& in, int axis, int value);
 

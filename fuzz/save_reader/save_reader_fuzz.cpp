@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "adapters/storage/device_id.h"
 #include "data/progress/gamedata.h"
 #include "engine/core/log.h"
-#include "adapters/storage/device_id.h"
 #include "toolkit/save/save_game_manager.h"
 
 namespace {

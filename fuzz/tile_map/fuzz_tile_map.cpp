@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!map) return 0;
     for (const auto& layer : map->objectLayers)
         for (const auto& o : layer.objects)
-            if (!std::isfinite(o.x) || !std::isfinite(o.y) || std::abs(o.x) > 1e7 || o.width < 0) std::abort();
+            if (!std::isfinite(o.x) || !std::isfinite(o.y) || std::abs(o.x) > 1e7 || o.width < 0)
+                std::abort();
     for (const auto& t : map->tileLayers)
         if (t.gids.size() != static_cast<std::size_t>(t.width) * t.height) std::abort();
     return 0;

@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto clip = engine::WavCodec::decode(data, size, "fuzz", &why);
     if (!clip) return 0;
     if (clip->channels() < 1 || clip->channels() > 2 || clip->frames() < 0) std::abort();
-    if (static_cast<std::size_t>(clip->frames()) * static_cast<std::size_t>(clip->channels()) > size) std::abort();
+    if (static_cast<std::size_t>(clip->frames()) * static_cast<std::size_t>(clip->channels()) > size)
+        std::abort();
     float sum = 0;
     for (std::int64_t i = 0; i < clip->frames(); i += 97) sum += clip->sample(i, clip->channels() - 1);
     if (sum != sum) std::abort();  // NaN got through

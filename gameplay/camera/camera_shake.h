@@ -11,7 +11,7 @@ namespace gameplay {
 /// Shakes the camera inside the rig for impacts: random offsets around its rest position that
 /// fade out over the shake's length.
 class CameraShake : public toolkit::SingletonComponent<CameraShake> {
-public:
+  public:
     static constexpr const char* kTypeName = "CameraShake";
 
     float shakeDuration = 0.0f;
@@ -24,7 +24,7 @@ public:
     /// stopped first and the camera put back, so shakes never stack their offsets.
     void Shakedown(float dur, float am);
 
-private:
+  private:
     engine::Routine shake();
     engine::RoutineId currentShake_ = 0;
 };

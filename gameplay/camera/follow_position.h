@@ -9,7 +9,7 @@ namespace gameplay {
 
 /// Keeps its object on another object's position (after every update of the frame).
 class FollowPosition : public engine::Component {
-public:
+  public:
     engine::WeakRef<engine::Object> target;
     void onLateUpdate(float) override {
         if (engine::Object* t = target.get()) transform().setPosition(t->transform().position());

@@ -8,13 +8,13 @@ namespace gameplay {
 /// show below the strip, and a pit of two tiles still shows under him. Camera zones and the map
 /// check judge what is in view with the same numbers.
 struct LevelFraming {
-    static constexpr float kDistance = 13.5f;      ///< units from the aim point, along the view
-    static constexpr float kPitchDegrees = -8.0f;  ///< looking slightly down
-    static constexpr float kFieldOfView = 40.0f;   ///< vertical, degrees
-    static constexpr float kAimAbove = 2.4f;       ///< the aim point over the hero's feet, units
-    static constexpr float kAspect = 16.0f / 9.0f; ///< the narrowest screen the levels are laid out for
-    static constexpr float kHudBand = 0.14f;       ///< the top of the screen the HUD covers, of its height
-    static constexpr float kReachAbove = 5.5f;     ///< how high over his feet the action must show
+    static constexpr float kDistance = 13.5f;       ///< units from the aim point, along the view
+    static constexpr float kPitchDegrees = -8.0f;   ///< looking slightly down
+    static constexpr float kFieldOfView = 40.0f;    ///< vertical, degrees
+    static constexpr float kAimAbove = 2.4f;        ///< the aim point over the hero's feet, units
+    static constexpr float kAspect = 16.0f / 9.0f;  ///< the narrowest screen the levels are laid out for
+    static constexpr float kHudBand = 0.14f;        ///< the top of the screen the HUD covers, of its height
+    static constexpr float kReachAbove = 5.5f;      ///< how high over his feet the action must show
 };
 
 }  // namespace gameplay

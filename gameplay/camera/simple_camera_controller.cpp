@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "gameplay/camera/simple_camera_controller.h"
 
-#include "gameplay/camera/smooth_damp.h"
 #include "engine/core/object.h"
+#include "gameplay/camera/smooth_damp.h"
 
 namespace gameplay {
 

@@ -9,10 +9,10 @@
 namespace gameplay {
 
 /// The level camera rig: follows its target from distanceToTarget back along its own viewing
-/// direction (its -z axis, where cameras look), smoothed. With no target (the hero died) it holds still. The camera itself is a
-/// child of the rig, so that shakes add to the follow.
+/// direction (its -z axis, where cameras look), smoothed. With no target (the hero died) it holds still. The
+/// camera itself is a child of the rig, so that shakes add to the follow.
 class SimpleCameraController : public toolkit::SingletonComponent<SimpleCameraController> {
-public:
+  public:
     static constexpr const char* kTypeName = "SimpleCameraController";
 
     engine::WeakRef<engine::Object> target;
@@ -30,7 +30,7 @@ public:
     void onStart() override;
     void onLateUpdate(float dt) override;
 
-private:
+  private:
     float distance_ = 10.0f;
     glm::vec3 velocity_{0.0f};
 };

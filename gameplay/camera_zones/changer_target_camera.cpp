@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "gameplay/camera_zones/changer_target_camera.h"
 
-#include "gameplay/level_flow/level_manager.h"
-#include "gameplay/player/player.h"
 #include "engine/character/character_motor.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
+#include "gameplay/level_flow/level_manager.h"
+#include "gameplay/player/player.h"
 
 namespace gameplay {
 
@@ -15,7 +15,8 @@ void ChangerTargetCamera::onTriggerEnter(engine::Collider& other) {
     Player* hero = nullptr;
     if (LevelManager* lm = engine().findFirst<LevelManager>()) {
         if (!lm->playerScrip)
-            if (engine::CharacterMotor* m = lm->myCharacter.get()) lm->playerScrip = m->object().getComponent<Player>();
+            if (engine::CharacterMotor* m = lm->myCharacter.get())
+                lm->playerScrip = m->object().getComponent<Player>();
         hero = lm->playerScrip.get();
     }
     if (!hero) hero = other.object().getComponentInParent<Player>();

@@ -3,11 +3,11 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/engine.h"
+#include "engine/physics/collider.h"
 #include "gameplay/camera/simple_camera_controller.h"
 #include "gameplay/level_flow/level_manager.h"
 #include "gameplay/player/player.h"
-#include "engine/core/engine.h"
-#include "engine/physics/collider.h"
 #include "toolkit/events/event_dispatcher.h"
 
 namespace gameplay {
@@ -17,14 +17,18 @@ SimpleCameraController* TriggerCamera::rig() {
     return simpleCameraController.get();
 }
 
-void TriggerCamera::onCreate() { rig(); }
+void TriggerCamera::onCreate() {
+    rig();
+}
 
 void TriggerCamera::onEnable() {
-    toolkit::EventDispatcher::RegisterListener(toolkit::EventID::Revivel, toolkit::bind(*this, &TriggerCamera::OnRevivel));
+    toolkit::EventDispatcher::RegisterListener(toolkit::EventID::Revivel,
+                                               toolkit::bind(*this, &TriggerCamera::OnRevivel));
 }
 
 void TriggerCamera::onDisable() {
-    toolkit::EventDispatcher::RemoveListener(toolkit::EventID::Revivel, toolkit::bind(*this, &TriggerCamera::OnRevivel));
+    toolkit::EventDispatcher::RemoveListener(toolkit::EventID::Revivel,
+                                             toolkit::bind(*this, &TriggerCamera::OnRevivel));
 }
 
 void TriggerCamera::OnRevivel(engine::Component*, const toolkit::EventParam&) {

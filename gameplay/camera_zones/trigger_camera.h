@@ -17,19 +17,19 @@ class SimpleCameraController;
 /// before the first entry are kept for the zone's lifetime; the target is saved at every entry,
 /// so nested zones unwind.
 class TriggerCamera : public engine::Component {
-public:
+  public:
     static constexpr float kSmoothBackSeconds = 0.5f;
 
     engine::WeakRef<SimpleCameraController> simpleCameraController;  ///< the scene's rig when not set
-    float distanceToTarget = 0.0f;  ///< inside the zone; 0 or less keeps the rig's
-    float smoodTime = 0.0f;         ///< inside the zone; 0 or less keeps the rig's
-    engine::WeakRef<engine::Object> target;  ///< inside the zone; none keeps the rig's
-    float distanceSmoodTime = 0.0f;  ///< not used
-    float distanceCam = 0.0f;        ///< the rig's distance saved on the first entry
-    float smoodCam = 0.0f;           ///< the rig's smoothing saved on the first entry
+    float distanceToTarget = 0.0f;              ///< inside the zone; 0 or less keeps the rig's
+    float smoodTime = 0.0f;                     ///< inside the zone; 0 or less keeps the rig's
+    engine::WeakRef<engine::Object> target;     ///< inside the zone; none keeps the rig's
+    float distanceSmoodTime = 0.0f;             ///< not used
+    float distanceCam = 0.0f;                   ///< the rig's distance saved on the first entry
+    float smoodCam = 0.0f;                      ///< the rig's smoothing saved on the first entry
     engine::WeakRef<engine::Object> targetCam;  ///< the rig's target saved on each entry
-    bool isExit = false;             ///< left; the smoothing is still coming back
-    bool isTrigger = false;          ///< the zone's framing is in force
+    bool isExit = false;                        ///< left; the smoothing is still coming back
+    bool isTrigger = false;                     ///< the zone's framing is in force
 
     /// Gives the rig its saved smoothing back at once.
     void SetSmoodCam();
@@ -41,11 +41,11 @@ public:
     void onTriggerEnter(engine::Collider& other) override;
     void onTriggerExit(engine::Collider& other) override;
 
-private:
+  private:
     SimpleCameraController* rig();
     void restore();
     void OnRevivel(engine::Component* sender, const toolkit::EventParam& param);
-    int inside_ = 0;  ///< hero colliders inside: a hero with several enters once
+    int inside_ = 0;           ///< hero colliders inside: a hero with several enters once
     float exitSmooth_ = 0.0f;  ///< the rig's smoothing when the hero left
     float sinceExit_ = 0.0f;   ///< seconds since he left
 };

@@ -3,15 +3,15 @@
 
 #include <cmath>
 
-#include "gameplay/collectibles/coin_effect.h"
-#include "gameplay/collectibles/coin_model.h"
-#include "gameplay/level/game_manager.h"
 #include "engine/core/object.h"
-#include "engine/core/template_registry.h"
 #include "engine/core/scene.h"
+#include "engine/core/template_registry.h"
 #include "engine/physics/circle_collider.h"
 #include "engine/tiled/component_classes.h"
 #include "engine/tween/tween_manager.h"
+#include "gameplay/collectibles/coin_effect.h"
+#include "gameplay/collectibles/coin_model.h"
+#include "gameplay/level/game_manager.h"
 #include "toolkit/audio/audio_manager.h"
 #include "toolkit/content/content_mgr.h"
 
@@ -25,7 +25,9 @@ void Coin::onCreate() {
 void Coin::onStart() {
     // The first pickup of the level should not build its sparkle in the middle of a run.
     if (auto* content = toolkit::ContentMgr::Instance())
-        if (content->pool().madeCount(CoinEffect::kTemplate) == 0 && engine::TemplateRegistry::instance().has(CoinEffect::kTemplate)) content->pool().prewarm(CoinEffect::kTemplate, 3);
+        if (content->pool().madeCount(CoinEffect::kTemplate) == 0 &&
+            engine::TemplateRegistry::instance().has(CoinEffect::kTemplate))
+            content->pool().prewarm(CoinEffect::kTemplate, 3);
     engine::Object* model = transform().find("Model") ? &transform().find("Model")->object() : nullptr;
     auto* tweens = engine::TweenManager::current();
     if (!model || !tweens) return;

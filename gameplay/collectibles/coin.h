@@ -14,7 +14,7 @@ namespace gameplay {
 /// A spinning gold coin worth 10: the hero (and only the hero) picks it up on touch, with a
 /// sound and a sparkle, and it is gone for the rest of the level.
 class Coin : public engine::Component {
-public:
+  public:
     static constexpr int kValue = 10;
     static constexpr float kSpinSeconds = 2.2f;  ///< one full turn
 

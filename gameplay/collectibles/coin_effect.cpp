@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "gameplay/collectibles/coin_effect.h"
 
-#include "hazards/despawn/despaw_game_obj.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/template_registry.h"
 #include "engine/render/particle_system.h"
+#include "hazards/despawn/despaw_game_obj.h"
 
 namespace gameplay {
 
@@ -38,6 +38,8 @@ engine::Object& CoinEffect::Build(engine::Scene& scene, engine::Object* parent) 
     return root;
 }
 
-void CoinEffect::RegisterTemplate() { engine::TemplateRegistry::instance().add(kTemplate, Build); }
+void CoinEffect::RegisterTemplate() {
+    engine::TemplateRegistry::instance().add(kTemplate, Build);
+}
 
 }  // namespace gameplay

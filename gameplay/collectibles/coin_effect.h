@@ -13,7 +13,7 @@ namespace gameplay {
 /// The pooled sparkle "coinEffect" that a picked-up coin leaves: a burst of golden stars at
 /// each hand-out, going back to the pool by itself.
 class CoinEffect : public engine::Component {
-public:
+  public:
     static constexpr int kBurst = 18;  ///< stars per hand-out
 
     void onEnable() override;

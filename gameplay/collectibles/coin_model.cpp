@@ -15,8 +15,14 @@ namespace gameplay {
 engine::Object& CoinModel::build(engine::Scene& scene, engine::Object& parent) {
     static const std::shared_ptr<engine::Mesh> mesh = [] {
         engine::MeshBuilder b;
-        b.color(engine::rgb(0xf0a818)).pushTRS({0, 0, 0}, {90, 0, 0}).cylinder({0, 0, 0}, 0.25f, 0.08f, 28).pop();
-        b.color(engine::rgb(0xffd34a)).pushTRS({0, 0, 0}, {90, 0, 0}).cylinder({0, 0, 0}, 0.19f, 0.1f, 24).pop();
+        b.color(engine::rgb(0xf0a818))
+            .pushTRS({0, 0, 0}, {90, 0, 0})
+            .cylinder({0, 0, 0}, 0.25f, 0.08f, 28)
+            .pop();
+        b.color(engine::rgb(0xffd34a))
+            .pushTRS({0, 0, 0}, {90, 0, 0})
+            .cylinder({0, 0, 0}, 0.19f, 0.1f, 24)
+            .pop();
         // A five-pointed star on each face, from thin cones lying in the face.
         b.outline(false);
         for (float face : {1.0f, -1.0f})

@@ -5,13 +5,13 @@
 #include <cstdint>
 
 #include "data/progress/gamedata.h"
-#include "gameplay/controls/button_picture.h"
-#include "gameplay/level_flow/level_manager.h"
-#include "gameplay/spirit/spirits.h"
 #include "engine/character/character_motor.h"
 #include "engine/core/engine.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/image.h"
+#include "gameplay/controls/button_picture.h"
+#include "gameplay/level_flow/level_manager.h"
+#include "gameplay/spirit/spirits.h"
 #include "toolkit/events/event_dispatcher.h"
 
 namespace gameplay {
@@ -20,14 +20,18 @@ namespace {
 
 // The level's services are looked up, never made: a control pressed in a scene without a level
 // controller or a spirit does nothing.
-LevelManager* levelManager(const engine::Component&) { return LevelManager::Live(); }
+LevelManager* levelManager(const engine::Component&) {
+    return LevelManager::Live();
+}
 
 engine::CharacterMotor* character(const engine::Component& c) {
     LevelManager* lm = levelManager(c);
     return lm ? lm->myCharacter.get() : nullptr;
 }
 
-Spirits* spirit(const engine::Component& c) { return c.engine().findFirst<Spirits>(); }
+Spirits* spirit(const engine::Component& c) {
+    return c.engine().findFirst<Spirits>();
+}
 
 int frontier() {
     const data::Gamedata* gd = data::Gamedata::I();
@@ -126,7 +130,8 @@ void ButtonController::ShootButtonDown() {
     shootHeld_ = true;
     paint(iconShoot.get(), iconShoot1.get(), kPressed);
     answered(TutShoot);
-    if (engine::Object* pointer = handtutorial.get(); pointer && pointer->activeSelf()) pointer->setActive(false);
+    if (engine::Object* pointer = handtutorial.get(); pointer && pointer->activeSelf())
+        pointer->setActive(false);
 }
 
 void ButtonController::ShootButtonUp() {
@@ -153,21 +158,31 @@ void ButtonController::highlight(bool& flag, engine::Image* icon, engine::Image*
 
 bool& ButtonController::pulsing(int id) {
     switch (id) {
-    case TutLeft: return isLeftFx;
-    case TutRight: return isRightFx;
-    case TutJump: return isJumpFx;
-    case TutShoot: return isShootFx;
-    default: return isHandFx;
+        case TutLeft:
+            return isLeftFx;
+        case TutRight:
+            return isRightFx;
+        case TutJump:
+            return isJumpFx;
+        case TutShoot:
+            return isShootFx;
+        default:
+            return isHandFx;
     }
 }
 
 bool ButtonController::held(int id) const {
     switch (id) {
-    case TutLeft: return direction.x < 0.0f;
-    case TutRight: return direction.x > 0.0f;
-    case TutJump: return jumpHeld_;
-    case TutShoot: return shootHeld_;
-    default: return handHeld_;
+        case TutLeft:
+            return direction.x < 0.0f;
+        case TutRight:
+            return direction.x > 0.0f;
+        case TutJump:
+            return jumpHeld_;
+        case TutShoot:
+            return shootHeld_;
+        default:
+            return handHeld_;
     }
 }
 
@@ -178,8 +193,10 @@ void ButtonController::answered(int id) {
         if (!pulsing(t)) continue;
         pulsing(t) = false;
         done_[t] = true;
-        engine::Image* icons[][2] = {{iconLeft.get(), iconLeft1.get()},   {iconRight.get(), iconRight1.get()},
-                                     {iconJump.get(), iconJump1.get()},   {iconShoot.get(), iconShoot1.get()},
+        engine::Image* icons[][2] = {{iconLeft.get(), iconLeft1.get()},
+                                     {iconRight.get(), iconRight1.get()},
+                                     {iconJump.get(), iconJump1.get()},
+                                     {iconShoot.get(), iconShoot1.get()},
                                      {iconHand.get(), iconHand1.get()}};
         stopPulse(icons[t][0]);
         // The partner of a direction press goes back to its resting look.
@@ -195,32 +212,45 @@ void ButtonController::ask(int id) {
         return;
     }
     switch (id) {
-    case TutLeft: highlight(isLeftFx, iconLeft.get(), iconLeft1.get()); break;
-    case TutRight: highlight(isRightFx, iconRight.get(), iconRight1.get()); break;
-    case TutJump: highlight(isJumpFx, iconJump.get(), iconJump1.get()); break;
-    case TutShoot:
-        if (engine::Object* pointer = handtutorial.get()) pointer->setActive(true);
-        highlight(isShootFx, iconShoot.get(), iconShoot1.get());
-        break;
-    default: highlight(isHandFx, iconHand.get(), iconHand1.get()); break;
+        case TutLeft:
+            highlight(isLeftFx, iconLeft.get(), iconLeft1.get());
+            break;
+        case TutRight:
+            highlight(isRightFx, iconRight.get(), iconRight1.get());
+            break;
+        case TutJump:
+            highlight(isJumpFx, iconJump.get(), iconJump1.get());
+            break;
+        case TutShoot:
+            if (engine::Object* pointer = handtutorial.get()) pointer->setActive(true);
+            highlight(isShootFx, iconShoot.get(), iconShoot1.get());
+            break;
+        default:
+            highlight(isHandFx, iconHand.get(), iconHand1.get());
+            break;
     }
 }
 
 void ButtonController::TargetTutorial(int value) {
     switch (value) {
-    case TutLeft:
-    case TutRight:
-    case TutJump: ask(value); break;
-    case TutShoot:
-        if (engine::Object* b = shootButton.get(); b && !b->activeSelf()) b->setActive(true);
-        ask(value);
-        break;
-    case TutHand:
-        if (engine::Object* b = handButton.get(); b && !b->activeSelf()) b->setActive(true);
-        ask(value);
-        break;
-    case TutHandOff: StopFXHand(); break;
-    default: break;
+        case TutLeft:
+        case TutRight:
+        case TutJump:
+            ask(value);
+            break;
+        case TutShoot:
+            if (engine::Object* b = shootButton.get(); b && !b->activeSelf()) b->setActive(true);
+            ask(value);
+            break;
+        case TutHand:
+            if (engine::Object* b = handButton.get(); b && !b->activeSelf()) b->setActive(true);
+            ask(value);
+            break;
+        case TutHandOff:
+            StopFXHand();
+            break;
+        default:
+            break;
     }
 }
 
@@ -237,11 +267,13 @@ void ButtonController::OnTutorial(engine::Component*, const toolkit::EventParam&
 }
 
 void ButtonController::onEnable() {
-    toolkit::EventDispatcher::RegisterListener(toolkit::EventID::Tutorial, toolkit::bind(*this, &ButtonController::OnTutorial));
+    toolkit::EventDispatcher::RegisterListener(toolkit::EventID::Tutorial,
+                                               toolkit::bind(*this, &ButtonController::OnTutorial));
 }
 
 void ButtonController::onDisable() {
-    toolkit::EventDispatcher::RemoveListener(toolkit::EventID::Tutorial, toolkit::bind(*this, &ButtonController::OnTutorial));
+    toolkit::EventDispatcher::RemoveListener(toolkit::EventID::Tutorial,
+                                             toolkit::bind(*this, &ButtonController::OnTutorial));
 }
 
 void ButtonController::onStart() {

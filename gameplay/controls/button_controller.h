@@ -32,7 +32,7 @@ namespace gameplay {
 /// Requests that find no level controller or no hero yet are dropped; the pictures still change.
 /// The shoot button shows from a frontier of level 3 on, the hand button from level 42 on.
 class ButtonController : public engine::Component {
-public:
+  public:
     static constexpr int kFirstShootLevel = 3;
     static constexpr int kFirstHandLevel = 42;
     /// Picture colours: white with alpha 150, 50 and 255 of 255.
@@ -49,7 +49,8 @@ public:
         iconShoot1, iconHand, iconHand1;
     engine::WeakRef<engine::Object> shootButton, handButton;
     engine::WeakRef<engine::Object> handtutorial;  ///< the hand pointer shown with the shoot highlight
-    bool isLeftFx = false, isRightFx = false, isJumpFx = false, isShootFx = false, isHandFx = false;  ///< pulsing now
+    bool isLeftFx = false, isRightFx = false, isJumpFx = false, isShootFx = false,
+         isHandFx = false;  ///< pulsing now
 
     void LeftButtonDown();
     void LeftButtonUp();
@@ -76,7 +77,7 @@ public:
     /// at once: the player keeps running without pressing again.
     void onUpdate(float dt) override;
 
-private:
+  private:
     engine::WeakRef<engine::CharacterMotor> driven_;  ///< the character the direction went to last
     bool leftHeld_ = false, rightHeld_ = false;
     void OnTutorial(engine::Component* sender, const toolkit::EventParam& param);

@@ -16,7 +16,7 @@ namespace gameplay {
 /// its shape colour and its icon colour by the tint, so a dark disc with a light glyph stays
 /// readable in every state. An image without one takes the tint as its colour.
 class ButtonPicture : public engine::Component {
-public:
+  public:
     glm::vec4 shape{1.0f};  ///< the image's shape colour at full tint
     glm::vec4 glyph{1.0f};  ///< the image's icon colour at full tint
     glm::vec4 tint{1.0f};   ///< the last tint painted

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "gameplay/controls/control_keys.h"
 
-#include "gameplay/controls/button_controller.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_event_system.h"
+#include "gameplay/controls/button_controller.h"
 #include "toolkit/ui/canvas_manager.h"
 
 namespace gameplay {
@@ -26,7 +26,8 @@ void ControlKeys::onUpdate(float) {
     const bool popup = toolkit::CanvasManager::IsPopupShown();
     if (auto* ui = engine().system<engine::UiEventSystem>()) ui->navigation = popup;
     const bool running = engine().time().timeScale() > 0.0f && !popup;
-    auto drive = [&](Action a, bool available, void (ButtonController::*down)(), void (ButtonController::*up)()) {
+    auto drive = [&](Action a, bool available, void (ButtonController::*down)(),
+                     void (ButtonController::*up)()) {
         if (in->actionReleased(a)) (bc->*up)();
         if (available && running && in->actionPressed(a)) (bc->*down)();
     };
@@ -44,8 +45,10 @@ void ControlKeys::onUpdate(float) {
     hold(Action::Right, rightHeld_, &ButtonController::RightButtonDown);
     auto shown = [](const engine::WeakRef<engine::Object>& b) { return b && b->activeInHierarchy(); };
     drive(Action::Jump, true, &ButtonController::JumpButtonDown, &ButtonController::JumpButtonUp);
-    drive(Action::Shoot, shown(bc->shootButton), &ButtonController::ShootButtonDown, &ButtonController::ShootButtonUp);
-    drive(Action::Hand, shown(bc->handButton), &ButtonController::HandButtonDown, &ButtonController::HandButtonUp);
+    drive(Action::Shoot, shown(bc->shootButton), &ButtonController::ShootButtonDown,
+          &ButtonController::ShootButtonUp);
+    drive(Action::Hand, shown(bc->handButton), &ButtonController::HandButtonDown,
+          &ButtonController::HandButtonUp);
 }
 
 }  // namespace gameplay

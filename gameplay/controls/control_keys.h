@@ -16,14 +16,14 @@ class ButtonController;
 /// releases still count, so nothing stays held. The UI's focus navigation is off otherwise, and
 /// back on when the controls go.
 class ControlKeys : public engine::Component {
-public:
+  public:
     engine::WeakRef<ButtonController> controller;  ///< the controller on this object when not set
 
     void onCreate() override;
     void onUpdate(float dt) override;
     void onDisable() override;
 
-private:
+  private:
     bool leftHeld_ = false, rightHeld_ = false;  ///< the direction handlers this component holds down
 };
 

@@ -10,7 +10,7 @@ namespace gameplay {
 /// touch, mouse or keyboard. A button held by the pointer when they hide is released first, so
 /// the hero does not keep running.
 class ControlsAutoHide : public engine::Component {
-public:
+  public:
     engine::WeakRef<engine::Object> panel;  ///< the object holding the buttons
 
     void onUpdate(float dt) override;

@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "gameplay/controls/controls_canvas.h"
 
-#include "gameplay/controls/button_controller.h"
-#include "gameplay/controls/button_picture.h"
-#include "gameplay/controls/control_keys.h"
-#include "gameplay/controls/controls_auto_hide.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/tween/tween_manager.h"
@@ -12,6 +8,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "gameplay/controls/button_controller.h"
+#include "gameplay/controls/button_picture.h"
+#include "gameplay/controls/control_keys.h"
+#include "gameplay/controls/controls_auto_hide.h"
 
 namespace gameplay {
 
@@ -66,7 +66,8 @@ Pictures roundButton(engine::Scene& s, engine::Object& parent, const char* name,
     return {&b, &discImg, &markImg};
 }
 
-void wire(engine::Object& b, ButtonController& c, void (ButtonController::*down)(), void (ButtonController::*up)()) {
+void wire(engine::Object& b, ButtonController& c, void (ButtonController::*down)(),
+          void (ButtonController::*up)()) {
     auto* button = b.getComponent<engine::Button>();
     engine::WeakRef<ButtonController> ref(c);
     button->addPress([ref, down] {
@@ -79,13 +80,15 @@ void wire(engine::Object& b, ButtonController& c, void (ButtonController::*down)
 
 /// Bobs the tutorial's hand pointer towards the shoot button while it shows.
 class PointerBob : public engine::Component {
-public:
+  public:
     void onEnable() override {
         auto* tweens = engine::TweenManager::current();
         if (!tweens) return;
         tweens->killAll(object());
         object().transform().setLocalScale(glm::vec3(1.0f));
-        tweens->scale(object(), glm::vec3(0.85f), 0.45f).loops(-1, engine::LoopType::Yoyo).ease(engine::Ease::InOutSine);
+        tweens->scale(object(), glm::vec3(0.85f), 0.45f)
+            .loops(-1, engine::LoopType::Yoyo)
+            .ease(engine::Ease::InOutSine);
     }
 };
 
@@ -100,11 +103,16 @@ engine::Object& buildControls(engine::Scene& scene) {
 
     auto& c = root.addComponent<ButtonController>();
     const glm::vec2 bottomLeft{0.0f, 0.0f}, bottomRight{1.0f, 0.0f};
-    Pictures left = roundButton(scene, panel, "leftButton", "iconLeft", bottomLeft, {150, 150}, 170, kGlyphLeft);
-    Pictures right = roundButton(scene, panel, "rightButton", "iconRight", bottomLeft, {360, 150}, 170, kGlyphRight);
-    Pictures jump = roundButton(scene, panel, "jumpButton", "iconJump", bottomRight, {-165, 165}, 200, kGlyphJump);
-    Pictures shoot = roundButton(scene, panel, "shootButton", "iconShoot", bottomRight, {-395, 135}, 165, kGlyphShoot);
-    Pictures hand = roundButton(scene, panel, "handButton", "iconHand", bottomRight, {-200, 395}, 145, kGlyphHand);
+    Pictures left =
+        roundButton(scene, panel, "leftButton", "iconLeft", bottomLeft, {150, 150}, 170, kGlyphLeft);
+    Pictures right =
+        roundButton(scene, panel, "rightButton", "iconRight", bottomLeft, {360, 150}, 170, kGlyphRight);
+    Pictures jump =
+        roundButton(scene, panel, "jumpButton", "iconJump", bottomRight, {-165, 165}, 200, kGlyphJump);
+    Pictures shoot =
+        roundButton(scene, panel, "shootButton", "iconShoot", bottomRight, {-395, 135}, 165, kGlyphShoot);
+    Pictures hand =
+        roundButton(scene, panel, "handButton", "iconHand", bottomRight, {-200, 395}, 145, kGlyphHand);
     c.iconLeft = left.icon, c.iconLeft1 = left.companion;
     c.iconRight = right.icon, c.iconRight1 = right.companion;
     c.iconJump = jump.icon, c.iconJump1 = jump.companion;

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "gameplay/hero_anim/hero_animator.h"
 
-#include "gameplay/hero_anim/hero_parts.h"
-
 #include <cmath>
 #include <initializer_list>
 #include <string>
 #include <vector>
+
+#include "gameplay/hero_anim/hero_parts.h"
 
 namespace gameplay {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "gameplay/hero_anim/home_idle_animator.h"
 
-#include "gameplay/hero_anim/hero_parts.h"
-
 #include <initializer_list>
 #include <string>
 #include <vector>
+
+#include "gameplay/hero_anim/hero_parts.h"
 
 namespace gameplay {
 
@@ -35,7 +35,11 @@ AnimationClip wave() {
     // The right arm goes up and waves; the head tilts towards it.
     AnimationClip c("Idle2", 1.2f, true);
     add(c, kArmR, Channel::Rotation,
-        {{0.0f, {0, 0, 150}}, {0.3f, {0, 0, 125}}, {0.6f, {0, 0, 150}}, {0.9f, {0, 0, 125}}, {1.2f, {0, 0, 150}}});
+        {{0.0f, {0, 0, 150}},
+         {0.3f, {0, 0, 125}},
+         {0.6f, {0, 0, 150}},
+         {0.9f, {0, 0, 125}},
+         {1.2f, {0, 0, 150}}});
     add(c, kHead, Channel::Rotation, {{0.0f, {0, 0, -8}}, {0.6f, {0, 0, -12}}, {1.2f, {0, 0, -8}}});
     add(c, kBody, Channel::Rotation, {{0.0f, {0, 0, -3}}, {0.6f, {0, 0, -5}}, {1.2f, {0, 0, -3}}});
     return c;
@@ -44,8 +48,14 @@ AnimationClip wave() {
 AnimationClip lookAround() {
     AnimationClip c("Idle3", 3.0f, true);
     add(c, kHead, Channel::Rotation,
-        {{0.0f, {0, 0, 0}}, {0.6f, {0, 40, 0}}, {1.2f, {0, 40, 0}}, {1.8f, {0, -40, 0}}, {2.4f, {0, -40, 0}}, {3.0f, {0, 0, 0}}});
-    add(c, kBody, Channel::Rotation, {{0.0f, {0, 0, 0}}, {0.8f, {0, 12, 0}}, {2.0f, {0, -12, 0}}, {3.0f, {0, 0, 0}}});
+        {{0.0f, {0, 0, 0}},
+         {0.6f, {0, 40, 0}},
+         {1.2f, {0, 40, 0}},
+         {1.8f, {0, -40, 0}},
+         {2.4f, {0, -40, 0}},
+         {3.0f, {0, 0, 0}}});
+    add(c, kBody, Channel::Rotation,
+        {{0.0f, {0, 0, 0}}, {0.8f, {0, 12, 0}}, {2.0f, {0, -12, 0}}, {3.0f, {0, 0, 0}}});
     return c;
 }
 
@@ -53,11 +63,29 @@ AnimationClip cheer() {
     // Two hops with both arms thrown up.
     AnimationClip c("Idle4", 1.0f, true);
     add(c, kModel, Channel::Position,
-        {{0.0f, {0, 0, 0}}, {0.25f, {0, 0.28f, 0}}, {0.5f, {0, 0, 0}}, {0.75f, {0, 0.28f, 0}}, {1.0f, {0, 0, 0}}});
-    add(c, kArmL, Channel::Rotation, {{0.0f, {0, 0, -150}}, {0.25f, {0, 0, -170}}, {0.5f, {0, 0, -150}}, {0.75f, {0, 0, -170}}, {1.0f, {0, 0, -150}}});
-    add(c, kArmR, Channel::Rotation, {{0.0f, {0, 0, 150}}, {0.25f, {0, 0, 170}}, {0.5f, {0, 0, 150}}, {0.75f, {0, 0, 170}}, {1.0f, {0, 0, 150}}});
-    add(c, kBody, Channel::Scale, {{0.0f, {1.06f, 0.94f, 1.06f}}, {0.25f, {0.96f, 1.05f, 0.96f}}, {0.5f, {1.06f, 0.94f, 1.06f}},
-                                   {0.75f, {0.96f, 1.05f, 0.96f}}, {1.0f, {1.06f, 0.94f, 1.06f}}});
+        {{0.0f, {0, 0, 0}},
+         {0.25f, {0, 0.28f, 0}},
+         {0.5f, {0, 0, 0}},
+         {0.75f, {0, 0.28f, 0}},
+         {1.0f, {0, 0, 0}}});
+    add(c, kArmL, Channel::Rotation,
+        {{0.0f, {0, 0, -150}},
+         {0.25f, {0, 0, -170}},
+         {0.5f, {0, 0, -150}},
+         {0.75f, {0, 0, -170}},
+         {1.0f, {0, 0, -150}}});
+    add(c, kArmR, Channel::Rotation,
+        {{0.0f, {0, 0, 150}},
+         {0.25f, {0, 0, 170}},
+         {0.5f, {0, 0, 150}},
+         {0.75f, {0, 0, 170}},
+         {1.0f, {0, 0, 150}}});
+    add(c, kBody, Channel::Scale,
+        {{0.0f, {1.06f, 0.94f, 1.06f}},
+         {0.25f, {0.96f, 1.05f, 0.96f}},
+         {0.5f, {1.06f, 0.94f, 1.06f}},
+         {0.75f, {0.96f, 1.05f, 0.96f}},
+         {1.0f, {1.06f, 0.94f, 1.06f}}});
     return c;
 }
 
@@ -83,7 +111,9 @@ engine::AnimatorController makeHomeIdleAnimator() {
     c.addState("Idle5", stretch());
     c.setDefaultState("Idle1");
     for (int i = 1; i <= 5; ++i)
-        c.addAnyTransition("Idle" + std::to_string(i)).when("valueAnim", Op::Equals, static_cast<float>(i)).blend(0.3f);
+        c.addAnyTransition("Idle" + std::to_string(i))
+            .when("valueAnim", Op::Equals, static_cast<float>(i))
+            .blend(0.3f);
     return c;
 }
 

@@ -9,10 +9,12 @@ struct Named {
     std::string_view name;
 };
 constexpr Named kNames[] = {
-    {Layers::Default, "Default"},     {Layers::IgnoreRaycast, "IgnoreRaycast"}, {Layers::Ground, "Ground"},
-    {Layers::Player, "Player"},       {Layers::Enemy, "Enemy"},                 {Layers::HeroBullet, "HeroBullet"},
-    {Layers::Spirit, "Spirit"},       {Layers::Shootable, "Shootable"},         {Layers::DeadEnemy, "DeadEnemy"},
-    {Layers::EnemyBullet, "EnemyBullet"}, {Layers::Ragdoll, "Ragdoll"},
+    {Layers::Default, "Default"},     {Layers::IgnoreRaycast, "IgnoreRaycast"},
+    {Layers::Ground, "Ground"},       {Layers::Player, "Player"},
+    {Layers::Enemy, "Enemy"},         {Layers::HeroBullet, "HeroBullet"},
+    {Layers::Spirit, "Spirit"},       {Layers::Shootable, "Shootable"},
+    {Layers::DeadEnemy, "DeadEnemy"}, {Layers::EnemyBullet, "EnemyBullet"},
+    {Layers::Ragdoll, "Ragdoll"},
 };
 }  // namespace
 
@@ -21,13 +23,16 @@ engine::CollisionMatrix Layers::matrix() {
     // Everything meets everything except:
     // hero bullets hit neither the spirit's detection volume, nor the hero, nor each other, nor the
     // hero's ragdoll, and pass dead enemies (a dead enemy must not die and pay again).
-    for (int other : {Spirit, Player, HeroBullet, Ragdoll, DeadEnemy, EnemyBullet}) m.setCollides(HeroBullet, other, false);
+    for (int other : {Spirit, Player, HeroBullet, Ragdoll, DeadEnemy, EnemyBullet})
+        m.setCollides(HeroBullet, other, false);
     // Enemy shots hurt the hero only; they pass enemies and other shots.
-    for (int other : {Enemy, Shootable, EnemyBullet, DeadEnemy, Spirit}) m.setCollides(EnemyBullet, other, false);
+    for (int other : {Enemy, Shootable, EnemyBullet, DeadEnemy, Spirit})
+        m.setCollides(EnemyBullet, other, false);
     // The detection volume only looks for targets; the hero and his ragdoll are no targets.
     for (int other : {Player, Ragdoll, Spirit}) m.setCollides(Spirit, other, false);
     // A dead enemy falls through the level's living: it keeps meeting terrain only.
-    for (int other : {Player, Enemy, Shootable, DeadEnemy, Spirit, Ragdoll}) m.setCollides(DeadEnemy, other, false);
+    for (int other : {Player, Enemy, Shootable, DeadEnemy, Spirit, Ragdoll})
+        m.setCollides(DeadEnemy, other, false);
     // The ragdoll of a dying hero does not push the next hero around.
     m.setCollides(Ragdoll, Player, false);
     return m;

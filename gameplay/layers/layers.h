@@ -10,7 +10,7 @@ namespace gameplay {
 /// The game's named physics layers and its collision matrix. Numbers are stable: level files
 /// store them.
 class Layers {
-public:
+  public:
     static constexpr int kCount = engine::CollisionMatrix::kCount;
     static constexpr std::uint32_t kAll = engine::CollisionMatrix::kAll;
 
@@ -24,11 +24,13 @@ public:
     static constexpr int Shootable = 13;   ///< bodies hero bullets can hit
     static constexpr int DeadEnemy = 14;   ///< enemies after death: bullets pass them
     static constexpr int EnemyBullet = 15;
-    static constexpr int Ragdoll = 16;     ///< limbs of a dead hero
+    static constexpr int Ragdoll = 16;  ///< limbs of a dead hero
 
     /// The matrix every game scene's physics world starts from, written down in one place.
     static engine::CollisionMatrix matrix();
-    static std::uint32_t mask(std::initializer_list<int> layers) { return engine::CollisionMatrix::mask(layers); }
+    static std::uint32_t mask(std::initializer_list<int> layers) {
+        return engine::CollisionMatrix::mask(layers);
+    }
     static bool valid(int layer) { return engine::CollisionMatrix::valid(layer); }
     /// Name of a layer ("Ground"), or "" for an unnamed one.
     static std::string_view name(int layer);

@@ -5,6 +5,8 @@
 
 namespace gameplay {
 
-void GameManager::AddCoins(int n) { coinCollect = data::Gamedata::AddSaturated(coinCollect, n); }
+void GameManager::AddCoins(int n) {
+    coinCollect = data::Gamedata::AddSaturated(coinCollect, n);
+}
 
 }  // namespace gameplay

@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <map>
 
-#include "gameplay/level/level_terrain.h"
-#include "gameplay/level/map_shape.h"
 #include "engine/core/bounded_reader.h"
 #include "engine/core/build_scope.h"
 #include "engine/core/engine.h"
 #include "engine/physics/box_collider.h"
-#include "gameplay/layers/layers.h"
 #include "engine/physics/polygon_collider.h"
 #include "engine/tiled/component_classes.h"
+#include "gameplay/layers/layers.h"
+#include "gameplay/level/level_terrain.h"
+#include "gameplay/level/map_shape.h"
 
 namespace gameplay {
 
@@ -23,12 +23,18 @@ namespace {
 using Kind = LevelTerrain::Kind;
 
 bool kindOf(const std::string& cls, int localId, Kind& out) {
-    if (cls == "solid") out = localId == 0 ? Kind::SolidTop : Kind::Solid;
-    else if (cls == "oneway") out = Kind::OneWay;
-    else if (cls == "slope_up") out = Kind::SlopeUp;
-    else if (cls == "slope_down") out = Kind::SlopeDown;
-    else if (cls == "decoration") out = Kind::Decoration;
-    else return false;
+    if (cls == "solid")
+        out = localId == 0 ? Kind::SolidTop : Kind::Solid;
+    else if (cls == "oneway")
+        out = Kind::OneWay;
+    else if (cls == "slope_up")
+        out = Kind::SlopeUp;
+    else if (cls == "slope_down")
+        out = Kind::SlopeDown;
+    else if (cls == "decoration")
+        out = Kind::Decoration;
+    else
+        return false;
     return true;
 }
 
@@ -53,7 +59,8 @@ std::vector<Run> mergeCells(const std::vector<std::vector<bool>>& filled, int w,
         }
         std::vector<Run> next;
         for (Run& r : row) {
-            auto it = std::find_if(open.begin(), open.end(), [&](const Run& o) { return o.x0 == r.x0 && o.x1 == r.x1 && o.y1 == y; });
+            auto it = std::find_if(open.begin(), open.end(),
+                                   [&](const Run& o) { return o.x0 == r.x0 && o.x1 == r.x1 && o.y1 == y; });
             if (it != open.end()) {
                 it->y1 = y + 1;
                 next.push_back(*it);
@@ -74,8 +81,10 @@ void buildTerrain(engine::Scene& scene, const TileMap& map) {
     root.setLayer(gameplay::Layers::Ground);
     auto& terrain = root.addComponent<LevelTerrain>();
     terrain.size = {map.width, map.height};
-    if (const auto* p = map.property("theme"); p && p->value.is_string()) terrain.theme = p->value.get<std::string>();
-    else if (!map.tilesets.empty() && !map.tilesets[0].name.empty()) terrain.theme = map.tilesets[0].name;
+    if (const auto* p = map.property("theme"); p && p->value.is_string())
+        terrain.theme = p->value.get<std::string>();
+    else if (!map.tilesets.empty() && !map.tilesets[0].name.empty())
+        terrain.theme = map.tilesets[0].name;
 
     const int w = map.width, h = map.height;
     std::vector<std::vector<bool>> solid(h, std::vector<bool>(w, false)), oneWay = solid;
@@ -95,9 +104,10 @@ void buildTerrain(engine::Scene& scene, const TileMap& map) {
                 if (kind == Kind::OneWay) oneWay[y][col] = true;
                 if (kind == Kind::SlopeUp || kind == Kind::SlopeDown) {
                     float x0 = static_cast<float>(col), y0 = static_cast<float>(y);
-                    std::vector<glm::vec2> tri = kind == Kind::SlopeUp
-                                                     ? std::vector<glm::vec2>{{x0, y0}, {x0 + 1, y0}, {x0 + 1, y0 + 1}}
-                                                     : std::vector<glm::vec2>{{x0, y0}, {x0 + 1, y0}, {x0, y0 + 1}};
+                    std::vector<glm::vec2> tri =
+                        kind == Kind::SlopeUp
+                            ? std::vector<glm::vec2>{{x0, y0}, {x0 + 1, y0}, {x0 + 1, y0 + 1}}
+                            : std::vector<glm::vec2>{{x0, y0}, {x0 + 1, y0}, {x0, y0 + 1}};
                     root.addComponent<engine::PolygonCollider>(std::move(tri));
                     ++terrain.colliderCount;
                 }
@@ -124,14 +134,17 @@ void buildTerrain(engine::Scene& scene, const TileMap& map) {
 }  // namespace
 
 glm::vec2 LevelLoader::toWorld(const TileMap& map, double px, double py) {
-    return {static_cast<float>(px / map.tileWidth), static_cast<float>((map.height * map.tileHeight - py) / map.tileHeight)};
+    return {static_cast<float>(px / map.tileWidth),
+            static_cast<float>((map.height * map.tileHeight - py) / map.tileHeight)};
 }
 
-bool LevelLoader::build(engine::Scene& scene, const TileMap& map, const engine::ComponentClasses& classes, std::string& error) {
+bool LevelLoader::build(engine::Scene& scene, const TileMap& map, const engine::ComponentClasses& classes,
+                        std::string& error) {
     // Check every object's class and fields before building anything, so a refused map leaves nothing.
     for (const auto& layer : map.objectLayers)
         for (const auto& o : layer.objects) {
-            std::string where = map.name + ": object " + std::to_string(o.id) + (o.name.empty() ? "" : " \"" + o.name + "\"");
+            std::string where =
+                map.name + ": object " + std::to_string(o.id) + (o.name.empty() ? "" : " \"" + o.name + "\"");
             if (o.type.empty()) {
                 error = where + ": has no class";
                 return false;
@@ -162,17 +175,20 @@ bool LevelLoader::build(engine::Scene& scene, const TileMap& map, const engine::
             made.push_back(&obj);
             byId[o.id] = &obj;
             bool point = o.point || (o.width == 0 && o.height == 0);
-            glm::vec2 at = point ? toWorld(map, o.x, o.y) : toWorld(map, o.x + o.width / 2, o.y + o.height / 2);
+            glm::vec2 at =
+                point ? toWorld(map, o.x, o.y) : toWorld(map, o.x + o.width / 2, o.y + o.height / 2);
             if (!o.polygon.empty() || !o.polyline.empty()) at = toWorld(map, o.x, o.y);
             obj.transform().setPosition({at, 0.0f});
             if (o.rotation != 0) obj.transform().setEulerAngles({0, 0, static_cast<float>(-o.rotation)});
             auto& shape = obj.addComponent<MapShape>();
             shape.mapId = o.id;
-            shape.size = {static_cast<float>(o.width / map.tileWidth), static_cast<float>(o.height / map.tileHeight)};
+            shape.size = {static_cast<float>(o.width / map.tileWidth),
+                          static_cast<float>(o.height / map.tileHeight)};
             const auto& pts = o.polygon.empty() ? o.polyline : o.polygon;
             shape.closed = !o.polygon.empty();
             for (const auto& p : pts)
-                shape.points.push_back({static_cast<float>(p.x / map.tileWidth), static_cast<float>(-p.y / map.tileHeight)});
+                shape.points.push_back(
+                    {static_cast<float>(p.x / map.tileWidth), static_cast<float>(-p.y / map.tileHeight)});
             engine::Component& c = cls->build(obj);
             std::string where = map.name + ": object " + std::to_string(o.id) + " (" + o.type + ")";
             if (std::string e = classes.apply(*cls, c, o, where, refs); !e.empty()) {
@@ -181,7 +197,8 @@ bool LevelLoader::build(engine::Scene& scene, const TileMap& map, const engine::
                 return false;
             }
         }
-    if (std::string e = engine::ComponentClasses::resolve(refs, [&](int id) { return byId.count(id) ? byId[id] : nullptr; });
+    if (std::string e = engine::ComponentClasses::resolve(
+            refs, [&](int id) { return byId.count(id) ? byId[id] : nullptr; });
         !e.empty()) {
         error = e;
         undo();
@@ -201,7 +218,8 @@ std::string LevelLoader::checkStart(const TileMap& map) {
     std::string ids;
     for (std::size_t i = 0; i < starts.size(); ++i)
         ids += (i == 0 ? "" : i + 1 == starts.size() ? " and " : ", ") + std::to_string(starts[i]);
-    return map.name + ": " + std::to_string(starts.size()) + " start points (objects " + ids + "); a level has one";
+    return map.name + ": " + std::to_string(starts.size()) + " start points (objects " + ids +
+           "); a level has one";
 }
 
 bool LevelLoader::buildFile(engine::Scene& scene, const std::string& folder, const std::string& name,
@@ -217,7 +235,8 @@ bool LevelLoader::buildFile(engine::Scene& scene, const std::string& folder, con
     }
     auto map = engine::TileMapParser::parse(*text, file, error, [&](const std::string& src) {
         // Only tilesets inside the levels folder: a source never reaches out of it.
-        if (src.find("..") != std::string::npos || (!src.empty() && src[0] == '/')) return std::optional<std::string>();
+        if (src.find("..") != std::string::npos || (!src.empty() && src[0] == '/'))
+            return std::optional<std::string>();
         return readFile(folder + "/" + src, why);
     });
     if (!map) {

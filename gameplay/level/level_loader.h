@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "engine/tiled/tile_map.h"
 
@@ -22,9 +21,9 @@ namespace gameplay {
 /// reference to a missing object is refused as a whole: nothing is built and `error` holds one
 /// line naming the map, the object and the field.
 class LevelLoader {
-public:
-    static bool build(engine::Scene& scene, const engine::TileMap& map, const engine::ComponentClasses& classes,
-                      std::string& error);
+  public:
+    static bool build(engine::Scene& scene, const engine::TileMap& map,
+                      const engine::ComponentClasses& classes, std::string& error);
     /// The class of the object where the hero starts.
     static constexpr const char* kStartClass = "StartPoint";
     /// Why a level map cannot be played from its start ("Level_3.tmj: no start point …", or two

@@ -9,7 +9,7 @@ namespace gameplay {
 /// block for every merged solid run, a plank for every one-way run, wedges for slopes and small
 /// props for decoration tiles. Built once, when the object is created.
 class LevelTerrainView : public engine::Component {
-public:
+  public:
     float depth = 3.0f;  ///< how deep the blocks reach into the screen, units
     void onCreate() override;
 };

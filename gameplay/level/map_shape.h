@@ -12,7 +12,7 @@ namespace gameplay {
 /// outline points relative to the object when it was drawn as a polygon or polyline. Put on the
 /// object before its class is built, so builders and components can size themselves from it.
 class MapShape : public engine::Component {
-public:
+  public:
     glm::vec2 size{0.0f};
     std::vector<glm::vec2> points;
     bool closed = false;

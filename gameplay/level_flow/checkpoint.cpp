@@ -4,8 +4,6 @@
 #include <cmath>
 #include <memory>
 
-#include "gameplay/level/map_shape.h"
-#include "gameplay/level_flow/level_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -17,6 +15,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/tiled/component_classes.h"
+#include "gameplay/level/map_shape.h"
+#include "gameplay/level_flow/level_manager.h"
 #include "toolkit/audio/audio_manager.h"
 
 namespace gameplay {
@@ -41,8 +41,14 @@ std::shared_ptr<engine::Mesh> standMesh() {
 std::shared_ptr<engine::Mesh> bannerMesh(bool lit) {
     auto make = [](bool on) {
         engine::MeshBuilder b;
-        b.color(engine::rgb(on ? 0xff8a3d : 0x8c93a8)).pushTRS({0.31f, 0, 0}, {0, -12, 0}).roundedBox({0, 0, 0}, {0.62f, 0.42f, 0.04f}, 0.02f, 1).pop();
-        b.color(engine::rgb(on ? 0xfff3b0 : 0xd5d9e3)).pushTRS({0.31f, 0, 0.03f}, {0, -12, 0}).sphere({0, 0, 0}, 0.09f, 5, 8).pop();
+        b.color(engine::rgb(on ? 0xff8a3d : 0x8c93a8))
+            .pushTRS({0.31f, 0, 0}, {0, -12, 0})
+            .roundedBox({0, 0, 0}, {0.62f, 0.42f, 0.04f}, 0.02f, 1)
+            .pop();
+        b.color(engine::rgb(on ? 0xfff3b0 : 0xd5d9e3))
+            .pushTRS({0.31f, 0, 0.03f}, {0, -12, 0})
+            .sphere({0, 0, 0}, 0.09f, 5, 8)
+            .pop();
         return b.build();
     };
     static std::shared_ptr<engine::Mesh> off = make(false), on = make(true);
@@ -55,7 +61,10 @@ std::shared_ptr<engine::Mesh> flameMesh() {
         b.outline(false).color(engine::rgb(0xff5a14)).cone({0, 0, 0}, 0.27f, 0.75f, 10);
         b.color(engine::rgb(0xffb020)).cone({0.02f, 0, 0.06f}, 0.18f, 0.5f, 8);
         b.color(engine::rgb(0xfff0a0)).cone({0.0f, 0, 0.1f}, 0.09f, 0.28f, 6);
-        b.color(engine::rgb(0xff7a1a)).pushTRS({0.14f, 0, 0}, {0, 0, -18}).cone({0, 0, 0}, 0.12f, 0.42f, 8).pop();
+        b.color(engine::rgb(0xff7a1a))
+            .pushTRS({0.14f, 0, 0}, {0, 0, -18})
+            .cone({0, 0, 0}, 0.12f, 0.42f, 8)
+            .pop();
         b.pushTRS({-0.13f, 0, 0.02f}, {0, 0, 20}).cone({0, 0, 0}, 0.11f, 0.36f, 8).pop();
         return b.build();
     }();
@@ -71,12 +80,17 @@ void Checkpoint::onCreate() {
     if (auto* shape = object().getComponent<MapShape>()) size = shape->size;
     if (size.x <= 0.0f || size.y <= 0.0f) size = {1.0f, 2.5f};
     // A point stands on the ground where it is; a rectangle stands on its bottom edge.
-    const float ground = object().getComponent<MapShape>() && object().getComponent<MapShape>()->size.y > 0.0f ? -size.y * 0.5f : 0.0f;
-    engine::Object& flag = engine::ModelParts::part(s, object(), "flag", {0, ground, -0.6f}, standMesh(), engine::ModelParts::character());
-    engine::ModelParts::part(s, flag, "banner", {-0.5f, 1.85f, 0}, bannerMesh(false), engine::ModelParts::character());
+    const float ground = object().getComponent<MapShape>() && object().getComponent<MapShape>()->size.y > 0.0f
+                             ? -size.y * 0.5f
+                             : 0.0f;
+    engine::Object& flag = engine::ModelParts::part(s, object(), "flag", {0, ground, -0.6f}, standMesh(),
+                                                    engine::ModelParts::character());
+    engine::ModelParts::part(s, flag, "banner", {-0.5f, 1.85f, 0}, bannerMesh(false),
+                             engine::ModelParts::character());
     engine::Object& flame = s.createObject("fire", &flag);
     flame.transform().setLocalPosition({0, 0.33f, 0});
-    engine::ModelParts::part(s, flame, "flame", {0, 0, 0}, flameMesh(), engine::ModelParts::glowing({1.7f, 0.8f, 0.3f}));
+    engine::ModelParts::part(s, flame, "flame", {0, 0, 0}, flameMesh(),
+                             engine::ModelParts::glowing({1.7f, 0.8f, 0.3f}));
     flame.addComponent<engine::ParticleSystem>(engine::ParticleSettings{
         .rateOverTime = 14.0f,
         .startLifetime = {0.5f, 0.9f},
@@ -122,8 +136,9 @@ void Checkpoint::onTriggerEnter(engine::Collider& other) {
 
 void registerCheckpointClass(engine::ComponentClasses& classes) {
     if (classes.find("Checkpoint")) return;
-    classes.add<Checkpoint>("Checkpoint", "a flag that becomes the return point when the hero touches it and lights its flame",
-                            engine::FieldTable());
+    classes.add<Checkpoint>(
+        "Checkpoint", "a flag that becomes the return point when the hero touches it and lights its flame",
+        engine::FieldTable());
 }
 
 }  // namespace gameplay

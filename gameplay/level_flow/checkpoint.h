@@ -14,7 +14,7 @@ namespace gameplay {
 /// point and lights its flame. Reached once: walking through it again changes nothing, so a
 /// later checkpoint stays the return point.
 class Checkpoint : public engine::Component {
-public:
+  public:
     engine::WeakRef<engine::Object> fire;  ///< shown when reached (inactive at first)
     bool isCheck = false;
 

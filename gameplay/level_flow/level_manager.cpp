@@ -2,13 +2,13 @@
 #include "gameplay/level_flow/level_manager.h"
 
 #include "data/progress/gamedata.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/template_registry.h"
 #include "gameplay/camera/simple_camera_controller.h"
 #include "gameplay/level/game_manager.h"
 #include "gameplay/player/player.h"
 #include "gameplay/spirit/spirits.h"
-#include "engine/core/engine.h"
-#include "engine/core/log.h"
-#include "engine/core/template_registry.h"
 #include "services/ad_types/reward_id.h"
 #include "services/boot/data_manager.h"
 #include "services/boot/load_scene_manager.h"
@@ -19,16 +19,20 @@
 
 namespace gameplay {
 
-int LevelManager::Level() const { return services::LoadSceneManager::LevelOfBuildIndex(object().scene().buildIndex()); }
+int LevelManager::Level() const {
+    return services::LoadSceneManager::LevelOfBuildIndex(object().scene().buildIndex());
+}
 
 void LevelManager::onStart() {
     engine().time().setTargetFrameRate(services::DataManager::FrameRate(engine()));
     // The HUD opens when the scene has a menu canvas and the HUD's template exists.
-    if (engine().findFirst<toolkit::CanvasManager>() && engine::TemplateRegistry::instance().has(std::string("UI/") + kHud))
+    if (engine().findFirst<toolkit::CanvasManager>() &&
+        engine::TemplateRegistry::instance().has(std::string("UI/") + kHud))
         toolkit::CanvasManager::Init("UI/", kHud);
     GameManager::coinCollect = 0;
     const int level = Level();
-    if (auto* tracking = services::TrackingManager::Instance()) tracking->LevelTracking(services::LevelType::Start, level);
+    if (auto* tracking = services::TrackingManager::Instance())
+        tracking->LevelTracking(services::LevelType::Start, level);
     GameManager::levelPlay = level;
 }
 
@@ -60,8 +64,10 @@ void LevelManager::Revivel() {
         toolkit::EventDispatcher::PostEvent(toolkit::EventID::UpdateData, this);
     }
     glm::vec3 at = transform().position();
-    if (engine::Object* cp = checkPoint.get()) at = cp->transform().position();
-    else engine::Log::warning("LevelManager: no return point; the hero comes back at the level controller");
+    if (engine::Object* cp = checkPoint.get())
+        at = cp->transform().position();
+    else
+        engine::Log::warning("LevelManager: no return point; the hero comes back at the level controller");
     Player* p = CreateHero(at);
     // The camera cuts to him (camera zones have given their framing back on the revive event).
     if (auto* cam = engine().findFirst<SimpleCameraController>(); cam && p) {
@@ -74,7 +80,8 @@ void LevelManager::TrySkinInGame() {
     glm::vec3 at = transform().position();
     if (engine::Object* centre = player.get()) at = centre->transform().position();
     // The centre sits above the feet; the new hero stands where the old one stood.
-    if (Player* old = playerScrip.get(); old && player.get() == old->targetCenter.get()) at = old->transform().position();
+    if (Player* old = playerScrip.get(); old && player.get() == old->targetCenter.get())
+        at = old->transform().position();
     CreateHero(at);
 }
 
@@ -83,14 +90,15 @@ void LevelManager::Win() {
     data::Gamedata* gd = data::Gamedata::I();
     const int frontier = gd ? gd->Data().currentLevel : 1;
     const int level = Level();
-    if (auto* tracking = services::TrackingManager::Instance()) tracking->LevelTracking(services::LevelType::Passed, level);
+    if (auto* tracking = services::TrackingManager::Instance())
+        tracking->LevelTracking(services::LevelType::Passed, level);
     if (gd && level >= frontier) {
         // The won level is the frontier (at most level 60), so the next one is its successor.
         const auto* dm = engine().findFirst<services::DataManager>();
         const int index = frontier - 1;
-        const bool rescue = dm && index >= 0 && index < static_cast<int>(dm->levelData.levelinform.size()) &&
-                            dm->levelData.levelinform[static_cast<std::size_t>(index)].levelType ==
-                                data::LevelTypeP::rescue;
+        const bool rescue =
+            dm && index >= 0 && index < static_cast<int>(dm->levelData.levelinform.size()) &&
+            dm->levelData.levelinform[static_cast<std::size_t>(index)].levelType == data::LevelTypeP::rescue;
         // The way home ends a skin trial: the win's one save holds that and the unlock together.
         if (!rescue) gd->Data().trySkin = -1;
         gd->SetCurrentLevel(frontier + 1);
@@ -102,8 +110,10 @@ void LevelManager::Win() {
     auto goHome = [] {
         if (auto* loader = services::LoadSceneManager::Instance()) loader->LoadHomeNoFade();
     };
-    if (auto* sdk = engine().findFirst<services::SDK>()) sdk->ShowInter([goHome](bool) { goHome(); }, services::RewardID::WinLevel);
-    else goHome();
+    if (auto* sdk = engine().findFirst<services::SDK>())
+        sdk->ShowInter([goHome](bool) { goHome(); }, services::RewardID::WinLevel);
+    else
+        goHome();
 }
 
 }  // namespace gameplay

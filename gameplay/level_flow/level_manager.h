@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "engine/core/weak_ref.h"
 #include "gameplay/player/hero_host.h"
@@ -23,17 +22,17 @@ class Player;
 /// skin change, and ends the level with a win. Gameplay components find the current hero and
 /// his movement controller here.
 class LevelManager : public toolkit::SingletonComponent<LevelManager>, public HeroHost {
-public:
+  public:
     static constexpr const char* kTypeName = "LevelManager";
     static constexpr const char* kHud = "GamePlayPanel";
 
-    std::string playerTemplate = "Characters/Hero";  ///< the hero's template, for every re-creation
-    engine::WeakRef<engine::Object> checkPoint;        ///< where the hero comes back
-    bool isCheckPoint = false;                         ///< a checkpoint was reached in this run
-    engine::WeakRef<engine::Object> player;            ///< the current hero's centre
-    bool pullBox = false;                              ///< the hand button is held
+    std::string playerTemplate = "Characters/Hero";       ///< the hero's template, for every re-creation
+    engine::WeakRef<engine::Object> checkPoint;           ///< where the hero comes back
+    bool isCheckPoint = false;                            ///< a checkpoint was reached in this run
+    engine::WeakRef<engine::Object> player;               ///< the current hero's centre
+    bool pullBox = false;                                 ///< the hand button is held
     engine::WeakRef<engine::CharacterMotor> myCharacter;  ///< the current hero's movement controller
-    engine::WeakRef<Player> playerScrip;               ///< the current hero
+    engine::WeakRef<Player> playerScrip;                  ///< the current hero
     bool isLevelRescue = false;
 
     /// The live controller of the loaded scenes, or none; unlike Instance() it never makes a

@@ -12,7 +12,7 @@ namespace gameplay {
 /// Where the hero stands when the level starts (its feet); placed as a point in the level map.
 /// On its first frame it becomes the level's return point.
 class StartPoint : public engine::Component {
-public:
+  public:
     void onStart() override;
 };
 

@@ -2,7 +2,6 @@
 #include "gameplay/models/spirit_model.h"
 
 #include <algorithm>
-
 #include <map>
 #include <memory>
 
@@ -30,7 +29,10 @@ Object& SpiritModel::build(Scene& scene, Object& parent, const glm::vec3& glow) 
             b.sphere({-0.12f * i - 0.04f, -0.05f * i, -0.02f * i}, 0.13f - 0.03f * i, 8, 12);
         // Dark eyes do not glow: emission follows the vertex colour.
         for (float s : {-1.0f, 1.0f})
-            b.color(rgb(0x1b2440)).pushTRS({0.06f + s * 0.055f, 0.02f, 0.175f}, {0, 0, 0}, {0.025f, 0.04f, 0.02f}).sphere({0, 0, 0}, 1, 6, 10).pop();
+            b.color(rgb(0x1b2440))
+                .pushTRS({0.06f + s * 0.055f, 0.02f, 0.175f}, {0, 0, 0}, {0.025f, 0.04f, 0.02f})
+                .sphere({0, 0, 0}, 1, 6, 10)
+                .pop();
         return b.build();
     }();
     Object& model = scene.createObject("Model", &parent);

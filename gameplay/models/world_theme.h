@@ -14,15 +14,15 @@ namespace gameplay {
 /// sandstone (21–40) and an icy night of snow and glowing crystals (41–60). A theme gives the
 /// sky, the light and the level pieces built in its style.
 class WorldTheme {
-public:
+  public:
     enum class Id { Meadow, Canyon, Crystal };
     struct Look {
         glm::vec4 skyTop, skyHorizon, skyBottom;
-        glm::vec4 sun;             ///< light colour
+        glm::vec4 sun;  ///< light colour
         float sunIntensity;
-        glm::vec3 sunEuler;        ///< light direction as Euler degrees
+        glm::vec3 sunEuler;  ///< light direction as Euler degrees
         glm::vec4 ambientSky, ambientGround;
-        glm::vec4 fog;             ///< fog colour (alpha: density per metre)
+        glm::vec4 fog;  ///< fog colour (alpha: density per metre)
         glm::vec4 top, side, side2, accent;
     };
 
@@ -46,4 +46,4 @@ public:
     static std::shared_ptr<engine::Mesh> hill(Id id, float width, float height);
 };
 
-}  // namespace engine
+}  // namespace gameplay

@@ -3,12 +3,12 @@
 
 #include <cmath>
 
-#include "gameplay/player/hero_host.h"
 #include "engine/animation/animator.h"
 #include "engine/character/character_motor.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "gameplay/player/hero_host.h"
 #include "toolkit/audio/audio_manager.h"
 #include "toolkit/content/content_mgr.h"
 #include "toolkit/events/event_dispatcher.h"
@@ -65,7 +65,8 @@ void CharacterAnimation::onUpdate(float) {
         if (isBox && boxObj) {
             if (handDown && !isPullBox) {
                 isPullBox = true;
-                if (m->rotationMode() == Motor::RotationMode::None) boxObj->transform().setParent(&transform(), true);
+                if (m->rotationMode() == Motor::RotationMode::None)
+                    boxObj->transform().setParent(&transform(), true);
             }
             if (!handDown && isPullBox) letGoOfBox();
         }

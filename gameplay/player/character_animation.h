@@ -14,7 +14,7 @@ namespace gameplay {
 /// Turns the movement kit's state into the model's animation, handles pushing and holding a
 /// box, and raises the jump dust and sound.
 class CharacterAnimation : public engine::Component {
-public:
+  public:
     /// Walk speed while holding a box, units/s.
     static constexpr float kPullSpeed = 0.3f;
     /// The share of the hero's turn away from the camera that the model turns back.
@@ -30,7 +30,7 @@ public:
     bool pullAction = false;    ///< the slow holding walk is in force
     bool isGround = false;      ///< grounded in the previous frame
     engine::WeakRef<engine::Object> boxObj;
-    float speedPlayer = 0.0f;   ///< the kit's walk speed as found on the first frame
+    float speedPlayer = 0.0f;  ///< the kit's walk speed as found on the first frame
     bool isCollider = false;
 
     void PullBox();
@@ -42,7 +42,7 @@ public:
     void onTriggerStay(engine::Collider& other) override;
     void onTriggerExit(engine::Collider& other) override;
 
-private:
+  private:
     void letGoOfBox();
     void turnToCamera();
     void setModelY(float y);

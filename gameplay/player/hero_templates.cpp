@@ -5,21 +5,21 @@
 #include <string>
 
 #include "data/progress/gamedata.h"
-#include "gameplay/camera/level_framing.h"
-#include "gameplay/player/character_animation.h"
-#include "gameplay/player/player.h"
-#include "gameplay/player/pooled_fx.h"
-#include "gameplay/player/skin_model.h"
-#include "gameplay/player/skin_player.h"
 #include "engine/character/character_motor.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/template_registry.h"
 #include "engine/models/mesh_builder.h"
 #include "engine/models/model_parts.h"
-#include "gameplay/layers/layers.h"
 #include "engine/render/color.h"
 #include "engine/render/particle_system.h"
+#include "gameplay/camera/level_framing.h"
+#include "gameplay/layers/layers.h"
+#include "gameplay/player/character_animation.h"
+#include "gameplay/player/player.h"
+#include "gameplay/player/pooled_fx.h"
+#include "gameplay/player/skin_model.h"
+#include "gameplay/player/skin_player.h"
 #include "gameplay/spirit/spirit_point.h"
 
 namespace gameplay {
@@ -27,8 +27,9 @@ namespace gameplay {
 namespace {
 
 /// The shaped skins' model templates, in catalogue order from id 8.
-constexpr std::array<const char*, 16> kShaped = {"Knight", "Ninja", "Astronaut", "Pirate", "Fox", "Frog", "Robot", "Wizard",
-                                                 "Penguin", "Dino", "Bee", "Chef", "Viking", "Pumpkin", "Dragon", "Ghost"};
+constexpr std::array<const char*, 16> kShaped = {"Knight", "Ninja",   "Astronaut", "Pirate", "Fox", "Frog",
+                                                 "Robot",  "Wizard",  "Penguin",   "Dino",   "Bee", "Chef",
+                                                 "Viking", "Pumpkin", "Dragon",    "Ghost"};
 
 engine::Object& buildHero(engine::Scene& s, engine::Object* parent) {
     engine::Object& hero = s.createObject("Hero", parent);
@@ -141,19 +142,50 @@ void registerHeroTemplates() {
     using Shape = engine::ParticleSystem::Shape;
     reg.add("Content/JumpFx", [](engine::Scene& s, engine::Object* p) -> engine::Object& {
         return buildFx(s, p, "JumpFx",
-                       {0.6f, 10, {0.8f, 1.8f}, {0.12f, 0.2f}, {0.3f, 0.5f}, engine::rgb(0xf3ead8, 0.9f),
-                        engine::rgb(0xd9c7a3, 0.8f), {0, 1.0f, 0}, 1.8f, false, Shape::Cone, 0.25f});
+                       {0.6f,
+                        10,
+                        {0.8f, 1.8f},
+                        {0.12f, 0.2f},
+                        {0.3f, 0.5f},
+                        engine::rgb(0xf3ead8, 0.9f),
+                        engine::rgb(0xd9c7a3, 0.8f),
+                        {0, 1.0f, 0},
+                        1.8f,
+                        false,
+                        Shape::Cone,
+                        0.25f});
     });
     reg.add("Content/bloobFx", [](engine::Scene& s, engine::Object* p) -> engine::Object& {
         return buildFx(s, p, "bloobFx",
-                       {0.7f, 16, {2.0f, 4.0f}, {0.08f, 0.16f}, {0.3f, 0.55f}, engine::rgb(0xff4d6d),
-                        engine::rgb(0xffb3c1), {0, -6.0f, 0}, 0.4f, true, Shape::Sphere, 0.15f});
+                       {0.7f,
+                        16,
+                        {2.0f, 4.0f},
+                        {0.08f, 0.16f},
+                        {0.3f, 0.55f},
+                        engine::rgb(0xff4d6d),
+                        engine::rgb(0xffb3c1),
+                        {0, -6.0f, 0},
+                        0.4f,
+                        true,
+                        Shape::Sphere,
+                        0.15f});
     });
     reg.add("Content/SkullDeathFx", [](engine::Scene& s, engine::Object* p) -> engine::Object& {
         engine::Object& o = buildFx(s, p, "SkullDeathFx",
-                                    {1.2f, 24, {2.5f, 5.0f}, {0.1f, 0.22f}, {0.4f, 0.8f}, engine::rgb(0xe0d7ff),
-                                     engine::rgb(0x9b7bff), {0, -2.0f, 0}, 0.3f, true, Shape::Sphere, 0.2f});
-        engine::Object& skull = engine::ModelParts::part(s, o, "Pop", {0, 0, 0}, skullMesh(), engine::ModelParts::character());
+                                    {1.2f,
+                                     24,
+                                     {2.5f, 5.0f},
+                                     {0.1f, 0.22f},
+                                     {0.4f, 0.8f},
+                                     engine::rgb(0xe0d7ff),
+                                     engine::rgb(0x9b7bff),
+                                     {0, -2.0f, 0},
+                                     0.3f,
+                                     true,
+                                     Shape::Sphere,
+                                     0.2f});
+        engine::Object& skull =
+            engine::ModelParts::part(s, o, "Pop", {0, 0, 0}, skullMesh(), engine::ModelParts::character());
         auto* fx = o.getComponent<PooledFx>();
         fx->pop = &skull;
         fx->popRise = {0, 1.2f, 0};
@@ -161,8 +193,18 @@ void registerHeroTemplates() {
     });
     reg.add("Content/changeSkinFx", [](engine::Scene& s, engine::Object* p) -> engine::Object& {
         return buildFx(s, p, "changeSkinFx",
-                       {1.0f, 40, {2.0f, 5.0f}, {0.08f, 0.18f}, {0.5f, 0.9f}, engine::rgb(0xffe66d),
-                        engine::rgb(0x7ee8fa), {0, 1.5f, 0}, 0.2f, true, Shape::Sphere, 0.4f});
+                       {1.0f,
+                        40,
+                        {2.0f, 5.0f},
+                        {0.08f, 0.18f},
+                        {0.5f, 0.9f},
+                        engine::rgb(0xffe66d),
+                        engine::rgb(0x7ee8fa),
+                        {0, 1.5f, 0},
+                        0.2f,
+                        true,
+                        Shape::Sphere,
+                        0.4f});
     });
 }
 

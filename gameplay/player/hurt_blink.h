@@ -15,7 +15,7 @@ namespace gameplay {
 /// Makes a body flash while it cannot be hurt: the renderers under it go off and on a few times
 /// a second, and are all shown again when it ends.
 class HurtBlink {
-public:
+  public:
     static constexpr float kPeriod = 0.16f;  ///< s of one off-and-on
 
     /// Takes the renderers under `root` (as they are now) and starts with them hidden.
@@ -26,7 +26,7 @@ public:
     void stop();
     bool running() const { return running_; }
 
-private:
+  private:
     void setShown(bool shown);
     std::vector<engine::WeakRef<engine::Renderer>> parts_;
     bool shown_ = true;

@@ -6,14 +6,6 @@
 
 #include "data/progress/gamedata.h"
 #include "enemies/base/enemy_base.h"
-#include "gameplay/camera/level_framing.h"
-#include "gameplay/camera/simple_camera_controller.h"
-#include "gameplay/player/character_animation.h"
-#include "gameplay/player/hero_host.h"
-#include "gameplay/player/skin_model.h"
-#include "gameplay/player/skin_player.h"
-#include "gameplay/player/skin_rig.h"
-#include "gameplay/spirit/spirits.h"
 #include "engine/animation/animator.h"
 #include "engine/character/character_motor.h"
 #include "engine/core/engine.h"
@@ -22,6 +14,14 @@
 #include "engine/core/template_registry.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "gameplay/camera/level_framing.h"
+#include "gameplay/camera/simple_camera_controller.h"
+#include "gameplay/player/character_animation.h"
+#include "gameplay/player/hero_host.h"
+#include "gameplay/player/skin_model.h"
+#include "gameplay/player/skin_player.h"
+#include "gameplay/player/skin_rig.h"
+#include "gameplay/spirit/spirits.h"
 #include "services/boot/load_scene_manager.h"
 #include "toolkit/audio/audio_manager.h"
 #include "toolkit/content/content_mgr.h"
@@ -33,7 +33,9 @@ namespace gameplay {
 namespace {
 
 /// Levels whose death restarts the whole level instead of a revive.
-bool restartsOnDeath(int level) { return level == 30 || level == 38 || level == 56; }
+bool restartsOnDeath(int level) {
+    return level == 30 || level == 38 || level == 56;
+}
 
 void clearFollowers(engine::Engine& e) {
     // A level without the spirit yet is normal: none is made here.
@@ -53,7 +55,8 @@ void Player::onCreate() {
         const std::string path = SkinModel::templateOf(SkinModel::entry(skin));
         engine::Object* model = nullptr;
         if (engine::TemplateRegistry::instance().has(path))
-            model = engine::TemplateRegistry::instance().instantiate(path, transform().position(), glm::quat(1, 0, 0, 0), &object());
+            model = engine::TemplateRegistry::instance().instantiate(path, transform().position(),
+                                                                     glm::quat(1, 0, 0, 0), &object());
         if (!model) model = &SkinModel::build(object().scene(), &object(), skin);
         model->transform().setLocalEulerAngles({0, 0, 0});
         model->transform().setLocalPosition({0, 0, 0});
@@ -70,18 +73,23 @@ void Player::onCreate() {
 
 void Player::onEnable() {
     SetTargetCamPosition();
-    toolkit::EventDispatcher::RegisterListener(toolkit::EventID::TrialSkin, toolkit::EventListener::bind(*this, &Player::OnTrialSkin));
+    toolkit::EventDispatcher::RegisterListener(toolkit::EventID::TrialSkin,
+                                               toolkit::EventListener::bind(*this, &Player::OnTrialSkin));
 }
 
 void Player::onDisable() {
-    toolkit::EventDispatcher::RemoveListener(toolkit::EventID::TrialSkin, toolkit::EventListener::bind(*this, &Player::OnTrialSkin));
+    toolkit::EventDispatcher::RemoveListener(toolkit::EventID::TrialSkin,
+                                             toolkit::EventListener::bind(*this, &Player::OnTrialSkin));
 }
 
-void Player::OnTrialSkin(engine::Component*, const toolkit::EventParam&) { ChangeSkin(); }
+void Player::OnTrialSkin(engine::Component*, const toolkit::EventParam&) {
+    ChangeSkin();
+}
 
 void Player::SetTargetCamPosition() {
     if (engine::Object* t = targetCamera.get())
-        t->transform().setLocalPosition({0, LevelFraming::kAimAbove + (object().scene().name() == "Level_60" ? 1.0f : 0.0f), 0});
+        t->transform().setLocalPosition(
+            {0, LevelFraming::kAimAbove + (object().scene().name() == "Level_60" ? 1.0f : 0.0f), 0});
 }
 
 void Player::onStart() {
@@ -100,7 +108,8 @@ void Player::onStart() {
     if (HeroHost* host = HeroHost::Live()) host->OnHeroReady(*this);
     DoRagdoll(false);
     // A new hero (the level's first, a revive, a skin change) shows his full hearts on the HUD.
-    toolkit::EventDispatcher::PostEvent(toolkit::EventID::UpdateHeart, this, static_cast<std::int32_t>(heart));
+    toolkit::EventDispatcher::PostEvent(toolkit::EventID::UpdateHeart, this,
+                                        static_cast<std::int32_t>(heart));
 }
 
 void Player::DoRagdoll(bool isRagdoll) {
@@ -137,14 +146,16 @@ void Player::AddForce() {
         engine::RigidBody* b = ref.get();
         if (!b || b == rootBody) continue;
         b->transform().setParent(nullptr, true);
-        b->setVelocity(throwV * rnd.floatInclusive(0.75f, 1.05f) + glm::vec3(rnd.floatInclusive(-3.0f, 3.0f), rnd.floatInclusive(-2.0f, 4.0f), 0));
+        b->setVelocity(throwV * rnd.floatInclusive(0.75f, 1.05f) +
+                       glm::vec3(rnd.floatInclusive(-3.0f, 3.0f), rnd.floatInclusive(-2.0f, 4.0f), 0));
         b->setAngularVelocity(rnd.floatInclusive(-14.0f, 14.0f));
     }
 }
 
 int Player::dameOf(const engine::Object& other) {
     if (auto* enemy = other.getComponentInParent<enemies::EnemyBase>()) return enemy->dame;
-    engine::Log::warning("Player: \"" + other.name() + "\" is tagged Enemies but has no EnemyBase; it costs 1 heart");
+    engine::Log::warning("Player: \"" + other.name() +
+                         "\" is tagged Enemies but has no EnemyBase; it costs 1 heart");
     return 1;
 }
 
@@ -158,8 +169,10 @@ void Player::knockBack(const engine::Collider& other) {
     const bool onHisRight = (lo.x + hi.x) * 0.5f > at.x;
     const bool underFeet = hi.y <= at.y + kUnderFeet;
     const glm::vec3 v(onHisRight ? forceX : -forceX, underFeet ? kThrowUpSpeed : kKnockUpSpeed, 0.0f);
-    if (engine::CharacterMotor* motor = myCharacter.get(); motor && motor->isActiveAndEnabled()) motor->knock(v);
-    else if (engine::RigidBody* body = rig.get()) body->setVelocity(v);
+    if (engine::CharacterMotor* motor = myCharacter.get(); motor && motor->isActiveAndEnabled())
+        motor->knock(v);
+    else if (engine::RigidBody* body = rig.get())
+        body->setVelocity(v);
 }
 
 bool Player::hurts(const engine::Object& other) {
@@ -175,7 +188,8 @@ void Player::touching(engine::Collider& other, bool on) {
         touching_.emplace_back(&other);
         return;
     }
-    auto it = std::find_if(touching_.begin(), touching_.end(), [&](const auto& c) { return c.get() == &other; });
+    auto it =
+        std::find_if(touching_.begin(), touching_.end(), [&](const auto& c) { return c.get() == &other; });
     if (it != touching_.end()) touching_.erase(it);
 }
 
@@ -225,7 +239,9 @@ void Player::onTriggerEnter(engine::Collider& other) {
     hitBy(other);
 }
 
-void Player::onTriggerExit(engine::Collider& other) { touching(other, false); }
+void Player::onTriggerExit(engine::Collider& other) {
+    touching(other, false);
+}
 
 void Player::Death(int dame) {
     if (isDeath) return;
@@ -233,7 +249,8 @@ void Player::Death(int dame) {
     const glm::vec3 chest = transform().position() + glm::vec3(0, 1.1f, 0);
     takeFx("bloobFx", chest);
     heart -= dame;
-    toolkit::EventDispatcher::PostEvent(toolkit::EventID::UpdateHeart, this, static_cast<std::int32_t>(heart));
+    toolkit::EventDispatcher::PostEvent(toolkit::EventID::UpdateHeart, this,
+                                        static_cast<std::int32_t>(heart));
     if (heart > 0) return;
     becomeRagdoll();
     takeFx("SkullDeathFx", chest);
@@ -257,10 +274,12 @@ void Player::becomeRagdoll() {
 void Player::Revivel() {
     HeroHost* lm = HeroHost::Live();
     // The level being played decides, not the frontier: a replay of a restart level restarts it.
-    const int level = lm ? lm->Level() : services::LoadSceneManager::LevelOfBuildIndex(object().scene().buildIndex());
+    const int level =
+        lm ? lm->Level() : services::LoadSceneManager::LevelOfBuildIndex(object().scene().buildIndex());
     data::Gamedata* gd = data::Gamedata::I();
     if (restartsOnDeath(level)) {
-        if (auto* loader = services::LoadSceneManager::Instance()) loader->LoadScene(services::LoadSceneManager::LevelSceneName(level));
+        if (auto* loader = services::LoadSceneManager::Instance())
+            loader->LoadScene(services::LoadSceneManager::LevelSceneName(level));
     } else if (gd && gd->Life() > 0) {
         if (lm) lm->Revivel();
     } else if (lm && lm->ReachedCheckPoint()) {

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "gameplay/player/hurt_blink.h"
 #include "engine/core/component.h"
 #include "engine/core/weak_ref.h"
+#include "gameplay/player/hurt_blink.h"
 #include "toolkit/events/event_listener.h"
 
 namespace engine {
@@ -26,7 +26,7 @@ class CharacterAnimation;
 /// hazard when the blinking ends, he is hit by it again. Crushing hazards call Death directly
 /// and hurt him whenever they strike.
 class Player : public engine::Component {
-public:
+  public:
     /// How long the ragdoll flies before the hero comes back, s.
     static constexpr double kReviveDelay = 3.0;
     /// s of blinking after a hit he survives.
@@ -39,19 +39,19 @@ public:
     /// A hazard whose top is at most this far above his feet is under them, units.
     static constexpr float kUnderFeet = 0.35f;
 
-    int heart = 3;          ///< hearts at creation; lowered by damage
+    int heart = 3;  ///< hearts at creation; lowered by damage
     int curentHeart = 0;
     /// Knock-back speed along x, units/s, when what hit him is on his right (the other way when
     /// it is on his left). Its sign as authored: negative pushes the hero away from what hit him.
     float forceX = -8.0f;
-    engine::WeakRef<engine::Object> ragdollPlayer;   ///< the model's ragdoll root
+    engine::WeakRef<engine::Object> ragdollPlayer;  ///< the model's ragdoll root
     engine::WeakRef<engine::CharacterMotor> myCharacter;
     engine::WeakRef<CharacterAnimation> characterAnim;
-    engine::WeakRef<engine::Object> targetCamera;    ///< child the camera follows
-    engine::WeakRef<engine::Object> targetCenter;    ///< child at the hero's centre
-    engine::WeakRef<engine::Object> targetSpirits;   ///< child the spirit follows
-    engine::WeakRef<engine::RigidBody> rig;          ///< the hero's own body
-    bool isDeath = false;   ///< from a fatal hit or a skin change on
+    engine::WeakRef<engine::Object> targetCamera;                ///< child the camera follows
+    engine::WeakRef<engine::Object> targetCenter;                ///< child at the hero's centre
+    engine::WeakRef<engine::Object> targetSpirits;               ///< child the spirit follows
+    engine::WeakRef<engine::RigidBody> rig;                      ///< the hero's own body
+    bool isDeath = false;                                        ///< from a fatal hit or a skin change on
     std::vector<engine::WeakRef<engine::Collider>> allCollider;  ///< under the ragdoll root
     std::vector<engine::WeakRef<engine::RigidBody>> rigChill;    ///< under the ragdoll root
     bool isCanRagdoll = false;
@@ -80,7 +80,7 @@ public:
     void onTriggerEnter(engine::Collider& other) override;
     void onTriggerExit(engine::Collider& other) override;
 
-private:
+  private:
     void OnTrialSkin(engine::Component*, const toolkit::EventParam&);
     /// A touch of an enemy or spikes: hearts, knock-back and blinking, unless he blinks already.
     void hitBy(engine::Collider& other);

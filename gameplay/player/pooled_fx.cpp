@@ -25,8 +25,10 @@ void PooledFx::onUpdate(float dt) {
         started_ = true;
         if (engine::ParticleSystem* ps = particles.get()) ps->emit(burst);
         if (auto* content = toolkit::ContentMgr::Instance()) {
-            if (content->pool().isSpawned(object())) content->Despaw(&object(), lifetime);
-            else object().destroy();  // made outside the pool: nobody takes it back
+            if (content->pool().isSpawned(object()))
+                content->Despaw(&object(), lifetime);
+            else
+                object().destroy();  // made outside the pool: nobody takes it back
         }
         return;
     }

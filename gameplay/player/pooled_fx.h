@@ -16,17 +16,17 @@ namespace gameplay {
 /// was placed, lets an optional "Pop" child rise and shrink, and gives itself back to the pool
 /// after its time.
 class PooledFx : public engine::Component {
-public:
-    float lifetime = 1.0f;      ///< s until it goes back to the pool
-    int burst = 12;             ///< particles per hand-out
-    glm::vec3 popRise{0.0f};    ///< units/s the "Pop" child rises
+  public:
+    float lifetime = 1.0f;    ///< s until it goes back to the pool
+    int burst = 12;           ///< particles per hand-out
+    glm::vec3 popRise{0.0f};  ///< units/s the "Pop" child rises
     engine::WeakRef<engine::ParticleSystem> particles;
     engine::WeakRef<engine::Object> pop;
 
     void onEnable() override;
     void onUpdate(float dt) override;
 
-private:
+  private:
     float age_ = 0.0f;
     bool started_ = false;
 };

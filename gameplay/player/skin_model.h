@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <glm/glm.hpp>
 #include <memory>
 #include <optional>
 #include <string>
-
-#include <glm/glm.hpp>
 
 #include "data/catalogues/skins_data.h"
 
@@ -26,7 +25,7 @@ namespace gameplay {
 /// "Model" (origin at the feet, the ragdoll's root, with the torso's body) and its parts
 /// "Body", "Head", "ArmL", "ArmR", "LegL", "LegR" with their joints as origins.
 class SkinModel {
-public:
+  public:
     struct Palette {
         glm::vec4 tunic, scarf, hair, pants, shoes, skin;
     };

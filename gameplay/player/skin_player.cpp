@@ -2,9 +2,9 @@
 #include "gameplay/player/skin_player.h"
 
 #include "data/progress/gamedata.h"
-#include "gameplay/player/skin_model.h"
 #include "engine/core/object.h"
 #include "engine/render/mesh_renderer.h"
+#include "gameplay/player/skin_model.h"
 
 namespace gameplay {
 
@@ -23,10 +23,14 @@ void SkinPlayer::onStart() {
         engine::MeshRenderer* r = ref.get();
         if (!r) continue;
         const std::string& n = r->object().name();
-        if (n == "Body") r->mesh = m.body;
-        else if (n == "Head") r->mesh = m.head;
-        else if (n == "ArmL" || n == "ArmR") r->mesh = m.arm;
-        else if (n == "LegL" || n == "LegR") r->mesh = m.leg;
+        if (n == "Body")
+            r->mesh = m.body;
+        else if (n == "Head")
+            r->mesh = m.head;
+        else if (n == "ArmL" || n == "ArmR")
+            r->mesh = m.arm;
+        else if (n == "LegL" || n == "LegR")
+            r->mesh = m.leg;
     }
 }
 

@@ -15,7 +15,7 @@ namespace gameplay {
 /// Dresses a skin model in the worn skin's material (the trial skin while one is on trial) on
 /// its first frame. Skins without a material keep the look they were built with.
 class SkinPlayer : public engine::Component {
-public:
+  public:
     std::vector<engine::WeakRef<engine::MeshRenderer>> skinmes;  ///< the model's part renderers
 
     /// The skin the hero wears now: the trial skin when one is on trial (above 0), else the

@@ -12,7 +12,7 @@ namespace gameplay {
 
 /// On a skin model's root: the two handles the hero takes from a freshly made model.
 class SkinRig : public engine::Component {
-public:
+  public:
     engine::WeakRef<engine::Animator> anim;  ///< the model's animator
     engine::WeakRef<engine::Object> hip;     ///< the ragdoll's root
 };

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <array>
 
-#include "gameplay/spirit/facing.h"
 #include "engine/core/engine.h"
-#include "gameplay/layers/layers.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/tween_manager.h"
+#include "gameplay/layers/layers.h"
+#include "gameplay/spirit/facing.h"
 #include "toolkit/audio/audio_manager.h"
 #include "toolkit/content/content_mgr.h"
 
@@ -23,13 +23,16 @@ void BulletPlayer::StartMove() {
     const glm::vec3 start = transform().position();
     const glm::vec3 end = aim->transform().position();
     const std::array<glm::vec3, 2> points{
-        start + glm::vec3(r.floatInclusive(-0.5f, 0.5f), r.floatInclusive(-0.5f, 0.5f), r.floatInclusive(-0.3f, 0.3f)), end};
+        start + glm::vec3(r.floatInclusive(-0.5f, 0.5f), r.floatInclusive(-0.5f, 0.5f),
+                          r.floatInclusive(-0.3f, 0.3f)),
+        end};
     const float duration = std::clamp(glm::distance(start, end) / 10.0f, 0.1f, 0.5f);
     tweens->path(object(), points, duration, engine::Space::World, 10).ease(engine::Ease::Linear);
 }
 
 void BulletPlayer::SetGlow(const glm::vec3& glow) {
-    if (auto* body = object().getComponentInChildren<engine::MeshRenderer>()) body->properties().emission = glm::vec4(glow, 1.0f);
+    if (auto* body = object().getComponentInChildren<engine::MeshRenderer>())
+        body->properties().emission = glm::vec4(glow, 1.0f);
     if (auto* trail = object().getComponentInChildren<engine::ParticleSystem>()) {
         trail->clear();  // the last flight's sparks stayed where it ended
         trail->startColor = glm::vec4(glow * 0.7f, 0.9f);
@@ -61,19 +64,24 @@ void BulletPlayer::onTriggerEnter(engine::Collider& other) {
     explode();
 }
 
-void BulletPlayer::onCollisionEnter(const engine::Collision&) { explode(); }
+void BulletPlayer::onCollisionEnter(const engine::Collision&) {
+    explode();
+}
 
 void BulletPlayer::explode() {
     if (!isActiveAndEnabled()) return;  // a second contact of the same step
     if (auto* audio = toolkit::AudioManager::Instance()) audio->Shot("bulletExp");
-    if (auto* content = toolkit::ContentMgr::Instance()) content->GetItem(kHitFx, transform().position(), glm::quat(1, 0, 0, 0));
+    if (auto* content = toolkit::ContentMgr::Instance())
+        content->GetItem(kHitFx, transform().position(), glm::quat(1, 0, 0, 0));
     giveBack();
 }
 
 void BulletPlayer::giveBack() {
     target.reset();
-    if (auto* content = toolkit::ContentMgr::Instance()) content->Despaw(&object());
-    else object().setActive(false);
+    if (auto* content = toolkit::ContentMgr::Instance())
+        content->Despaw(&object());
+    else
+        object().setActive(false);
 }
 
 }  // namespace gameplay

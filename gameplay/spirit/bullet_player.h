@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/weak_ref.h"
@@ -17,7 +16,7 @@ namespace gameplay {
 /// trigger zones do not stop it), or silently when its target is gone, and always goes back to
 /// the pool.
 class BulletPlayer : public engine::Component {
-public:
+  public:
     static constexpr const char* kPoolKey = "bullet";
     static constexpr const char* kHitFx = "bloodFx";
 
@@ -34,7 +33,7 @@ public:
     void onTriggerEnter(engine::Collider& other) override;
     void onCollisionEnter(const engine::Collision& c) override;
 
-private:
+  private:
     void explode();
     void giveBack();
 };

@@ -23,8 +23,10 @@ void HitBurst::onUpdate(float dt) {
     }
     left_ -= dt;
     if (left_ > 0.0f) return;
-    if (auto* content = toolkit::ContentMgr::Instance()) content->Despaw(&object());
-    else object().setActive(false);
+    if (auto* content = toolkit::ContentMgr::Instance())
+        content->Despaw(&object());
+    else
+        object().setActive(false);
 }
 
 }  // namespace gameplay

@@ -1,27 +1,29 @@
 // SPDX-License-Identifier: MIT
 #include "gameplay/spirit/practice_target.h"
 
-#include "gameplay/spirit/spirits.h"
-#include "gameplay/spirit/target_shoot.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigid_body.h"
+#include "gameplay/layers/layers.h"
 #include "gameplay/models/enemy_model.h"
 #include "gameplay/models/spirit_model.h"
-#include "engine/physics/box_collider.h"
-#include "gameplay/layers/layers.h"
-#include "engine/physics/rigid_body.h"
+#include "gameplay/spirit/spirits.h"
+#include "gameplay/spirit/target_shoot.h"
 
 namespace gameplay {
 
 void PracticeTarget::onTriggerEnter(engine::Collider& other) {
     if (other.object().compareTag("Bullet")) ++hits;
     if (!other.object().compareTag("Spirits")) return;
-    if (auto* s = other.object().getComponent<Spirits>()) s->AddTargetShoot(object().getComponent<TargetShoot>());
+    if (auto* s = other.object().getComponent<Spirits>())
+        s->AddTargetShoot(object().getComponent<TargetShoot>());
 }
 
 void PracticeTarget::onTriggerExit(engine::Collider& other) {
     if (!other.object().compareTag("Spirits")) return;
-    if (auto* s = other.object().getComponent<Spirits>()) s->RemoveTargetShoot(object().getComponent<TargetShoot>());
+    if (auto* s = other.object().getComponent<Spirits>())
+        s->RemoveTargetShoot(object().getComponent<TargetShoot>());
 }
 
 void PracticeTarget::onDisable() {

@@ -16,7 +16,7 @@ namespace gameplay {
 /// shootable hit box that joins the spirit's candidates while it is inside the spirit's
 /// detection volume and counts the bullets it takes.
 class PracticeTarget : public engine::Component {
-public:
+  public:
     int hits = 0;
 
     void onTriggerEnter(engine::Collider& other) override;

@@ -5,20 +5,20 @@
 #include <memory>
 
 #include "data/progress/gamedata.h"
-#include "gameplay/spirit/bullet_player.h"
-#include "gameplay/spirit/hit_burst.h"
-#include "gameplay/spirit/spirits.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/template_registry.h"
-#include "gameplay/models/spirit_model.h"
 #include "engine/models/mesh_builder.h"
 #include "engine/models/model_parts.h"
 #include "engine/physics/circle_collider.h"
-#include "gameplay/layers/layers.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "gameplay/layers/layers.h"
+#include "gameplay/models/spirit_model.h"
+#include "gameplay/spirit/bullet_player.h"
+#include "gameplay/spirit/hit_burst.h"
+#include "gameplay/spirit/spirits.h"
 #include "toolkit/content/content_mgr.h"
 
 namespace gameplay {
@@ -34,8 +34,8 @@ struct Glow {
     glm::vec3 glow;
 };
 constexpr Glow kGlows[] = {
-    {"Wisp", {0.55f, 1.5f, 2.2f}},  {"Ember", {2.4f, 0.9f, 0.25f}}, {"Frost", {1.3f, 1.9f, 2.4f}},
-    {"Leaf", {0.6f, 2.0f, 0.5f}},   {"Star", {2.3f, 1.9f, 0.5f}},   {"Void", {1.3f, 0.45f, 2.3f}},
+    {"Wisp", {0.55f, 1.5f, 2.2f}}, {"Ember", {2.4f, 0.9f, 0.25f}}, {"Frost", {1.3f, 1.9f, 2.4f}},
+    {"Leaf", {0.6f, 2.0f, 0.5f}},  {"Star", {2.3f, 1.9f, 0.5f}},   {"Void", {1.3f, 0.45f, 2.3f}},
     {"Prism", {2.2f, 0.7f, 1.8f}},
 };
 
@@ -69,7 +69,10 @@ engine::Object& buildBullet(engine::Scene& s, engine::Object* parent) {
     static const std::shared_ptr<engine::Mesh> mesh = [] {
         engine::MeshBuilder b;
         b.color({1.0f, 1.0f, 1.0f, 1.0f}).sphere({0, 0, 0}, kBulletRadius, 8, 12);
-        b.color({0.8f, 0.95f, 1.0f, 1.0f}).pushTRS({0, 0, -0.12f}, {0, 0, 0}, {0.6f, 0.6f, 1.6f}).sphere({0, 0, 0}, kBulletRadius, 6, 10).pop();
+        b.color({0.8f, 0.95f, 1.0f, 1.0f})
+            .pushTRS({0, 0, -0.12f}, {0, 0, 0}, {0.6f, 0.6f, 1.6f})
+            .sphere({0, 0, 0}, kBulletRadius, 6, 10)
+            .pop();
         return b.build();
     }();
     engine::Object& o = s.createObject("bullet", parent);
@@ -82,7 +85,8 @@ engine::Object& buildBullet(engine::Scene& s, engine::Object* parent) {
     o.addComponent<engine::RigidBody>(body);
     o.addComponent<engine::CircleCollider>(kBulletRadius).setTrigger(true);
     o.addComponent<BulletPlayer>();
-    engine::Object& core = engine::ModelParts::part(s, o, "Body", {0, 0, 0}, mesh, engine::ModelParts::glowing({1.2f, 2.2f, 3.0f}));
+    engine::Object& core = engine::ModelParts::part(s, o, "Body", {0, 0, 0}, mesh,
+                                                    engine::ModelParts::glowing({1.2f, 2.2f, 3.0f}));
     core.getComponent<engine::MeshRenderer>()->castShadows = false;
     auto& trail = sparkle(s, o, {0.8f, 1.6f, 2.4f}, 0.12f);
     trail.rateOverTime = 70.0f;
@@ -130,14 +134,17 @@ void registerSpiritContent() {
     for (const auto& g : kGlows) {
         const char* name = g.name;
         templates.add(std::string("Spirits/") + name,
-                      [name](engine::Scene& s, engine::Object* parent) -> engine::Object& { return buildSpiritModel(s, parent, name); });
+                      [name](engine::Scene& s, engine::Object* parent) -> engine::Object& {
+                          return buildSpiritModel(s, parent, name);
+                      });
     }
 }
 
 engine::Object& buildSpirit(engine::Scene& scene, engine::Object* anchor) {
     registerSpiritContent();
     // The pools the shots come from live in the level when no kept service brought them.
-    if (!scene.engine().findFirst<toolkit::ContentMgr>()) scene.createObject("ContentMgr").addComponent<toolkit::ContentMgr>();
+    if (!scene.engine().findFirst<toolkit::ContentMgr>())
+        scene.createObject("ContentMgr").addComponent<toolkit::ContentMgr>();
     engine::Object& o = scene.createObject("Spirit");
     o.setTag("Spirits");
     o.setLayer(gameplay::Layers::Spirit);

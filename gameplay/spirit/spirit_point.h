@@ -12,7 +12,7 @@ namespace gameplay {
 /// Terrain behind him pushes the point in towards him (and up over his head), so that the spirit
 /// never sinks into a wall and its shots do not start in one.
 class SpiritPoint : public engine::Component {
-public:
+  public:
     float side = 0.6f;        ///< units behind the hero's middle
     float height = 0.75f;     ///< units above his feet; the anchor's box lies 0.4–0.9 above this
     float arc = 0.35f;        ///< units the point rises at the top of its swing over his head
@@ -25,7 +25,7 @@ public:
     void onStart() override;
     void onLateUpdate(float dt) override;
 
-private:
+  private:
     /// −1 or +1: the side behind the way the hero looks; kept while he looks at the camera.
     float behind() const;
     void place();

@@ -5,25 +5,28 @@
 #include <cmath>
 
 #include "data/progress/gamedata.h"
-#include "gameplay/spirit/bullet_player.h"
-#include "gameplay/spirit/facing.h"
-#include "gameplay/spirit/spirit_content.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/template_registry.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "gameplay/spirit/bullet_player.h"
+#include "gameplay/spirit/facing.h"
+#include "gameplay/spirit/spirit_content.h"
 #include "services/boot/data_manager.h"
 #include "toolkit/audio/audio_manager.h"
 #include "toolkit/content/content_mgr.h"
 
 namespace gameplay {
 
-void Spirits::AddTargetShoot(TargetShoot* value) { targetShoot.emplace_back(value); }
+void Spirits::AddTargetShoot(TargetShoot* value) {
+    targetShoot.emplace_back(value);
+}
 
 void Spirits::RemoveTargetShoot(TargetShoot* value) {
     if (!value || value->destroyed()) return;
-    auto it = std::find_if(targetShoot.begin(), targetShoot.end(), [&](const auto& w) { return w.get() == value; });
+    auto it =
+        std::find_if(targetShoot.begin(), targetShoot.end(), [&](const auto& w) { return w.get() == value; });
     if (it != targetShoot.end()) targetShoot.erase(it);
 }
 
@@ -35,9 +38,11 @@ void Spirits::SetSpiritSkin() {
     if (data::Gamedata* gd = data::Gamedata::I()) selected = gd->SpiritSellect();
     if (auto* dm = services::DataManager::Instance()) {
         const auto& list = dm->spiritData.spiritInform;
-        if (selected >= 0 && selected < static_cast<int>(list.size())) shown = &list[static_cast<std::size_t>(selected)];
+        if (selected >= 0 && selected < static_cast<int>(list.size()))
+            shown = &list[static_cast<std::size_t>(selected)];
         else if (!list.empty()) {
-            engine::Log::warning("Spirits: no spirit " + std::to_string(selected) + " in the catalogue; showing the first");
+            engine::Log::warning("Spirits: no spirit " + std::to_string(selected) +
+                                 " in the catalogue; showing the first");
             shown = &list.front();
         }
     }
@@ -47,8 +52,8 @@ void Spirits::SetSpiritSkin() {
         engine::Log::error("Spirits: the spirit catalogue is empty; no model");
         return;
     }
-    engine::Object* model = engine::TemplateRegistry::instance().instantiate(path, transform().position(),
-                                                                             transform().rotation(), &object());
+    engine::Object* model = engine::TemplateRegistry::instance().instantiate(
+        path, transform().position(), transform().rotation(), &object());
     if (!model) return;
     model->transform().setLocalPosition(glm::vec3(0.0f));
     skin_ = model;
@@ -85,7 +90,8 @@ engine::Object* Spirits::CheckCanShoot() const {
     const glm::vec3 from = transform().position();
     engine::RaycastHit hit;
     // Shootable hit boxes may be triggers; the terrain is solid.
-    if (!physics->raycast(from, t->transform().position() - from, hit, engine::PhysicsWorld::kUnlimited, layerShoot, true))
+    if (!physics->raycast(from, t->transform().position() - from, hit, engine::PhysicsWorld::kUnlimited,
+                          layerShoot, true))
         return nullptr;
     if (!hit.collider || hit.collider->object().layer() != gameplay::Layers::Shootable) return nullptr;
     return &t->object();
@@ -93,9 +99,11 @@ engine::Object* Spirits::CheckCanShoot() const {
 
 glm::vec3 Spirits::TargetPosition() {
     engine::Random& r = engine().random();
-    const float x = r.floatInclusive(0.15f, 0.35f) * static_cast<float>(coefficientRandom[static_cast<std::size_t>(r.intInclusive(0, 1))]);
+    const float x = r.floatInclusive(0.15f, 0.35f) *
+                    static_cast<float>(coefficientRandom[static_cast<std::size_t>(r.intInclusive(0, 1))]);
     const float y = r.floatInclusive(0.4f, 0.9f);
-    const float z = r.floatInclusive(0.15f, 0.35f) * static_cast<float>(coefficientRandom[static_cast<std::size_t>(r.intInclusive(0, 1))]);
+    const float z = r.floatInclusive(0.15f, 0.35f) *
+                    static_cast<float>(coefficientRandom[static_cast<std::size_t>(r.intInclusive(0, 1))]);
     return {x, y, z};
 }
 
@@ -110,7 +118,8 @@ void Spirits::Shoot(float dt) {
     if (!aim) return;
     if (auto* audio = toolkit::AudioManager::Instance()) audio->Shot("bulletShoot");
     auto* content = toolkit::ContentMgr::Instance();
-    engine::Object* bullet = content ? content->GetItem(bulletKey, transform().position(), glm::quat(1, 0, 0, 0)) : nullptr;
+    engine::Object* bullet =
+        content ? content->GetItem(bulletKey, transform().position(), glm::quat(1, 0, 0, 0)) : nullptr;
     if (!bullet) return;
     faceTowards(bullet->transform(), aim->transform().position());
     if (auto* move = bullet->getComponent<BulletPlayer>()) {
@@ -125,9 +134,13 @@ void Spirits::onCreate() {
     if (!enabled()) setVolume(false);  // not given yet: nothing enters the volume
 }
 
-void Spirits::onEnable() { setVolume(true); }
+void Spirits::onEnable() {
+    setVolume(true);
+}
 
-void Spirits::onDisable() { setVolume(false); }
+void Spirits::onDisable() {
+    setVolume(false);
+}
 
 void Spirits::setVolume(bool on) {
     if (destroyed() && on) return;

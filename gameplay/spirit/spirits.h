@@ -3,14 +3,13 @@
 
 #include <array>
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
 
-#include <glm/glm.hpp>
-
-#include "gameplay/spirit/target_shoot.h"
 #include "engine/core/weak_ref.h"
 #include "gameplay/layers/layers.h"
+#include "gameplay/spirit/target_shoot.h"
 #include "toolkit/singletons/singleton_component.h"
 
 namespace gameplay {
@@ -22,26 +21,29 @@ namespace gameplay {
 /// Disabled (a level before the spirit is given), it neither moves nor shoots and its detection
 /// volume is off; enabling it brings both back.
 class Spirits : public toolkit::SingletonComponent<Spirits> {
-public:
+  public:
     static constexpr const char* kTypeName = "Spirits";
-    static constexpr float kShootInterval = 0.2f;   ///< s between shots while the button is held
-    static constexpr double kSearchInterval = 0.01; ///< s between target searches
-    static constexpr float kSearchRange = 1000.0f;  ///< units: farther candidates are not chosen among several
-    static constexpr float kWanderSpeed = 0.5f;     ///< units/s of the anchor's drift
-    static constexpr float kWanderReach = 0.1f;     ///< units: a wander point this close is reached
+    static constexpr float kShootInterval = 0.2f;    ///< s between shots while the button is held
+    static constexpr double kSearchInterval = 0.01;  ///< s between target searches
+    static constexpr float kSearchRange =
+        1000.0f;                                 ///< units: farther candidates are not chosen among several
+    static constexpr float kWanderSpeed = 0.5f;  ///< units/s of the anchor's drift
+    static constexpr float kWanderReach = 0.1f;  ///< units: a wander point this close is reached
 
-    engine::WeakRef<engine::Object> target;  ///< the anchor followed (the hero's spirit point); none: hold still
-    float valueSpeed = 4.0f;                 ///< follow factor, 1/s
-    glm::vec3 pointMoveTarget{0.0f};         ///< the anchor's wander destination (local)
+    engine::WeakRef<engine::Object>
+        target;                       ///< the anchor followed (the hero's spirit point); none: hold still
+    float valueSpeed = 4.0f;          ///< follow factor, 1/s
+    glm::vec3 pointMoveTarget{0.0f};  ///< the anchor's wander destination (local)
     /// Layers the line-of-sight ray considers: terrain blocks, shootable bodies let through.
-    std::uint32_t layerShoot = gameplay::Layers::mask({gameplay::Layers::Ground, gameplay::Layers::Shootable});
+    std::uint32_t layerShoot =
+        gameplay::Layers::mask({gameplay::Layers::Ground, gameplay::Layers::Shootable});
     std::array<int, 2> coefficientRandom{-1, 1};
     std::vector<engine::WeakRef<TargetShoot>> targetShoot;  ///< candidates in range, in order of arrival
-    int valueIdShoot = -1;                   ///< index of the chosen candidate, -1 none
-    float timeDelayShoot = 0.0f;             ///< s to the next shot
-    bool cantInsSpirit = false;              ///< no model on the first frame (given later by a trigger)
-    std::string bulletKey = "bullet";        ///< pooled item fired
-    glm::vec3 shotGlow{1.2f, 2.2f, 3.0f};    ///< the bullets' glow: the shown spirit's colour
+    int valueIdShoot = -1;                                  ///< index of the chosen candidate, -1 none
+    float timeDelayShoot = 0.0f;                            ///< s to the next shot
+    bool cantInsSpirit = false;            ///< no model on the first frame (given later by a trigger)
+    std::string bulletKey = "bullet";      ///< pooled item fired
+    glm::vec3 shotGlow{1.2f, 2.2f, 3.0f};  ///< the bullets' glow: the shown spirit's colour
 
     bool IsShoot() const { return isShoot_; }
     void SetIsShoot(bool on) { isShoot_ = on; }
@@ -73,7 +75,7 @@ public:
     void onStart() override;
     void onUpdate(float dt) override;
 
-private:
+  private:
     void follow(float dt);
     void setVolume(bool on);
 

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "gameplay/story/toast_tutorial.h"
 
-#include "gameplay/story/trigger_zone.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
+#include "gameplay/story/trigger_zone.h"
 #include "toolkit/content/toast_mgr.h"
 
 namespace gameplay {
 
-void ToastTutorial::onCreate() { TriggerZone::addTrigger(object()); }
+void ToastTutorial::onCreate() {
+    TriggerZone::addTrigger(object());
+}
 
 void ToastTutorial::onTriggerEnter(engine::Collider& other) {
     if (isTutorial || !other.object().compareTag("Player")) return;

@@ -9,7 +9,7 @@ namespace gameplay {
 
 /// A zone that shows its hint as a toast the first time the hero enters it.
 class ToastTutorial : public engine::Component {
-public:
+  public:
     std::string value;        ///< the hint
     bool isTutorial = false;  ///< fired
 

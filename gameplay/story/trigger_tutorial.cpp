@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "gameplay/story/trigger_tutorial.h"
 
-#include "gameplay/story/toast_tutorial.h"
-#include "gameplay/story/trigger_zone.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
 #include "engine/tiled/component_classes.h"
+#include "gameplay/story/toast_tutorial.h"
+#include "gameplay/story/trigger_zone.h"
 #include "toolkit/events/event_dispatcher.h"
 
 namespace gameplay {
 
-void TriggerTutorial::onCreate() { TriggerZone::addTrigger(object()); }
+void TriggerTutorial::onCreate() {
+    TriggerZone::addTrigger(object());
+}
 
 void TriggerTutorial::onTriggerEnter(engine::Collider& other) {
     if (isTutorial || !other.object().compareTag("Player")) return;
@@ -24,8 +26,9 @@ void registerStoryClasses(engine::ComponentClasses& classes) {
         "TriggerTutorial", "a zone that makes one control pulse the first time the hero enters it",
         engine::FieldTable().add<TriggerTutorial>(&TriggerTutorial::idTut, "idTut", 0, 4,
                                                   "the control: 0 left, 1 right, 2 jump, 3 shoot, 4 hand"));
-    classes.add<ToastTutorial>("ToastTutorial", "a zone that shows a one-line hint the first time the hero enters it",
-                               engine::FieldTable().add<ToastTutorial>(&ToastTutorial::value, "value", "the hint"));
+    classes.add<ToastTutorial>(
+        "ToastTutorial", "a zone that shows a one-line hint the first time the hero enters it",
+        engine::FieldTable().add<ToastTutorial>(&ToastTutorial::value, "value", "the hint"));
 }
 
 }  // namespace gameplay

@@ -14,7 +14,7 @@ namespace gameplay {
 /// A zone that, the first time the hero enters it, makes one on-screen control pulse: it posts
 /// EventID::Tutorial with its `idTut`.
 class TriggerTutorial : public engine::Component {
-public:
+  public:
     /// The controls a zone can point at (the controls also take 5: the hand hint off).
     enum class IDTutorial : std::int32_t { left = 0, right = 1, jump = 2, shoot = 3, hand = 4 };
 

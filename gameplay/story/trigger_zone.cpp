@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "gameplay/story/trigger_zone.h"
 
-#include "gameplay/level/map_shape.h"
 #include "engine/core/object.h"
 #include "engine/physics/box_collider.h"
+#include "gameplay/level/map_shape.h"
 
 namespace gameplay {
 

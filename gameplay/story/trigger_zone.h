@@ -9,7 +9,7 @@ namespace gameplay {
 
 /// Gives a map zone its trigger: a box the size of its map rectangle (1 × 2 for a point).
 class TriggerZone {
-public:
+  public:
     static void addTrigger(engine::Object& object);
 };
 

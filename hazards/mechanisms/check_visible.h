@@ -8,7 +8,7 @@ namespace hazards {
 /// Keeps `isVisible` true while any camera sees one of the object's renderers; pieces play
 /// their sounds only while seen.
 class CheckVisible : public engine::Component {
-public:
+  public:
     bool isVisible = false;
 
     void onBecameVisible() override { isVisible = true; }

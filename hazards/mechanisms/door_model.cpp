@@ -36,14 +36,21 @@ std::shared_ptr<engine::Mesh> archMesh() {
             .roundedBox({0, 0, 0}, {0.27f, 0.38f, 0.52f}, 0.05f)
             .pop();
     }
-    b.color(moss).pushTRS({-kHalf - 0.2f, kSpring + 0.05f, 0.2f}, {0, 0, 0}, {1.4f, 0.6f, 0.8f}).sphere({0, 0, 0}, 0.13f, 6, 10).pop();
-    b.color(moss).pushTRS({kHalf + 0.25f, 0.3f, 0.22f}, {0, 0, 0}, {1.2f, 0.7f, 0.8f}).sphere({0, 0, 0}, 0.12f, 6, 10).pop();
+    b.color(moss)
+        .pushTRS({-kHalf - 0.2f, kSpring + 0.05f, 0.2f}, {0, 0, 0}, {1.4f, 0.6f, 0.8f})
+        .sphere({0, 0, 0}, 0.13f, 6, 10)
+        .pop();
+    b.color(moss)
+        .pushTRS({kHalf + 0.25f, 0.3f, 0.22f}, {0, 0, 0}, {1.2f, 0.7f, 0.8f})
+        .sphere({0, 0, 0}, 0.12f, 6, 10)
+        .pop();
     return b.build();
 }
 
 std::shared_ptr<engine::Mesh> glowMesh() {
     engine::MeshBuilder b;
-    b.color(engine::rgb(0xffe9a8)).box({0, kSpring * 0.5f, -0.1f}, {DoorModel::kOpeningWidth, kSpring, 0.04f});
+    b.color(engine::rgb(0xffe9a8))
+        .box({0, kSpring * 0.5f, -0.1f}, {DoorModel::kOpeningWidth, kSpring, 0.04f});
     b.pushTRS({0, kSpring, -0.1f}, {90, 0, 0}).cylinder({0, 0, 0}, kHalf, 0.04f, 20).pop();
     return b.build();
 }
@@ -52,7 +59,10 @@ std::shared_ptr<engine::Mesh> starMesh() {
     engine::MeshBuilder b;
     b.outline(false);
     for (int i = 0; i < 5; ++i)
-        b.color(engine::rgb(0xffd23f)).pushTRS({0, 0, 0}, {0, 0, 72.0f * static_cast<float>(i)}, {1, 1, 0.4f}).cone({0, 0, 0}, 0.07f, 0.2f, 6).pop();
+        b.color(engine::rgb(0xffd23f))
+            .pushTRS({0, 0, 0}, {0, 0, 72.0f * static_cast<float>(i)}, {1, 1, 0.4f})
+            .cone({0, 0, 0}, 0.07f, 0.2f, 6)
+            .pop();
     return b.build();
 }
 

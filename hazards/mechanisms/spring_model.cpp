@@ -22,7 +22,8 @@ std::shared_ptr<engine::Mesh> basinMesh() {
     b.color(stone).cylinder({0, 0.3f, 0}, 0.66f, 0.3f, 24, 0.72f);
     for (int i = 0; i < 10; ++i) {
         const float a = 6.2831853f * static_cast<float>(i) / 10.0f;
-        b.color(i % 2 ? stone : dark).roundedBox({std::cos(a) * 0.68f, 0.47f, std::sin(a) * 0.68f}, {0.22f, 0.1f, 0.22f}, 0.04f);
+        b.color(i % 2 ? stone : dark)
+            .roundedBox({std::cos(a) * 0.68f, 0.47f, std::sin(a) * 0.68f}, {0.22f, 0.1f, 0.22f}, 0.04f);
     }
     for (float s : {-1.0f, 1.0f}) {
         b.color(dark).roundedBox({s * 1.05f, 0.45f, -0.1f}, {0.16f, 0.9f, 0.16f}, 0.04f);
@@ -34,7 +35,8 @@ std::shared_ptr<engine::Mesh> basinMesh() {
 std::shared_ptr<engine::Mesh> waterMesh() {
     engine::MeshBuilder b;
     b.outline(false).color(engine::rgb(0x7fe3ff)).cylinder({0, 0.46f, 0}, 0.6f, 0.04f, 24);
-    for (float s : {-1.0f, 1.0f}) b.color(engine::rgb(0xb8f1ff)).sphere({s * 1.05f, 1.1f, -0.1f}, 0.11f, 8, 12);
+    for (float s : {-1.0f, 1.0f})
+        b.color(engine::rgb(0xb8f1ff)).sphere({s * 1.05f, 1.1f, -0.1f}, 0.11f, 8, 12);
     return b.build();
 }
 

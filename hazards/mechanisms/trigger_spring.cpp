@@ -3,16 +3,16 @@
 
 #include <cstdint>
 
-#include "gameplay/level/map_shape.h"
-#include "gameplay/spirit/spirits.h"
-#include "hazards/mechanisms/door.h"
-#include "hazards/mechanisms/spring_model.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/particle_system.h"
 #include "engine/tiled/component_classes.h"
+#include "gameplay/level/map_shape.h"
+#include "gameplay/spirit/spirits.h"
+#include "hazards/mechanisms/door.h"
+#include "hazards/mechanisms/spring_model.h"
 #include "toolkit/events/event_dispatcher.h"
 
 namespace hazards {
@@ -41,7 +41,8 @@ void TriggerSpring::onCreate() {
     engine::Object& shrine = object().scene().createObject("springShrine");
     shrine.transform().setPosition(transform().position() + glm::vec3(0.0f, floor, 0.0f));
     SpringModel::build(object().scene(), shrine);
-    if (engine::Transform* t = shrine.transform().find("Model/Sparkles")) sparkles = t->object().getComponent<engine::ParticleSystem>();
+    if (engine::Transform* t = shrine.transform().find("Model/Sparkles"))
+        sparkles = t->object().getComponent<engine::ParticleSystem>();
     auto& box = object().addComponent<engine::BoxCollider>(glm::vec3(zone, 1.0f));
     box.setTrigger(true);
     box.setCenter({0.0f, floor + zone.y * 0.5f, 0.0f});
@@ -53,14 +54,16 @@ void TriggerSpring::onStart() {
     if (!spi) spi = findSpirits(object().scene());
     gameplay::Spirits* s = spi.get();
     if (!s) {
-        engine::Log::warning("TriggerSpring \"" + object().name() + "\": the scene has no spirit to hand out");
+        engine::Log::warning("TriggerSpring \"" + object().name() +
+                             "\": the scene has no spirit to hand out");
         return;
     }
     s->SetSpiritSkin();
     if (!s->enabled() || !s->object().activeInHierarchy()) {
         float floor = 0.0f;
         if (auto* shape = object().getComponent<gameplay::MapShape>()) floor = -shape->size.y * 0.5f;
-        s->object().transform().setPosition(transform().position() + glm::vec3(0.0f, floor + kSpiritHover, 0.0f));
+        s->object().transform().setPosition(transform().position() +
+                                            glm::vec3(0.0f, floor + kSpiritHover, 0.0f));
     }
 }
 
@@ -81,10 +84,11 @@ void TriggerSpring::onTriggerEnter(engine::Collider& other) {
 void registerMechanismClasses(engine::ComponentClasses& classes) {
     if (classes.find("Door")) return;
     classes.add<Door>("Door", "the level's exit: the hero stepping in wins", engine::FieldTable());
-    classes.add<TriggerSpring>("TriggerSpring", "the spring where the spirit waits; the hero stepping in receives it",
-                               engine::FieldTable()
-                                   .add<TriggerSpring>(&TriggerSpring::dummy, "dummy", "a practice target shown then")
-                                   .add<TriggerSpring>(&TriggerSpring::tutorial, "tutorial", "an object shown then"));
+    classes.add<TriggerSpring>(
+        "TriggerSpring", "the spring where the spirit waits; the hero stepping in receives it",
+        engine::FieldTable()
+            .add<TriggerSpring>(&TriggerSpring::dummy, "dummy", "a practice target shown then")
+            .add<TriggerSpring>(&TriggerSpring::tutorial, "tutorial", "an object shown then"));
 }
 
 }  // namespace hazards

@@ -19,11 +19,11 @@ namespace hazards {
 /// stepping in wakes the spirit (it follows him from then on), makes the shoot button pulse and
 /// shows the practice dummy and the tutorial; the spring then goes quiet. Fires once.
 class TriggerSpring : public engine::Component {
-public:
-    engine::WeakRef<gameplay::Spirits> spi;      ///< the scene's spirit, found on the first frame
-    engine::WeakRef<engine::Object> dummy;       ///< a practice target, hidden until the spirit is given
-    engine::WeakRef<engine::Object> tutorial;    ///< hidden until the spirit is given
-    bool isTrigger = false;                      ///< fired
+  public:
+    engine::WeakRef<gameplay::Spirits> spi;    ///< the scene's spirit, found on the first frame
+    engine::WeakRef<engine::Object> dummy;     ///< a practice target, hidden until the spirit is given
+    engine::WeakRef<engine::Object> tutorial;  ///< hidden until the spirit is given
+    bool isTrigger = false;                    ///< fired
     engine::WeakRef<engine::ParticleSystem> sparkles;  ///< the spring's sparkles, stopped when it fires
 
     static constexpr float kSpiritHover = 1.3f;  ///< where the waiting spirit floats over the spring

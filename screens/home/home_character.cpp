@@ -13,7 +13,9 @@ double HomeCharacter::HoldSeconds(int idle) {
     return idle >= 1 && idle <= 5 ? kHold[static_cast<std::size_t>(idle - 1)] : kHold[0];
 }
 
-void HomeCharacter::onStart() { startRoutine(Idle()); }
+void HomeCharacter::onStart() {
+    startRoutine(Idle());
+}
 
 engine::Routine HomeCharacter::Idle() {
     for (;;) {

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "data/progress/gamedata.h"
-#include "gameplay/player/skin_model.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/tween/tween_manager.h"
+#include "gameplay/player/skin_model.h"
 #include "services/boot/load_scene_manager.h"
 #include "toolkit/events/event_dispatcher.h"
 #include "toolkit/ui/canvas_manager.h"
@@ -35,11 +35,13 @@ void HomeController::onCreate() {
 }
 
 void HomeController::onEnable() {
-    EventDispatcher::RegisterListener(EventID::SellectSkin, toolkit::bind(*this, &HomeController::OnSellectSkin));
+    EventDispatcher::RegisterListener(EventID::SellectSkin,
+                                      toolkit::bind(*this, &HomeController::OnSellectSkin));
 }
 
 void HomeController::onDisable() {
-    EventDispatcher::RemoveListener(EventID::SellectSkin, toolkit::bind(*this, &HomeController::OnSellectSkin));
+    EventDispatcher::RemoveListener(EventID::SellectSkin,
+                                    toolkit::bind(*this, &HomeController::OnSellectSkin));
 }
 
 void HomeController::OnSellectSkin(engine::Component*, const toolkit::EventParam&) {
@@ -102,7 +104,9 @@ void HomeController::DressBase(int id) {
     baseSkin_ = id;
 }
 
-void HomeController::ChangerSpirit(int idSSpiritView) { ShowOnly(spirit, idSSpiritView); }
+void HomeController::ChangerSpirit(int idSSpiritView) {
+    ShowOnly(spirit, idSSpiritView);
+}
 
 void HomeController::MoveSkin(bool moveStart) {
     auto* tweens = engine::TweenManager::current();
@@ -110,22 +114,27 @@ void HomeController::MoveSkin(bool moveStart) {
     if (!tweens || !cam) return;
     engine::WeakRef<HomeController> self(this);
     if (moveStart) {
-        tweens->moveAxis(*cam, engine::AxisX, kShopCameraX, 0.3f, engine::Space::Local).ease(engine::Ease::Linear).onComplete([self] {
-            if (HomeController* h = self.get()) h->rotateSkin = true;
-        });
+        tweens->moveAxis(*cam, engine::AxisX, kShopCameraX, 0.3f, engine::Space::Local)
+            .ease(engine::Ease::Linear)
+            .onComplete([self] {
+                if (HomeController* h = self.get()) h->rotateSkin = true;
+            });
         return;
     }
     if (data::Gamedata* gd = data::Gamedata::I()) {
         ChangerSpirit(gd->SpiritSellect());
         ChangerSkinPlayer(gd->SkinSellect());
     }
-    tweens->moveAxis(*cam, engine::AxisX, 0.0f, 0.3f, engine::Space::Local).ease(engine::Ease::Linear).onComplete([self] {
-        HomeController* h = self.get();
-        if (!h) return;
-        h->rotateSkin = false;
-        if (engine::Object* c = h->character.get())
-            if (auto* t = engine::TweenManager::current()) t->rotate(*c, h->restEuler_, 0.5f, engine::Space::Local);
-    });
+    tweens->moveAxis(*cam, engine::AxisX, 0.0f, 0.3f, engine::Space::Local)
+        .ease(engine::Ease::Linear)
+        .onComplete([self] {
+            HomeController* h = self.get();
+            if (!h) return;
+            h->rotateSkin = false;
+            if (engine::Object* c = h->character.get())
+                if (auto* t = engine::TweenManager::current())
+                    t->rotate(*c, h->restEuler_, 0.5f, engine::Space::Local);
+        });
 }
 
 }  // namespace screens

@@ -2,9 +2,8 @@
 #pragma once
 
 #include <array>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/core/weak_ref.h"
 #include "toolkit/events/event_listener.h"
@@ -22,11 +21,11 @@ namespace screens {
 class HomeController : public toolkit::SingletonComponent<HomeController> {
   public:
     static constexpr const char* kTypeName = "HomeController";
-    static constexpr int kBaseSkins = 8;        ///< skins 0–7 dress the base model
+    static constexpr int kBaseSkins = 8;  ///< skins 0–7 dress the base model
     static constexpr float kShopCameraX = -1.05f;
 
-    engine::WeakRef<engine::Object> character;  ///< turned by the skin-shop view
-    engine::WeakRef<engine::Object> camera;     ///< slid sideways for the skin shop
+    engine::WeakRef<engine::Object> character;              ///< turned by the skin-shop view
+    engine::WeakRef<engine::Object> camera;                 ///< slid sideways for the skin shop
     std::array<engine::WeakRef<engine::Object>, 3> mapObj;  ///< levels 1–20, 21–40, above 40
     engine::WeakRef<engine::Object> confeti;
     /// Element 0 holds the base model (skins 0–7); element k ≥ 1 is the model of skin k + 7.

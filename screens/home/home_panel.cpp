@@ -4,7 +4,6 @@
 #include <string>
 
 #include "data/progress/gamedata.h"
-#include "gameplay/level/game_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/local_clock.h"
 #include "engine/core/object.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "gameplay/level/game_manager.h"
 #include "screens/home/home_controller.h"
 #include "screens/home/home_panel_slide.h"
 #include "services/boot/load_scene_manager.h"
@@ -40,7 +40,9 @@ void setActive(const engine::WeakRef<engine::Button>& b, bool on) {
 void setText(const engine::WeakRef<engine::Text>& t, const std::string& s) {
     if (engine::Text* p = t.get()) p->text = s;
 }
-std::string plus(int n) { return std::string("+").append(std::to_string(n)); }
+std::string plus(int n) {
+    return std::string("+").append(std::to_string(n));
+}
 
 services::ValueConfrig config() {
     services::SDK* sdk = services::SDK::Instance();
@@ -53,12 +55,14 @@ void HomePanel::onEnable() {
     // The counters show what was stored before this opening banks anything.
     RefreshCounters();
     Init();
-    EventDispatcher::RegisterListener(EventID::CloseSkinPopup, toolkit::bind(*this, &HomePanel::OnCloseSkinPopup));
+    EventDispatcher::RegisterListener(EventID::CloseSkinPopup,
+                                      toolkit::bind(*this, &HomePanel::OnCloseSkinPopup));
     EventDispatcher::RegisterListener(EventID::UpdateData, toolkit::bind(*this, &HomePanel::OnUpdateData));
 }
 
 void HomePanel::onDisable() {
-    EventDispatcher::RemoveListener(EventID::CloseSkinPopup, toolkit::bind(*this, &HomePanel::OnCloseSkinPopup));
+    EventDispatcher::RemoveListener(EventID::CloseSkinPopup,
+                                    toolkit::bind(*this, &HomePanel::OnCloseSkinPopup));
     EventDispatcher::RemoveListener(EventID::UpdateData, toolkit::bind(*this, &HomePanel::OnUpdateData));
     pulse_.kill(false);
 }
@@ -67,7 +71,9 @@ void HomePanel::OnCloseSkinPopup(engine::Component*, const toolkit::EventParam&)
     if (HomePanelSlide* a = anim.get()) a->SetInAnim(true);
 }
 
-void HomePanel::OnUpdateData(engine::Component*, const toolkit::EventParam&) { RefreshCounters(); }
+void HomePanel::OnUpdateData(engine::Component*, const toolkit::EventParam&) {
+    RefreshCounters();
+}
 
 void HomePanel::RefreshCounters() {
     data::Gamedata* gd = data::Gamedata::I();
@@ -171,7 +177,9 @@ void HomePanel::ShowButtonPlay() {
     toolkit::CanvasManager::RefreshFocus();
 }
 
-void HomePanel::ShowCoinCollect() { setActive(coinCollect, true); }
+void HomePanel::ShowCoinCollect() {
+    setActive(coinCollect, true);
+}
 
 void HomePanel::AfterInter(RewardID placement, std::function<void()> action) {
     services::SDK* sdk = services::SDK::Instance();
@@ -193,7 +201,8 @@ void HomePanel::PlayClick() {
     data::Gamedata* gd = data::Gamedata::I();
     if (gd && gd->CurrentLevel() > data::Gamedata::kLastLevel) {
         // Every level is done: the notice says more are coming, and the map stays open to replays.
-        if (engine::TemplateRegistry::instance().has(toolkit::CanvasManager::DefaultDataPath() + "Popup/CommingSoonPopup"))
+        if (engine::TemplateRegistry::instance().has(toolkit::CanvasManager::DefaultDataPath() +
+                                                     "Popup/CommingSoonPopup"))
             toolkit::CanvasManager::Push("Popup/CommingSoonPopup");
         else if (auto* toast = toolkit::ToastMgr::Instance())
             toast->Show("You finished every level! More are coming soon.");
@@ -256,16 +265,25 @@ void HomePanel::AfterReward(RewardID placement, void (HomePanel::*onEarned)()) {
     services::SDK* sdk = services::SDK::Instance();
     if (!sdk) return;
     engine::WeakRef<HomePanel> self(this);
-    sdk->ShowReward(*this, [self, onEarned](bool earned) {
-        if (HomePanel* h = self.get(); h && earned) (h->*onEarned)();
-    }, placement);
+    sdk->ShowReward(
+        *this,
+        [self, onEarned](bool earned) {
+            if (HomePanel* h = self.get(); h && earned) (h->*onEarned)();
+        },
+        placement);
 }
 
-void HomePanel::CoinAdsClick() { AfterReward(RewardID::GetCoinInHome, &HomePanel::GrantCoins); }
+void HomePanel::CoinAdsClick() {
+    AfterReward(RewardID::GetCoinInHome, &HomePanel::GrantCoins);
+}
 
-void HomePanel::LifeAdsClick() { AfterReward(RewardID::GetLifeInHome, &HomePanel::GrantLives); }
+void HomePanel::LifeAdsClick() {
+    AfterReward(RewardID::GetLifeInHome, &HomePanel::GrantLives);
+}
 
-void HomePanel::DoubleCoinClick() { AfterReward(RewardID::DoubleCoinInHome, &HomePanel::GrantDoubleCoins); }
+void HomePanel::DoubleCoinClick() {
+    AfterReward(RewardID::DoubleCoinInHome, &HomePanel::GrantDoubleCoins);
+}
 
 void HomePanel::GrantCoins() {
     const int reward = config().coinReward;
@@ -301,13 +319,17 @@ void HomePanel::GrantDoubleCoins() {
     StartCoinTrail();
 }
 
-void HomePanel::StartCoinTrail() { startRoutine(Trail(&coinFx, coinCollect, coinTarget, kCoinGap, true)); }
+void HomePanel::StartCoinTrail() {
+    startRoutine(Trail(&coinFx, coinCollect, coinTarget, kCoinGap, true));
+}
 
-void HomePanel::StartLifeTrail() { startRoutine(Trail(&lifeFx, lifeCollect, lifeTarget, kLifeGap, false)); }
+void HomePanel::StartLifeTrail() {
+    startRoutine(Trail(&lifeFx, lifeCollect, lifeTarget, kLifeGap, false));
+}
 
 engine::Routine HomePanel::Trail(std::vector<engine::WeakRef<toolkit::StarUIFly>>* icons,
-                                 engine::WeakRef<engine::Object> from, engine::WeakRef<engine::Object> to, double gap,
-                                 bool sound) {
+                                 engine::WeakRef<engine::Object> from, engine::WeakRef<engine::Object> to,
+                                 double gap, bool sound) {
     co_await engine::wait(kTrailStart);
     for (std::size_t i = 0; i < icons->size(); ++i) {
         toolkit::StarUIFly* icon = (*icons)[i].get();

@@ -94,8 +94,9 @@ class HomePanel : public toolkit::BaseUIMenu {
     static void OpenPopup(const std::string& identifier);
     void StartCoinTrail();
     void StartLifeTrail();
-    engine::Routine Trail(std::vector<engine::WeakRef<toolkit::StarUIFly>>* icons, engine::WeakRef<engine::Object> from,
-                          engine::WeakRef<engine::Object> to, double gap, bool sound);
+    engine::Routine Trail(std::vector<engine::WeakRef<toolkit::StarUIFly>>* icons,
+                          engine::WeakRef<engine::Object> from, engine::WeakRef<engine::Object> to,
+                          double gap, bool sound);
 
     engine::TweenHandle pulse_;
 };

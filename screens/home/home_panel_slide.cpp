@@ -30,9 +30,11 @@ void HomePanelSlide::SetInAnim(bool in) {
         }
         tweens->killAll(*o);
         engine::WeakRef<engine::RectTransform> ref(rt);
-        tweens->value(0.0f, 1.0f, seconds, [ref, from, to](float t) {
-                  if (engine::RectTransform* r = ref.get()) r->anchoredPosition = glm::mix(from, to, t);
-              })
+        tweens
+            ->value(0.0f, 1.0f, seconds,
+                    [ref, from, to](float t) {
+                        if (engine::RectTransform* r = ref.get()) r->anchoredPosition = glm::mix(from, to, t);
+                    })
             .ease(in ? engine::Ease::OutBack : engine::Ease::InBack)
             .linkTo(*o);
     }

@@ -49,16 +49,18 @@ struct CounterRefs {
 };
 
 /// A counter pill: icon, total, and a video offer on its right end.
-Object& counter(UiBuilder& ui, Object& parent, const std::string& kind, glm::vec2 at, char32_t glyph, glm::vec4 colour,
-                const CounterRefs& refs) {
-    Object& pill = ui.panel(parent, (kind + "Bar").c_str(), {0.0f, 1.0f}, at, {330, 96}, UiBuilder::kPanel, 48);
-    refs.target = &ui.icon(pill, (kind + "Target").c_str(), glyph, {0.0f, 0.5f}, {52, 0}, 84, colour).object();
+Object& counter(UiBuilder& ui, Object& parent, const std::string& kind, glm::vec2 at, char32_t glyph,
+                glm::vec4 colour, const CounterRefs& refs) {
+    Object& pill =
+        ui.panel(parent, (kind + "Bar").c_str(), {0.0f, 1.0f}, at, {330, 96}, UiBuilder::kPanel, 48);
+    refs.target =
+        &ui.icon(pill, (kind + "Target").c_str(), glyph, {0.0f, 0.5f}, {52, 0}, 84, colour).object();
     refs.total = &ui.label(pill, (kind + "Text").c_str(), "0", 46, {0.0f, 0.5f}, {150, 2}, {140, 80});
     engine::Button& b = ui.button(pill, (kind + "AdsButton").c_str(), {1.0f, 0.5f}, {-10, 0}, {124, 78},
                                   UiBuilder::kGreen, UiBuilder::kIconVideo, "", 0);
     UiBuilder::rect(b.object()).pivot = {1.0f, 0.5f};
-    refs.offerText =
-        &ui.label(b.object(), (kind + "RewardText").c_str(), "+0", 28, {0.5f, 0.0f}, {0, -2}, {124, 34}, UiBuilder::kGold);
+    refs.offerText = &ui.label(b.object(), (kind + "RewardText").c_str(), "+0", 28, {0.5f, 0.0f}, {0, -2},
+                               {124, 34}, UiBuilder::kGold);
     refs.offer = &b;
     return pill;
 }
@@ -99,52 +101,61 @@ Object& buildPanel(engine::Scene& scene, Object* parent) {
             {panel.coinText, panel.coinTarget, panel.coinAdsButton, panel.coinRewardText});
     counter(ui, top, "life", {560, -70}, UiBuilder::kIconHeart, UiBuilder::kHeart,
             {panel.lifeText, panel.lifeTarget, panel.lifeAdsButton, panel.lifeRewardText});
-    panel.settingButton =
-        &ui.roundButton(top, "settingButton", {1.0f, 1.0f}, {-90, -78}, 110, UiBuilder::kBlue, UiBuilder::kIconSettings);
+    panel.settingButton = &ui.roundButton(top, "settingButton", {1.0f, 1.0f}, {-90, -78}, 110,
+                                          UiBuilder::kBlue, UiBuilder::kIconSettings);
 
     // Left column: the reward screens.
     Object& left = scene.createObject("leftColumn", &root);
     UiBuilder::rect(left).place({0.0f, 0.5f}, {130, 40}, {220, 620});
-    panel.daillyRewardButton = &sideButton(ui, left, "daillyRewardButton", "Daily", -80, UiBuilder::kOrange, UiBuilder::kIconCalendar);
+    panel.daillyRewardButton = &sideButton(ui, left, "daillyRewardButton", "Daily", -80, UiBuilder::kOrange,
+                                           UiBuilder::kIconCalendar);
     panel.notiDailly = &ui.badge(panel.daillyRewardButton->object(), "notiDailly");
-    panel.spinButton = &sideButton(ui, left, "spinButton", "Spin", -280, UiBuilder::kPurple, UiBuilder::kIconSpin);
+    panel.spinButton =
+        &sideButton(ui, left, "spinButton", "Spin", -280, UiBuilder::kPurple, UiBuilder::kIconSpin);
     panel.notiSpin = &ui.badge(panel.spinButton->object(), "notiSpin");
-    panel.cardButton = &sideButton(ui, left, "cardButton", "Cards", -480, UiBuilder::kRed, UiBuilder::kIconCards);
+    panel.cardButton =
+        &sideButton(ui, left, "cardButton", "Cards", -480, UiBuilder::kRed, UiBuilder::kIconCards);
     panel.notiCard = &ui.badge(panel.cardButton->object(), "notiCard");
 
     // Right column: skins and the level map.
     Object& right = scene.createObject("rightColumn", &root);
     UiBuilder::rect(right).place({1.0f, 0.5f}, {-130, 40}, {220, 620});
-    panel.skinButton = &sideButton(ui, right, "skinButton", "Skins", -80, UiBuilder::kGreen, UiBuilder::kIconShirt);
+    panel.skinButton =
+        &sideButton(ui, right, "skinButton", "Skins", -80, UiBuilder::kGreen, UiBuilder::kIconShirt);
     panel.notiSkin = &ui.badge(panel.skinButton->object(), "notiSkin");
     panel.notiSkin->setActive(false);
-    panel.sellectLevelButton = &sideButton(ui, right, "sellectLevelButton", "Levels", -280, UiBuilder::kBlue, UiBuilder::kIconMap);
+    panel.sellectLevelButton =
+        &sideButton(ui, right, "sellectLevelButton", "Levels", -280, UiBuilder::kBlue, UiBuilder::kIconMap);
 
     // Bottom: play, or after a win the double-coins offer and the next level.
     Object& bottom = ui.root("bottomBar", &root);
     panel.playButton = &ui.button(bottom, "playButton", {0.5f, 0.0f}, {0, 130}, {480, 150}, UiBuilder::kGreen,
                                   UiBuilder::kIconPlay, "PLAY", 72);
-    engine::Button& play = ui.button(bottom, "playLevelButton", {0.5f, 0.0f}, {0, 110}, {420, 120}, UiBuilder::kGreen,
-                                     UiBuilder::kIconPlay, "Level 1", 52);
+    engine::Button& play = ui.button(bottom, "playLevelButton", {0.5f, 0.0f}, {0, 110}, {420, 120},
+                                     UiBuilder::kGreen, UiBuilder::kIconPlay, "Level 1", 52);
     panel.playLevelButton = &play;
     if (Object* l = child(play.object(), "label")) panel.levelButtonText = l->getComponent<engine::Text>();
-    engine::Button& dbl = ui.button(bottom, "doubleCoinButton", {0.5f, 0.0f}, {0, 270}, {460, 130}, UiBuilder::kOrange,
-                                    0, "", 0);
+    engine::Button& dbl = ui.button(bottom, "doubleCoinButton", {0.5f, 0.0f}, {0, 270}, {460, 130},
+                                    UiBuilder::kOrange, 0, "", 0);
     ui.icon(dbl.object(), "video", UiBuilder::kIconVideo, {0.0f, 0.5f}, {62, 0}, 70, UiBuilder::kWhite);
     ui.label(dbl.object(), "x2", "x2", 60, {0.0f, 0.5f}, {160, 2}, {100, 90}, UiBuilder::kWhite);
     ui.icon(dbl.object(), "coin", UiBuilder::kIconCoin, {0.0f, 0.5f}, {250, 0}, 64, UiBuilder::kGold);
-    panel.doubleCoinText = &ui.label(dbl.object(), "doubleCoinText", "+0", 50, {0.0f, 0.5f}, {360, 2}, {150, 90}, UiBuilder::kGold);
+    panel.doubleCoinText = &ui.label(dbl.object(), "doubleCoinText", "+0", 50, {0.0f, 0.5f}, {360, 2},
+                                     {150, 90}, UiBuilder::kGold);
     panel.doubleCoinButton = &dbl;
 
     // Victory.
     Object& win = ui.root("winPanel", &root);
     Object& ribbon = ui.panel(win, "ribbon", {0.5f, 1.0f}, {0, -210}, {720, 130}, UiBuilder::kGold, 50);
     for (int i = -1; i <= 1; ++i)
-        ui.icon(ribbon, "star", UiBuilder::kIconStar, {0.5f, 1.0f}, {i * 90.0f, i == 0 ? 20.0f : 5.0f}, i == 0 ? 110.0f : 84.0f,
-                {1.0f, 0.95f, 0.55f, 1.0f});
-    panel.levelWinText = &ui.label(ribbon, "levelWinText", "LEVEL 1 VICTORY", 58, {0.5f, 0.5f}, {0, -6}, {700, 100});
-    panel.coinCollect = &gain(ui, root, "coinCollect", {0, -350}, UiBuilder::kIconCoin, UiBuilder::kGold, panel.coinWinText, "coinWinText");
-    panel.lifeCollect = &gain(ui, root, "lifeCollect", {0, -470}, UiBuilder::kIconHeart, UiBuilder::kHeart, panel.lifeGetText, "lifeGetText");
+        ui.icon(ribbon, "star", UiBuilder::kIconStar, {0.5f, 1.0f}, {i * 90.0f, i == 0 ? 20.0f : 5.0f},
+                i == 0 ? 110.0f : 84.0f, {1.0f, 0.95f, 0.55f, 1.0f});
+    panel.levelWinText =
+        &ui.label(ribbon, "levelWinText", "LEVEL 1 VICTORY", 58, {0.5f, 0.5f}, {0, -6}, {700, 100});
+    panel.coinCollect = &gain(ui, root, "coinCollect", {0, -350}, UiBuilder::kIconCoin, UiBuilder::kGold,
+                              panel.coinWinText, "coinWinText");
+    panel.lifeCollect = &gain(ui, root, "lifeCollect", {0, -470}, UiBuilder::kIconHeart, UiBuilder::kHeart,
+                              panel.lifeGetText, "lifeGetText");
 
     Object& nubis = scene.createObject("initNubisMesseger", &root);
     nubis.addComponent<services::NubisMessegerInit>();
@@ -159,13 +170,15 @@ Object& buildPanel(engine::Scene& scene, Object* parent) {
     auto& opening = root.addComponent<toolkit::AnimUiMgr>();
     opening.animTypeOpen = toolkit::AnimUiMgr::AnimType::sequence;
     opening.timeDelayOpen = 0.05f;
-    for (Object* o : {child(top, "coinBar"), child(top, "lifeBar"), &panel.settingButton->object(), &panel.daillyRewardButton->object(), &panel.spinButton->object(),
-                      &panel.cardButton->object(), &panel.skinButton->object(), &panel.sellectLevelButton->object(),
-                      &panel.playButton->object(), &ribbon})
+    for (Object* o : {child(top, "coinBar"), child(top, "lifeBar"), &panel.settingButton->object(),
+                      &panel.daillyRewardButton->object(), &panel.spinButton->object(),
+                      &panel.cardButton->object(), &panel.skinButton->object(),
+                      &panel.sellectLevelButton->object(), &panel.playButton->object(), &ribbon})
         if (o) opening.animObj.push_back({o, engine::Ease::OutBack, 0.0f, 0.25f, 0.0f, {}});
 
     auto& slide = root.addComponent<HomePanelSlide>();
-    slide.groups = {{&left, {-420, 0}}, {&right, {420, 0}}, {&top, {0, 260}}, {&bottom, {0, -420}}, {&win, {0, 600}}};
+    slide.groups = {
+        {&left, {-420, 0}}, {&right, {420, 0}}, {&top, {0, 260}}, {&bottom, {0, -420}}, {&win, {0, 600}}};
     panel.anim = &slide;
     return root;
 }

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include "screens/hud/game_play_panel.h"
-#include "services/boot/load_scene_manager.h"
 
 #include <cstdint>
 #include <string>
@@ -9,14 +8,15 @@
 #include "data/progress/gamedata.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
-#include "engine/input/input.h"
 #include "engine/core/scene.h"
+#include "engine/input/input.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "services/boot/data_manager.h"
+#include "services/boot/load_scene_manager.h"
 #include "services/sdk/sdk.h"
 #include "toolkit/events/event_dispatcher.h"
 #include "toolkit/ui/canvas_manager.h"
@@ -34,7 +34,9 @@ std::optional<float> GamePlayPanel::ProgressFor(int level, const data::LevelProg
     return static_cast<float>(level % 10) / 10.0f;
 }
 
-int GamePlayPanel::PlayedLevel() const { return services::LoadSceneManager::LevelOfBuildIndex(object().scene().buildIndex()); }
+int GamePlayPanel::PlayedLevel() const {
+    return services::LoadSceneManager::LevelOfBuildIndex(object().scene().buildIndex());
+}
 
 void GamePlayPanel::SetLife() {
     engine::Text* t = lifeTxt.get();
@@ -70,29 +72,36 @@ void GamePlayPanel::PauseClick() {
 
 void GamePlayPanel::onUpdate(float) {
     auto* input = engine().system<engine::Input>();
-    if (input && input->actionPressed(engine::Action::Pause) && !toolkit::CanvasManager::IsPopupShown()) PauseClick();
+    if (input && input->actionPressed(engine::Action::Pause) && !toolkit::CanvasManager::IsPopupShown())
+        PauseClick();
 }
 
 void GamePlayPanel::HandleSafeChoice() {
     // Only a fresh press: a held key must not open and then close the popup.
     auto* input = engine().system<engine::Input>();
-    if (input && input->actionPressed(engine::Action::Back) && !toolkit::CanvasManager::IsPopupShown()) PauseClick();
+    if (input && input->actionPressed(engine::Action::Back) && !toolkit::CanvasManager::IsPopupShown())
+        PauseClick();
 }
 
-void GamePlayPanel::OnUpdateData(engine::Component*, const toolkit::EventParam&) { SetLife(); }
+void GamePlayPanel::OnUpdateData(engine::Component*, const toolkit::EventParam&) {
+    SetLife();
+}
 
 void GamePlayPanel::OnUpdateHeart(engine::Component*, const toolkit::EventParam& param) {
     if (const auto* v = std::any_cast<std::int32_t>(&param)) SetHeartBar(*v);
 }
 
 void GamePlayPanel::onEnable() {
-    EventDispatcher::RegisterListener(EventID::UpdateData, toolkit::bind(*this, &GamePlayPanel::OnUpdateData));
-    EventDispatcher::RegisterListener(EventID::UpdateHeart, toolkit::bind(*this, &GamePlayPanel::OnUpdateHeart));
+    EventDispatcher::RegisterListener(EventID::UpdateData,
+                                      toolkit::bind(*this, &GamePlayPanel::OnUpdateData));
+    EventDispatcher::RegisterListener(EventID::UpdateHeart,
+                                      toolkit::bind(*this, &GamePlayPanel::OnUpdateHeart));
 }
 
 void GamePlayPanel::onDisable() {
     EventDispatcher::RemoveListener(EventID::UpdateData, toolkit::bind(*this, &GamePlayPanel::OnUpdateData));
-    EventDispatcher::RemoveListener(EventID::UpdateHeart, toolkit::bind(*this, &GamePlayPanel::OnUpdateHeart));
+    EventDispatcher::RemoveListener(EventID::UpdateHeart,
+                                    toolkit::bind(*this, &GamePlayPanel::OnUpdateHeart));
 }
 
 void GamePlayPanel::onStart() {

@@ -27,18 +27,20 @@ engine::Object& buildPanel(engine::Scene& scene, engine::Object* parent) {
     panel._UILayer = toolkit::eUILayer::Menu;
 
     // Hearts.
-    engine::Object& hearts = ui.panel(root, "heartBar", {0.0f, 1.0f}, {200, -70}, {300, 100}, UiBuilder::kPanel, 50);
+    engine::Object& hearts =
+        ui.panel(root, "heartBar", {0.0f, 1.0f}, {200, -70}, {300, 100}, UiBuilder::kPanel, 50);
     for (int i = 0; i < kHearts; ++i) {
         // An empty socket under each heart shows what has been lost.
         ui.icon(hearts, "heartSocket", UiBuilder::kIconHeart, {0.0f, 0.5f}, {62.0f + 88.0f * i, 0}, 78,
                 {0.08f, 0.05f, 0.14f, 0.9f});
-        engine::Image& h =
-            ui.icon(hearts, "heartImg", UiBuilder::kIconHeart, {0.0f, 0.5f}, {62.0f + 88.0f * i, 0}, 78, UiBuilder::kHeart);
+        engine::Image& h = ui.icon(hearts, "heartImg", UiBuilder::kIconHeart, {0.0f, 0.5f},
+                                   {62.0f + 88.0f * i, 0}, 78, UiBuilder::kHeart);
         panel.heartImg.push_back(&h.object());
     }
 
     // Lives.
-    engine::Object& lives = ui.panel(root, "lifeBar", {0.0f, 1.0f}, {452, -70}, {180, 100}, UiBuilder::kPanel, 50);
+    engine::Object& lives =
+        ui.panel(root, "lifeBar", {0.0f, 1.0f}, {452, -70}, {180, 100}, UiBuilder::kPanel, 50);
     engine::Object& badge = scene.createObject("lifeIcon", &lives);
     UiBuilder::rect(badge).place({0.0f, 0.5f}, {50, 0}, {76, 76});
     auto& badgeImg = badge.addComponent<engine::Image>();
@@ -50,8 +52,10 @@ engine::Object& buildPanel(engine::Scene& scene, engine::Object* parent) {
     panel.lifeTxt = &life;
 
     // Level and progress.
-    engine::Object& level = ui.panel(root, "levelBar", {0.5f, 1.0f}, {0, -78}, {460, 124}, UiBuilder::kPanel, 40);
-    engine::Text& lt = ui.label(level, "leveltxt", "Level", 48, {0.5f, 1.0f}, {0, -38}, {420, 60}, UiBuilder::kGold);
+    engine::Object& level =
+        ui.panel(root, "levelBar", {0.5f, 1.0f}, {0, -78}, {460, 124}, UiBuilder::kPanel, 40);
+    engine::Text& lt =
+        ui.label(level, "leveltxt", "Level", 48, {0.5f, 1.0f}, {0, -38}, {420, 60}, UiBuilder::kGold);
     panel.leveltxt = &lt;
     engine::Object& barObj = scene.createObject("levelProgressBar", &level);
     UiBuilder::rect(barObj).place({0.5f, 0.0f}, {-14, 32}, {340, 30});
@@ -90,8 +94,8 @@ engine::Object& buildPanel(engine::Scene& scene, engine::Object* parent) {
     panel.progressFill = &fillImg;
 
     // Pause.
-    engine::Button& pause =
-        ui.roundButton(root, "pauseButton", {1.0f, 1.0f}, {-90, -78}, 110, UiBuilder::kOrange, UiBuilder::kIconPause);
+    engine::Button& pause = ui.roundButton(root, "pauseButton", {1.0f, 1.0f}, {-90, -78}, 110,
+                                           UiBuilder::kOrange, UiBuilder::kIconPause);
     panel.pauseButton = &pause;
     return root;
 }

@@ -32,25 +32,29 @@ void afterInter(RewardID placement, std::function<void(bool)> action) {
 
 }  // namespace
 
-int PausePopup::PlayedLevel() const { return services::LoadSceneManager::LevelOfBuildIndex(object().scene().buildIndex()); }
+int PausePopup::PlayedLevel() const {
+    return services::LoadSceneManager::LevelOfBuildIndex(object().scene().buildIndex());
+}
 
-void PausePopup::SetTimeScale(float s) { engine().time().setTimeScale(s); }
+void PausePopup::SetTimeScale(float s) {
+    engine().time().setTimeScale(s);
+}
 
 void PausePopup::onEnable() {
     openedFrame_ = engine().time().frameCount();
     auto* tweens = engine::TweenManager::current();
     engine::Object* box = popup.get();
     if (box && tweens) {
-            box->transform().setLocalScale(glm::vec3(0.0f));
-            engine::WeakRef<PausePopup> self(this);
-            // Real time, so that the opening never depends on the game's own clock.
-            opening_ = tweens->scale(*box, glm::vec3(1.0f), kOpenSeconds)
-                           .ease(engine::Ease::OutBack)
-                           .unscaled()
-                           .onComplete([self] {
-                               PausePopup* p = self.get();
-                               if (p && p->isActiveAndEnabled()) p->SetTimeScale(0.0f);
-                           });
+        box->transform().setLocalScale(glm::vec3(0.0f));
+        engine::WeakRef<PausePopup> self(this);
+        // Real time, so that the opening never depends on the game's own clock.
+        opening_ = tweens->scale(*box, glm::vec3(1.0f), kOpenSeconds)
+                       .ease(engine::Ease::OutBack)
+                       .unscaled()
+                       .onComplete([self] {
+                           PausePopup* p = self.get();
+                           if (p && p->isActiveAndEnabled()) p->SetTimeScale(0.0f);
+                       });
     } else {
         SetTimeScale(0.0f);  // nothing to grow: the game freezes at once
     }
@@ -60,7 +64,8 @@ void PausePopup::onEnable() {
         if (engine::Toggle* t = soundToggle.get()) t->setIsOnWithoutNotify(gd->Sound());
         if (engine::Toggle* t = vibrationToggle.get()) t->setIsOnWithoutNotify(gd->Vibrate());
     }
-    if (engine::Button* b = skipLevelButton.get()) b->interactable = PlayedLevel() < data::Gamedata::kLastLevel;
+    if (engine::Button* b = skipLevelButton.get())
+        b->interactable = PlayedLevel() < data::Gamedata::kLastLevel;
 }
 
 void PausePopup::onDisable() {
@@ -148,7 +153,8 @@ void PausePopup::OnSkipAnswer(bool earned) {
     if (auto* tracking = services::TrackingManager::Instance())
         tracking->LevelTracking(services::LevelType::Passed, played);
     // A replayed level is skipped to the next one without moving the frontier.
-    if (data::Gamedata* gd = data::Gamedata::I(); gd && gd->CurrentLevel() == played) gd->SetCurrentLevel(played + 1);
+    if (data::Gamedata* gd = data::Gamedata::I(); gd && gd->CurrentLevel() == played)
+        gd->SetCurrentLevel(played + 1);
     if (auto* loader = services::LoadSceneManager::Instance())
         loader->LoadScene(services::LoadSceneManager::LevelSceneName(played + 1));
 }

@@ -22,22 +22,26 @@ engine::Object& buildPopup(engine::Scene& scene, engine::Object* parent) {
     auto& menu = root.addComponent<PausePopup>();
     menu._UILayer = toolkit::eUILayer::Popup;
 
-    engine::Object& box = ui.panel(root, "popup", {0.5f, 0.5f}, {0, -95}, {700, 860});  // below the HUD's level pill
+    engine::Object& box =
+        ui.panel(root, "popup", {0.5f, 0.5f}, {0, -95}, {700, 860});  // below the HUD's level pill
     menu.popup = &box;
-    engine::Object& ribbon = ui.panel(box, "ribbon", {0.5f, 1.0f}, {0, 0}, {460, 110}, UiBuilder::kOrange, 40);
+    engine::Object& ribbon =
+        ui.panel(box, "ribbon", {0.5f, 1.0f}, {0, 0}, {460, 110}, UiBuilder::kOrange, 40);
     ui.label(ribbon, "titleText", "PAUSED", 64, {0.5f, 0.5f}, {0, 4}, {440, 100});
 
     menu.musicToggle = &ui.toggle(box, "musicToggle", {0, -150}, UiBuilder::kIconMusic, "Music");
     menu.soundToggle = &ui.toggle(box, "soundToggle", {0, -262}, UiBuilder::kIconSound, "Sound");
-    menu.vibrationToggle = &ui.toggle(box, "vibrationToggle", {0, -374}, UiBuilder::kIconVibration, "Vibration");
+    menu.vibrationToggle =
+        &ui.toggle(box, "vibrationToggle", {0, -374}, UiBuilder::kIconVibration, "Vibration");
 
     menu.homeButton = &ui.button(box, "homeButton", {0.5f, 0.0f}, {-200, 300}, {170, 130}, UiBuilder::kBlue,
                                  UiBuilder::kIconHome, "");
     menu.resetButton = &ui.button(box, "resetButton", {0.5f, 0.0f}, {0, 300}, {170, 130}, UiBuilder::kOrange,
                                   UiBuilder::kIconReplay, "");
-    engine::Button& skip = ui.button(box, "skipLevelButton", {0.5f, 0.0f}, {200, 300}, {170, 130}, UiBuilder::kPurple,
-                                     UiBuilder::kIconSkip, "");
-    ui.icon(skip.object(), "videoIcon", UiBuilder::kIconVideo, {1.0f, 1.0f}, {-26, -26}, 40, UiBuilder::kGold);
+    engine::Button& skip = ui.button(box, "skipLevelButton", {0.5f, 0.0f}, {200, 300}, {170, 130},
+                                     UiBuilder::kPurple, UiBuilder::kIconSkip, "");
+    ui.icon(skip.object(), "videoIcon", UiBuilder::kIconVideo, {1.0f, 1.0f}, {-26, -26}, 40,
+            UiBuilder::kGold);
     menu.skipLevelButton = &skip;
     ui.label(box, "homeCaption", "Home", 30, {0.5f, 0.0f}, {-200, 210}, {170, 40});
     ui.label(box, "resetCaption", "Restart", 30, {0.5f, 0.0f}, {0, 210}, {170, 40});

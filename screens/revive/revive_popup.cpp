@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "gameplay/level_flow/level_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "gameplay/level_flow/level_manager.h"
 #include "services/boot/load_scene_manager.h"
 #include "services/sdk/sdk.h"
 #include "services/tracking/tracking_manager.h"
@@ -17,7 +17,9 @@
 
 namespace screens {
 
-int RevivePopup::PlayedLevel() const { return services::LoadSceneManager::LevelOfBuildIndex(object().scene().buildIndex()); }
+int RevivePopup::PlayedLevel() const {
+    return services::LoadSceneManager::LevelOfBuildIndex(object().scene().buildIndex());
+}
 
 void RevivePopup::onEnable() {
     if (engine::Button* b = replayButton.get()) b->interactable = false;
@@ -35,7 +37,9 @@ void RevivePopup::onEnable() {
     }
 }
 
-void RevivePopup::onDisable() { pulse_.kill(false); }
+void RevivePopup::onDisable() {
+    pulse_.kill(false);
+}
 
 void RevivePopup::onStart() {
     // Each handler holds its own weak reference, moved in: nothing is copied and released here.
@@ -55,7 +59,9 @@ engine::Routine RevivePopup::Countdown() {
             t->text = std::to_string(n);
             // Each number lands with a little thump.
             if (auto* tweens = engine::TweenManager::current())
-                tweens->scale(t->object(), glm::vec3(1.0f), 0.3f).from(glm::vec3(1.4f)).ease(engine::Ease::OutBack);
+                tweens->scale(t->object(), glm::vec3(1.0f), 0.3f)
+                    .from(glm::vec3(1.4f))
+                    .ease(engine::Ease::OutBack);
         }
         co_await engine::wait(1.0);
     }

@@ -21,7 +21,8 @@ engine::Object& buildPopup(engine::Scene& scene, engine::Object* parent) {
     auto& menu = root.addComponent<RevivePopup>();
     menu._UILayer = toolkit::eUILayer::Popup;
 
-    engine::Object& box = ui.panel(root, "popup", {0.5f, 0.5f}, {0, -60}, {680, 780});  // below the HUD's level pill
+    engine::Object& box =
+        ui.panel(root, "popup", {0.5f, 0.5f}, {0, -60}, {680, 780});  // below the HUD's level pill
     menu.popup = &box;
     engine::Object& ribbon = ui.panel(box, "ribbon", {0.5f, 1.0f}, {0, 0}, {480, 110}, UiBuilder::kRed, 40);
     ui.label(ribbon, "titleText", "OUT OF LIVES", 54, {0.5f, 0.5f}, {0, 4}, {460, 100});
@@ -31,13 +32,13 @@ engine::Object& buildPopup(engine::Scene& scene, engine::Object* parent) {
     ui.icon(box, "heart", UiBuilder::kIconHeart, {0.5f, 1.0f}, {0, -300}, 260, UiBuilder::kHeart);
     menu.timeText = &ui.label(box, "timeText", "5", 110, {0.5f, 1.0f}, {0, -290}, {200, 140});
 
-    engine::Button& revive = ui.button(box, "reviveButton", {0.5f, 0.0f}, {0, 230}, {440, 130}, UiBuilder::kGreen,
-                                       UiBuilder::kIconVideo, "Revive", 54);
+    engine::Button& revive = ui.button(box, "reviveButton", {0.5f, 0.0f}, {0, 230}, {440, 130},
+                                       UiBuilder::kGreen, UiBuilder::kIconVideo, "Revive", 54);
     menu.reviveButton = &revive;
     menu.replayButton = &ui.button(box, "replayButton", {0.5f, 0.0f}, {0, 80}, {340, 100}, UiBuilder::kBlue,
                                    UiBuilder::kIconReplay, "Replay", 42);
-    menu.closeButton =
-        &ui.roundButton(box, "closeButton", {1.0f, 1.0f}, {-10, 10}, 90, UiBuilder::kRed, UiBuilder::kIconClose);
+    menu.closeButton = &ui.roundButton(box, "closeButton", {1.0f, 1.0f}, {-10, 10}, 90, UiBuilder::kRed,
+                                       UiBuilder::kIconClose);
     return root;
 }
 

@@ -13,9 +13,11 @@ void ToggleLook::onLateUpdate(float) {
     engine::Toggle* t = toggle.get();
     if (!t) return;
     const bool on = t->isOn();
-    if (engine::Image* p = pill.get()) p->setColor(on ? UiBuilder::kGreen : glm::vec4(0.45f, 0.43f, 0.55f, 1.0f));
+    if (engine::Image* p = pill.get())
+        p->setColor(on ? UiBuilder::kGreen : glm::vec4(0.45f, 0.43f, 0.55f, 1.0f));
     if (engine::Object* k = knob.get())
-        if (auto* rt = k->getComponent<engine::RectTransform>()) rt->anchoredPosition.x = on ? travel : -travel;
+        if (auto* rt = k->getComponent<engine::RectTransform>())
+            rt->anchoredPosition.x = on ? travel : -travel;
 }
 
 }  // namespace screens

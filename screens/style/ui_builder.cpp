@@ -19,7 +19,9 @@ using engine::Object;
 
 namespace {
 
-glm::vec4 darker(glm::vec4 c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+glm::vec4 darker(glm::vec4 c, float f) {
+    return {c.r * f, c.g * f, c.b * f, c.a};
+}
 
 }  // namespace
 
@@ -31,7 +33,8 @@ engine::RectTransform& UiBuilder::rect(Object& o) {
 Object& UiBuilder::root(const char* name, Object* parent, float dim) {
     Object& o = scene_.createObject(name, parent);
     rect(o).stretch();
-    if (dim > 0.0f) o.addComponent<engine::Image>().setColor({0.02f, 0.01f, 0.06f, dim});  // takes the pointers behind it
+    if (dim > 0.0f)
+        o.addComponent<engine::Image>().setColor({0.02f, 0.01f, 0.06f, dim});  // takes the pointers behind it
     return o;
 }
 
@@ -69,8 +72,8 @@ engine::Text& UiBuilder::label(Object& parent, const char* name, const std::stri
     return t;
 }
 
-engine::Image& UiBuilder::icon(Object& parent, const char* name, char32_t glyph, glm::vec2 anchor, glm::vec2 at,
-                               float size, glm::vec4 colour) {
+engine::Image& UiBuilder::icon(Object& parent, const char* name, char32_t glyph, glm::vec2 anchor,
+                               glm::vec2 at, float size, glm::vec4 colour) {
     Object& o = scene_.createObject(name, &parent);
     rect(o).place(anchor, at, {size, size});
     auto& img = o.addComponent<engine::Image>();
@@ -81,8 +84,9 @@ engine::Image& UiBuilder::icon(Object& parent, const char* name, char32_t glyph,
     return img;
 }
 
-engine::Button& UiBuilder::button(Object& parent, const char* name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size,
-                                  glm::vec4 colour, char32_t glyph, const std::string& caption, float captionSize) {
+engine::Button& UiBuilder::button(Object& parent, const char* name, glm::vec2 anchor, glm::vec2 at,
+                                  glm::vec2 size, glm::vec4 colour, char32_t glyph,
+                                  const std::string& caption, float captionSize) {
     Object& o = scene_.createObject(name, &parent);
     rect(o).place(anchor, at, size);
     const float radius = std::min(size.x, size.y) * 0.32f;
@@ -107,12 +111,13 @@ engine::Button& UiBuilder::button(Object& parent, const char* name, glm::vec2 an
     const bool both = glyph != 0 && !caption.empty();
     if (glyph != 0) {
         const float s = std::min(size.y * 0.62f, size.x * 0.8f);
-        icon(o, "icon", glyph, both ? glm::vec2(0.0f, 0.5f) : glm::vec2(0.5f), both ? glm::vec2(s * 0.5f + 18.0f, 0) : glm::vec2(0),
-             s, kWhite);
+        icon(o, "icon", glyph, both ? glm::vec2(0.0f, 0.5f) : glm::vec2(0.5f),
+             both ? glm::vec2(s * 0.5f + 18.0f, 0) : glm::vec2(0), s, kWhite);
     }
     if (!caption.empty()) {
         const float left = both ? std::min(size.y * 0.62f, size.x * 0.8f) + 14.0f : 0.0f;
-        auto& t = label(o, "label", caption, captionSize, {0.5f, 0.5f}, {left * 0.5f, 2}, {size.x - left - 16.0f, size.y});
+        auto& t = label(o, "label", caption, captionSize, {0.5f, 0.5f}, {left * 0.5f, 2},
+                        {size.x - left - 16.0f, size.y});
         (void)t;
     }
     auto& b = o.addComponent<engine::Button>();
@@ -121,8 +126,8 @@ engine::Button& UiBuilder::button(Object& parent, const char* name, glm::vec2 an
     return b;
 }
 
-engine::Button& UiBuilder::roundButton(Object& parent, const char* name, glm::vec2 anchor, glm::vec2 at, float size,
-                                       glm::vec4 colour, char32_t glyph) {
+engine::Button& UiBuilder::roundButton(Object& parent, const char* name, glm::vec2 anchor, glm::vec2 at,
+                                       float size, glm::vec4 colour, char32_t glyph) {
     engine::Button& b = button(parent, name, anchor, at, {size, size}, colour, glyph, "");
     if (auto* img = b.object().getComponent<engine::Image>()) img->cornerRadius = size * 0.5f;
     return b;

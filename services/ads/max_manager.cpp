@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/progress/gamedata.h"
 #include "adapters/ads/ad_network.h"
 #include "adapters/analytics/attribution.h"
-#include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "adapters/net/network_reachability.h"
 #include "adapters/settings/settings.h"
+#include "data/progress/gamedata.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "services/ad_types/ads_type.h"
 #include "services/tracking/tracking_manager.h"
 #include "toolkit/content/toast_mgr.h"
@@ -151,8 +151,10 @@ void MaxManager::ShowReward(std::function<void(bool)> onClose, RewardID rewardId
         if (!self) return;
         if (adapters::AdNetwork* a = self->network()) a->showRewarded(unit, placement);
     };
-    if (prepare) prepare(std::move(show));
-    else show();
+    if (prepare)
+        prepare(std::move(show));
+    else
+        show();
     TrackingManager::Instance()->TrackingAds(AdsType::Reward, true, internetAvailable(), rewardId);
 }
 

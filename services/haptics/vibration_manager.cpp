@@ -11,7 +11,9 @@ void VibrationManager::onCreate() {
     if (CheckInstance()) toolkit::Provided<toolkit::SelectionHaptics>::provide(*this, *this);
 }
 
-void VibrationManager::onDestroy() { toolkit::Provided<toolkit::SelectionHaptics>::withdraw(*this); }
+void VibrationManager::onDestroy() {
+    toolkit::Provided<toolkit::SelectionHaptics>::withdraw(*this);
+}
 
 void VibrationManager::Vibrate(adapters::HapticKind type) {
     data::Gamedata* gd = data::Gamedata::I();

@@ -10,7 +10,8 @@ namespace services {
 /// Turns the game's requests for a short haptic into calls of the device's haptics, only while
 /// the player's vibration switch (the progress record's Vibrate flag) is on. The switch is read
 /// at every request, so a change in the settings counts from the next one.
-class VibrationManager : public toolkit::SingletonComponent<VibrationManager>, public toolkit::SelectionHaptics {
+class VibrationManager : public toolkit::SingletonComponent<VibrationManager>,
+                         public toolkit::SelectionHaptics {
   public:
     static constexpr const char* kTypeName = "VibrationManager";
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "services/sdk/sdk.h"
 
-#include "engine/core/engine.h"
-#include "engine/core/log.h"
-#include "engine/core/object.h"
 #include "adapters/remote_config/remote_config.h"
 #include "adapters/review/review_client.h"
 #include "adapters/storage/preference_store.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
 #include "services/ads/max_manager.h"
 #include "services/sdk/api_extention.h"
 #include "services/sdk/show_inter_waifor_secon.h"
@@ -129,8 +129,8 @@ bool SDK::ParseRecord(const std::string& key, R& into) {
     }
     for (const adapters::json::Misfit& m : misfits) {
         const bool element = !m.path.empty() && m.path.back() == ']';
-        engine::Log::warning("remote value " + key + ": the " + (element ? "element" : "field") + " \"" + m.path +
-                             "\" cannot take " + m.value +
+        engine::Log::warning("remote value " + key + ": the " + (element ? "element" : "field") + " \"" +
+                             m.path + "\" cannot take " + m.value +
                              (element ? "; it is left out of the list" : "; it keeps its default"));
     }
     into = std::move(*parsed);
@@ -156,8 +156,7 @@ void SDK::InitAds() {
             if (ShowInterWaiforSecon* w = ShowInterWaiforSecon::Instance()) w->isCanShow = !playing;
         };
         m->InitMax(appInform);
-    }
-    else
+    } else
         engine::Log::error("SDK: no ad adapter; rewarded videos are never answered");
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/weak_ref.h"
 #include "adapters/remote_config/fetch_status.h"
+#include "engine/core/weak_ref.h"
 #include "services/ad_types/reward_id.h"
 #include "services/ads/max_manager.h"
 #include "services/remote_records/app_inform.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "services/tracking/nubis_messeger_init.h"
 
+#include "adapters/messaging/push_messaging.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "adapters/messaging/push_messaging.h"
 
 namespace services {
 

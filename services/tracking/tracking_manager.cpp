@@ -3,10 +3,10 @@
 
 #include "adapters/analytics/analytics.h"
 #include "adapters/analytics/attribution.h"
-#include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "adapters/settings/settings.h"
 #include "adapters/storage/preference_store.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
 
 namespace services {
 

@@ -6,9 +6,6 @@
 #include <string>
 
 #include "enemies/base/effect_coin_enemy_kill.h"
-#include "gameplay/camera/camera_shake.h"
-#include "gameplay/collectibles/coin_effect.h"
-#include "gameplay/level/game_manager.h"
 #include "engine/animation/animator_system.h"
 #include "engine/core/build_scope.h"
 #include "engine/core/engine.h"
@@ -16,10 +13,13 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/physics/circle_collider.h"
-#include "gameplay/layers/layers.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/tween/tween_manager.h"
+#include "gameplay/camera/camera_shake.h"
+#include "gameplay/collectibles/coin_effect.h"
+#include "gameplay/layers/layers.h"
+#include "gameplay/level/game_manager.h"
 #include "toolkit/content/content_mgr.h"
 #include "toolkit/events/event_dispatcher.h"
 
@@ -66,8 +66,8 @@ struct EnemyWorld : testing::Test {
         return place<T>(name, at, [](engine::Object&, T&) {});
     }
 
-    /// A hero bullet (a small trigger, or a solid ball, on a dynamic, weightless body) that appears at `at`; it
-    /// is taken away again after one frame, as a real one is on contact.
+    /// A hero bullet (a small trigger, or a solid ball, on a dynamic, weightless body) that appears at `at`;
+    /// it is taken away again after one frame, as a real one is on contact.
     void shoot(const glm::vec3& at, bool solid = false) {
         engine::Object& b = scene().createObject("bullet");
         b.setTag("Bullet");

@@ -6,28 +6,28 @@
 #include <string>
 #include <vector>
 
+#include "adapters/storage/data_folder.h"
+#include "adapters/storage/device_id.h"
+#include "adapters/storage/preference_store.h"
 #include "data/progress/gamedata.h"
-#include "gameplay/camera/simple_camera_controller.h"
-#include "gameplay/level_flow/start_point.h"
-#include "gameplay/level_flow/level_manager.h"
-#include "gameplay/player/hero_templates.h"
-#include "gameplay/player/player.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/template_registry.h"
 #include "engine/physics/box_collider.h"
-#include "gameplay/layers/layers.h"
 #include "engine/physics/physics_world.h"
-#include "adapters/storage/data_folder.h"
-#include "adapters/storage/device_id.h"
-#include "adapters/storage/preference_store.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_event_system.h"
+#include "gameplay/camera/simple_camera_controller.h"
+#include "gameplay/layers/layers.h"
+#include "gameplay/level_flow/level_manager.h"
+#include "gameplay/level_flow/start_point.h"
+#include "gameplay/player/hero_templates.h"
+#include "gameplay/player/player.h"
 #include "services/boot/data_manager.h"
 #include "services/boot/load_scene_manager.h"
-#include "tests/support/temp_folder.h"
 #include "services/tracking/tracking_manager.h"
+#include "tests/support/temp_folder.h"
 #include "toolkit/audio/audio_manager.h"
 #include "toolkit/content/content_mgr.h"
 #include "toolkit/content/toast_mgr.h"
@@ -68,7 +68,8 @@ struct HeroLevel : testing::Test {
         std::vector<engine::SceneManager::Entry> list;
         list.push_back({"Loading", [](engine::Scene& s) { buildServices(s); }});
         list.push_back({"Home", nullptr});
-        for (int n = 1; n <= 60; ++n) list.push_back({"Level_" + std::to_string(n), [](engine::Scene& s) { buildLevel(s); }});
+        for (int n = 1; n <= 60; ++n)
+            list.push_back({"Level_" + std::to_string(n), [](engine::Scene& s) { buildLevel(s); }});
         list.push_back({"GetNewSkin", nullptr});
         e.scenes().setBuildList(list);
         e.scenes().loadNow(0);
@@ -85,14 +86,15 @@ struct HeroLevel : testing::Test {
     }
 
     static void addMenu(const std::string& path, toolkit::eUILayer layer) {
-        engine::TemplateRegistry::instance().add(path, [layer, path](engine::Scene& s, engine::Object* p) -> engine::Object& {
-            engine::Object& o = s.createObject("menu", p);
-            o.addComponent<engine::RectTransform>().stretch();
-            auto& m = o.addComponent<StubMenu>();
-            m._UILayer = layer;
-            m.UIIdentifier = path.substr(3);  // without "UI/"
-            return o;
-        });
+        engine::TemplateRegistry::instance().add(
+            path, [layer, path](engine::Scene& s, engine::Object* p) -> engine::Object& {
+                engine::Object& o = s.createObject("menu", p);
+                o.addComponent<engine::RectTransform>().stretch();
+                auto& m = o.addComponent<StubMenu>();
+                m._UILayer = layer;
+                m.UIIdentifier = path.substr(3);  // without "UI/"
+                return o;
+            });
     }
     static void buildServices(engine::Scene& s) {
         engine::Scene& kept = s.engine().scenes().persistent();
@@ -123,10 +125,14 @@ struct HeroLevel : testing::Test {
     void listen() {
         using toolkit::EventDispatcher;
         using toolkit::EventID;
-        EventDispatcher::RegisterListener(EventID::UpdateHeart, toolkit::EventListener([this](engine::Component*, const toolkit::EventParam& p) {
-            hearts.push_back(std::any_cast<std::int32_t>(p));
-        }));
-        EventDispatcher::RegisterListener(EventID::Revivel, toolkit::EventListener([this](engine::Component*, const toolkit::EventParam&) { ++revives; }));
+        EventDispatcher::RegisterListener(
+            EventID::UpdateHeart,
+            toolkit::EventListener([this](engine::Component*, const toolkit::EventParam& p) {
+                hearts.push_back(std::any_cast<std::int32_t>(p));
+            }));
+        EventDispatcher::RegisterListener(
+            EventID::Revivel,
+            toolkit::EventListener([this](engine::Component*, const toolkit::EventParam&) { ++revives; }));
     }
 
     data::Gamedata& gd() { return *data::Gamedata::I(); }

@@ -3,13 +3,13 @@
 
 #include <string>
 
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigid_body.h"
+#include "gameplay/layers/layers.h"
 #include "gameplay/spirit/spirit_content.h"
 #include "gameplay/spirit/spirits.h"
 #include "gameplay/spirit/target_shoot.h"
-#include "engine/physics/box_collider.h"
-#include "gameplay/layers/layers.h"
-#include "engine/physics/physics_world.h"
-#include "engine/physics/rigid_body.h"
 #include "tests/toolkit/game_fixture.h"
 #include "toolkit/content/content_mgr.h"
 
@@ -29,11 +29,14 @@ struct LevelFixture : testsupport::GameFixture {
     engine::PhysicsWorld* physics = nullptr;
     toolkit::ContentMgr* content = nullptr;
 
-    void beforeFirstFrame() override { physics = &e.addSystem<engine::PhysicsWorld>(gameplay::Layers::matrix()); }
+    void beforeFirstFrame() override {
+        physics = &e.addSystem<engine::PhysicsWorld>(gameplay::Layers::matrix());
+    }
 
     engine::Scene& loadLevel(int frontier) {
         gd->SetCurrentLevel(frontier);
-        for (const char* name : {"bulletShoot", "bulletExp"}) audio->sounds.push_back({name, {testsupport::tone(name)}});
+        for (const char* name : {"bulletShoot", "bulletExp"})
+            audio->sounds.push_back({name, {testsupport::tone(name)}});
         e.scenes().loadNow(1);
         engine::Scene& s = e.scenes().active();
         content = &s.createObject("ContentMgr").addComponent<toolkit::ContentMgr>();
@@ -62,7 +65,9 @@ struct LevelFixture : testsupport::GameFixture {
         o.addComponent<engine::BoxCollider>(glm::vec3(size, 1.0f));
         return o;
     }
-    static gameplay::TargetShoot* marker(engine::Object& o) { return o.getComponent<gameplay::TargetShoot>(); }
+    static gameplay::TargetShoot* marker(engine::Object& o) {
+        return o.getComponent<gameplay::TargetShoot>();
+    }
     static int hits(engine::Object& o) { return o.getComponent<HitCounter>()->hits; }
     int bulletsOut() const {
         int n = 0;

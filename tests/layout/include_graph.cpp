@@ -12,8 +12,8 @@ namespace fs = std::filesystem;
 
 const std::vector<std::vector<std::string>>& IncludeGraph::layers() {
     static const std::vector<std::vector<std::string>> kLayers = {
-        {"engine"},   {"adapters"}, {"toolkit"}, {"data"}, {"services"},
-        {"gameplay", "enemies", "hazards", "screens", "effects"},
+        {"engine"}, {"adapters"}, {"toolkit"},
+        {"data"},   {"services"}, {"gameplay", "enemies", "hazards", "screens", "effects"},
         {"app"},
     };
     return kLayers;
@@ -27,7 +27,8 @@ std::string topFolder(const std::string& path) {
 
 std::string layerName(int layer) {
     std::string out;
-    for (const auto& f : IncludeGraph::layers()[static_cast<std::size_t>(layer)]) out += (out.empty() ? "" : "/") + f;
+    for (const auto& f : IncludeGraph::layers()[static_cast<std::size_t>(layer)])
+        out += (out.empty() ? "" : "/") + f;
     return out;
 }
 }  // namespace
@@ -78,8 +79,9 @@ std::vector<std::string> IncludeGraph::layerViolations() const {
         const int from = layerOf(inc.file);
         const int to = layerOf(inc.target);
         if (from < 0 || to < 0 || to <= from) continue;
-        out.push_back(inc.file + ":" + std::to_string(inc.line) + ": includes " + inc.target + ": the " + layerName(from) +
-                      " layer may include only its own layer and those below it, not " + layerName(to));
+        out.push_back(inc.file + ":" + std::to_string(inc.line) + ": includes " + inc.target + ": the " +
+                      layerName(from) + " layer may include only its own layer and those below it, not " +
+                      layerName(to));
     }
     return out;
 }
@@ -138,7 +140,8 @@ std::vector<std::string> IncludeGraph::cycles() const {
         for (const auto& m : comp)
             for (const auto& [w, inc] : edges[m])
                 if (members.count(w)) {
-                    line += (first ? "" : "; ") + inc->file + ":" + std::to_string(inc->line) + " includes " + inc->target;
+                    line += (first ? "" : "; ") + inc->file + ":" + std::to_string(inc->line) + " includes " +
+                            inc->target;
                     first = false;
                 }
         out.push_back(line + ")");

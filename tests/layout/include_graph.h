@@ -11,7 +11,7 @@ namespace layout {
 
 /// One `#include "…"` of a project file.
 struct Include {
-    std::string file;    ///< the including file, relative to the source root
+    std::string file;  ///< the including file, relative to the source root
     int line = 0;
     std::string target;  ///< the included path as written
 };

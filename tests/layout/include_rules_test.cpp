@@ -28,8 +28,10 @@ TEST(IncludeRules, AnUpwardIncludeIsNamedWithItsFileLineAndRule) {
     });
     const auto v = graph.layerViolations();
     ASSERT_EQ(v.size(), 2u);
-    EXPECT_EQ(v[0], "toolkit/ui_anim/button_scaler.cpp:8: includes services/haptics/vibration_manager.h: the toolkit layer "
-                    "may include only its own layer and those below it, not services");
+    EXPECT_EQ(v[0],
+              "toolkit/ui_anim/button_scaler.cpp:8: includes services/haptics/vibration_manager.h: the "
+              "toolkit layer "
+              "may include only its own layer and those below it, not services");
     EXPECT_NE(v[1].find("engine/core/engine.cpp:3: includes adapters/net/http_client.h"), std::string::npos);
 }
 
@@ -44,7 +46,9 @@ TEST(IncludeRules, ACircleOfModulesIsFoundThroughAThirdModule) {
     const auto c = graph.cycles();
     ASSERT_EQ(c.size(), 1u);
     EXPECT_NE(c[0].find("gameplay/level gameplay/level_flow gameplay/player ("), std::string::npos) << c[0];
-    EXPECT_NE(c[0].find("gameplay/player/player.cpp:7 includes gameplay/level/map_shape.h"), std::string::npos) << c[0];
+    EXPECT_NE(c[0].find("gameplay/player/player.cpp:7 includes gameplay/level/map_shape.h"),
+              std::string::npos)
+        << c[0];
     EXPECT_EQ(c[0].find("spirit"), std::string::npos) << "a module outside the circle is not part of it";
 }
 

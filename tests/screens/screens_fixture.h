@@ -3,14 +3,14 @@
 
 #include <string>
 
-#include "gameplay/level/game_manager.h"
-#include "gameplay/level_flow/level_manager.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_event_system.h"
+#include "gameplay/level/game_manager.h"
+#include "gameplay/level_flow/level_manager.h"
 #include "screens/hud/level_canvas.h"
 #include "tests/services/shell_fixture.h"
 #include "toolkit/events/event_dispatcher.h"
@@ -41,7 +41,8 @@ struct ScreensFixture : shelltest::ShellFixture {
         boot();
         e->addSystem<engine::TweenManager>();
         ui = &e->addSystem<engine::UiEventSystem>();
-        std::vector<engine::SceneManager::Entry> list{{"Loading", app::buildLoadingScene}, {"Home", app::buildHomeScene}};
+        std::vector<engine::SceneManager::Entry> list{{"Loading", app::buildLoadingScene},
+                                                      {"Home", app::buildHomeScene}};
         for (int n = 1; n <= 60; ++n)
             list.push_back({"Level_" + std::to_string(n), [](engine::Scene& s) {
                                 screens::buildLevelCanvas(s);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Screens that are simply on show cost no heap allocations per frame.
-#include "tests/support/allocation_counter.h"
 #include "tests/screens/screens_fixture.h"
+#include "tests/support/allocation_counter.h"
 
 using screenstest::ScreensFixture;
 

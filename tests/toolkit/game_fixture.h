@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "adapters/haptics/recording_haptics.h"
+#include "adapters/storage/data_folder.h"
+#include "adapters/storage/device_id.h"
+#include "adapters/storage/preference_store.h"
 #include "data/progress/gamedata.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "adapters/haptics/recording_haptics.h"
 #include "engine/input/input.h"
-#include "adapters/storage/data_folder.h"
-#include "adapters/storage/device_id.h"
-#include "adapters/storage/preference_store.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/ui_event_system.h"
 #include "services/haptics/vibration_manager.h"

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/audio/audio_manager.h"
-#include "toolkit/singletons/provided.h"
-#include "toolkit/singletons/record_view.h"
 
 #include <algorithm>
 
+#include "adapters/storage/preference_store.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_library.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
-#include "adapters/storage/preference_store.h"
 #include "toolkit/save/save_game_manager.h"
+#include "toolkit/singletons/provided.h"
+#include "toolkit/singletons/record_view.h"
 
 namespace toolkit {
 

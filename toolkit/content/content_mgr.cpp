@@ -7,9 +7,10 @@ namespace toolkit {
 
 std::vector<ContentType> ContentMgr::DefaultContents() {
     std::vector<ContentType> out;
-    for (const char* key : {"bullet", "bloodFx", "coinEffect", "coinKillEnemy", "JumpFx", "bloobFx", "SkullDeathFx",
-                            "changeSkinFx", "DustDirty", "bulletFlower", "bulletMushroom", "bulletSpook", "hitBulletSpook",
-                            "bulletBoss1", "bulletBoss2", "bulletSkill2Boss5", "skill2Boss6"})
+    for (const char* key :
+         {"bullet", "bloodFx", "coinEffect", "coinKillEnemy", "JumpFx", "bloobFx", "SkullDeathFx",
+          "changeSkinFx", "DustDirty", "bulletFlower", "bulletMushroom", "bulletSpook", "hitBulletSpook",
+          "bulletBoss1", "bulletBoss2", "bulletSkill2Boss5", "skill2Boss6"})
         out.push_back({key, std::string("Content/") + key});
     return out;
 }
@@ -27,7 +28,8 @@ engine::Object* ContentMgr::GetItem(const std::string& key, const glm::vec3& pos
     return o;
 }
 
-engine::Object* ContentMgr::GetItem(const std::string& key, const glm::vec3& position, const glm::quat& rotation) {
+engine::Object* ContentMgr::GetItem(const std::string& key, const glm::vec3& position,
+                                    const glm::quat& rotation) {
     engine::Object* o = GetItem(key, position);
     if (o) o->transform().setRotation(rotation);
     return o;

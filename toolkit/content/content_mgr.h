@@ -22,7 +22,7 @@ struct ContentType {
 /// takes them back. A handed-out clone is active: its onEnable runs at every hand-out (pooled
 /// items restart themselves there). It is moved after activation.
 class ContentMgr : public SingletonComponent<ContentMgr> {
-public:
+  public:
     static constexpr const char* kTypeName = "ContentMgr";
 
     /// The item handed out last by a positioned GetItem.
@@ -41,7 +41,7 @@ public:
 
     engine::ObjectPool& pool() { return pool_; }
 
-private:
+  private:
     engine::ObjectPool pool_;
 };
 

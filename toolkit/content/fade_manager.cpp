@@ -23,9 +23,13 @@ void FadeManager::onEnable() {
     tweens->fade(*image, 1.0f, coverSeconds).ease(engine::Ease::Linear).unscaled().onComplete([self] {
         if (FadeManager* f = self.get()) f->FadeInComplete();
     });
-    tweens->fade(*image, 0.0f, uncoverSeconds).delay(coverSeconds + 0.05f).ease(engine::Ease::Linear).unscaled().onComplete([self] {
-        if (FadeManager* f = self.get()) f->FadeOuTComplete();
-    });
+    tweens->fade(*image, 0.0f, uncoverSeconds)
+        .delay(coverSeconds + 0.05f)
+        .ease(engine::Ease::Linear)
+        .unscaled()
+        .onComplete([self] {
+            if (FadeManager* f = self.get()) f->FadeOuTComplete();
+        });
 }
 
 void FadeManager::FadeInComplete() {

@@ -9,7 +9,7 @@ namespace toolkit {
 /// scene loader loads the next scene there) and uncovering it (FadeOuTComplete). Plays each time
 /// its object is activated, in real time.
 class FadeManager : public engine::Component {
-public:
+  public:
     float coverSeconds = 0.3f;
     float uncoverSeconds = 0.35f;
 

@@ -8,13 +8,13 @@ namespace toolkit {
 
 /// Hides the toast panel when its animation ends.
 class HideToast : public engine::Component {
-public:
+  public:
     void DeActive() { object().setActive(false); }
 };
 
 /// Hides a panel when its animation ends.
 class HidePanel : public engine::Component {
-public:
+  public:
     void DeActive() { object().setActive(false); }
 };
 

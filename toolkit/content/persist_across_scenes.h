@@ -8,7 +8,7 @@ namespace toolkit {
 
 /// Keeps its object alive across scene loads.
 class PersistAcrossScenes : public engine::Component {
-public:
+  public:
     void onCreate() override { object().setPersistent(); }
 };
 

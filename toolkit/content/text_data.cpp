@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/content/text_data.h"
-#include "toolkit/singletons/provided.h"
-#include "toolkit/singletons/record_view.h"
 
 #include <string>
 
 #include "engine/core/object.h"
 #include "toolkit/events/event_dispatcher.h"
+#include "toolkit/singletons/provided.h"
+#include "toolkit/singletons/record_view.h"
 
 namespace toolkit {
 

@@ -17,10 +17,16 @@ void ToastAnimation::onEnable() {
     tweens->scale(o, 1.0f, 0.25f).ease(engine::Ease::OutBack).unscaled();
     engine::WeakRef<HideToast> hide(o.getComponent<HideToast>());
     engine::WeakRef<engine::Object> self(o);
-    tweens->scale(o, 0.9f, 0.2f).delay(0.25f + showSeconds).ease(engine::Ease::InBack).unscaled().onComplete([hide, self] {
-        if (HideToast* h = hide.get()) h->DeActive();
-        else if (engine::Object* s = self.get()) s->setActive(false);
-    });
+    tweens->scale(o, 0.9f, 0.2f)
+        .delay(0.25f + showSeconds)
+        .ease(engine::Ease::InBack)
+        .unscaled()
+        .onComplete([hide, self] {
+            if (HideToast* h = hide.get())
+                h->DeActive();
+            else if (engine::Object* s = self.get())
+                s->setActive(false);
+        });
 }
 
 }  // namespace toolkit

@@ -8,7 +8,7 @@ namespace toolkit {
 /// The toast panel's animation: pops in, stays readable, fades out, then hides the panel
 /// through its HideToast. Runs in real time (toasts show over the paused game too).
 class ToastAnimation : public engine::Component {
-public:
+  public:
     float showSeconds = 1.6f;
     void onEnable() override;
 };

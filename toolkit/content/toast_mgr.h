@@ -17,7 +17,7 @@ namespace toolkit {
 /// One-line messages over the screen (toasts), and the full-screen fade that covers every
 /// scene change: the fade's callback gets true once the screen is covered.
 class ToastMgr : public SingletonComponent<ToastMgr> {
-public:
+  public:
     static constexpr const char* kTypeName = "ToastMgr";
 
     engine::WeakRef<engine::Text> toastText;

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/core/life_token.h"
 #include "adapters/json/record.h"
+#include "engine/core/life_token.h"
 
 namespace toolkit {
 

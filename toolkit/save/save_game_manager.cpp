@@ -2,13 +2,12 @@
 #include "toolkit/save/save_game_manager.h"
 
 #include <exception>
-
 #include <nlohmann/json.hpp>
 
-#include "engine/core/log.h"
 #include "adapters/storage/base64.h"
 #include "adapters/storage/data_folder.h"
 #include "adapters/storage/device_id.h"
+#include "engine/core/log.h"
 
 namespace toolkit {
 
@@ -154,7 +153,8 @@ SaveGameManager::FileState SaveGameManager::DecodeSaveBytes(std::vector<std::uin
     return DecodeSaveBytes(std::move(bytes), DeviceId::get());
 }
 
-SaveGameManager::FileState SaveGameManager::DecodeSaveBytes(std::vector<std::uint8_t> bytes, std::string_view key) {
+SaveGameManager::FileState SaveGameManager::DecodeSaveBytes(std::vector<std::uint8_t> bytes,
+                                                            std::string_view key) {
     FileState s;
     SimpleEncrypt(bytes, key);
     std::string why;

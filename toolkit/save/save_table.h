@@ -27,8 +27,8 @@ class SaveTable {
     /// Compact JSON, keys then values.
     std::string serialize() const;
     /// Nullopt (with the reason) when the text is not JSON (or over kMaxBytes or too deeply
-    /// nested), not an object, or lacks the two arrays; a key that is not a text also makes the record bad. Values that are not texts
-    /// read as none.
+    /// nested), not an object, or lacks the two arrays; a key that is not a text also makes the record bad.
+    /// Values that are not texts read as none.
     static std::optional<SaveTable> parse(std::string_view text, std::string* error = nullptr);
 
   private:

@@ -14,7 +14,9 @@ template <class I>
 class Provided {
   public:
     static I* get() { return slot().owner ? slot().iface : nullptr; }
-    static void provide(engine::Component& owner, I& iface) { slot() = Slot{engine::WeakRef<engine::Component>(owner), &iface}; }
+    static void provide(engine::Component& owner, I& iface) {
+        slot() = Slot{engine::WeakRef<engine::Component>(owner), &iface};
+    }
     /// Empties the slot when `owner` holds it.
     static void withdraw(const engine::Component& owner) {
         if (slot().owner.get() == &owner) slot() = Slot{};

@@ -5,6 +5,8 @@
 
 namespace toolkit {
 
-void BaseUIMenu::Pop() { CanvasManager::PopSelf(this, false); }
+void BaseUIMenu::Pop() {
+    CanvasManager::PopSelf(this, false);
+}
 
 }  // namespace toolkit

@@ -18,7 +18,7 @@ namespace toolkit {
 /// The root component of every full-screen panel and popup. Menus are made from templates by
 /// the menu stack (CanvasManager::Push) and close themselves with Pop().
 class BaseUIMenu : public BaseUIComp {
-public:
+  public:
     // Set per template.
     eUILayer _UILayer = eUILayer::Menu;
     bool _Unique = true;

@@ -66,8 +66,10 @@ void CanvasManager::onCreate() {
     auto& adsRect = ads.addComponent<engine::RectTransform>();
     SetFullScreenRect(adsRect);
     adsRect_ = &adsRect;
-    for (const char* name : kLayerNames) SetFullScreenRect(scene.createObject(name, &ui).addComponent<engine::RectTransform>());
-    screenScale_ = engine::Canvas::screenSize().y / engine::Canvas::scale() / engine::Canvas::kReferenceHeight;
+    for (const char* name : kLayerNames)
+        SetFullScreenRect(scene.createObject(name, &ui).addComponent<engine::RectTransform>());
+    screenScale_ =
+        engine::Canvas::screenSize().y / engine::Canvas::scale() / engine::Canvas::kReferenceHeight;
 }
 
 Object* CanvasManager::layerContainer(eUILayer layer) {
@@ -100,7 +102,8 @@ BaseUIMenu* CanvasManager::TryCacheUI(const std::string& identifier) {
         root->destroy();
         return nullptr;
     }
-    if (Object* container = layerContainer(menu->UILayer())) root->transform().setParent(&container->transform(), false);
+    if (Object* container = layerContainer(menu->UILayer()))
+        root->transform().setParent(&container->transform(), false);
     menu->UIIdentifier = identifier;
     stack.push_back(menu);
     return menu;
@@ -134,7 +137,8 @@ bool CanvasManager::PopSelf(BaseUIMenu* menu, bool destroy) {
     auto& list = opened()[static_cast<int>(menu->UILayer())];
     std::erase_if(list, [](const WeakRef<BaseUIMenu>& m) { return !m; });
     if (list.empty()) return true;
-    auto it = std::find_if(list.begin(), list.end(), [menu](const WeakRef<BaseUIMenu>& m) { return m.get() == menu; });
+    auto it = std::find_if(list.begin(), list.end(),
+                           [menu](const WeakRef<BaseUIMenu>& m) { return m.get() == menu; });
     if (it == list.end()) return false;
     list.erase(it);
     if (destroy) {
@@ -180,7 +184,9 @@ void CanvasManager::AddUIToCache(BaseUIMenu& menu) {
     menu.object().setActive(false);
 }
 
-bool CanvasManager::IsPopupShown() { return GetUIStackCount(eUILayer::Popup) > 0; }
+bool CanvasManager::IsPopupShown() {
+    return GetUIStackCount(eUILayer::Popup) > 0;
+}
 
 BaseUIMenu* CanvasManager::GetCurrentMenu(eUILayer topLayer) {
     for (int l = static_cast<int>(topLayer); l >= 0; --l)
@@ -204,7 +210,8 @@ BaseUIMenu* CanvasManager::IsSpecificUIShown(const std::string& identifier) {
 
 int CanvasManager::GetUIStackCount(eUILayer layer) {
     auto& list = opened()[static_cast<int>(layer)];
-    return static_cast<int>(std::count_if(list.begin(), list.end(), [](const WeakRef<BaseUIMenu>& m) { return static_cast<bool>(m); }));
+    return static_cast<int>(std::count_if(list.begin(), list.end(),
+                                          [](const WeakRef<BaseUIMenu>& m) { return static_cast<bool>(m); }));
 }
 
 std::vector<BaseUIMenu*> CanvasManager::GetAllOpenedUI() {

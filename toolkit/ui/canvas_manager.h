@@ -26,7 +26,7 @@ namespace toolkit {
 /// counts the current panel's active time and, every 0.15 s while Escape is held, gives the top
 /// menu's HandleSafeChoice a turn. Popups of every layer leave their opened list when they close.
 class CanvasManager : public SingletonMono<CanvasManager> {
-public:
+  public:
     static constexpr const char* kTypeName = "CanvasManager";
     using MenuEvent = std::function<void(BaseUIMenu&)>;
 
@@ -70,7 +70,7 @@ public:
     void onCreate() override;
     void onUpdate(float dt) override;
 
-private:
+  private:
     static engine::Object* layerContainer(eUILayer layer);
     static std::map<std::string, std::vector<engine::WeakRef<BaseUIMenu>>>& cache();
     static std::array<std::vector<engine::WeakRef<BaseUIMenu>>, kUILayerCount>& opened();

@@ -9,7 +9,7 @@ namespace toolkit {
 
 /// The full-screen "Loading..." overlay above everything, built by code.
 class SystemLoadingPopup : public BaseUIMenu {
-public:
+  public:
     engine::WeakRef<engine::Text> mWaitText;
 
     void onCreate() override;

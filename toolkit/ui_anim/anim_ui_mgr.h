@@ -27,7 +27,7 @@ struct AnimUI {
 /// is the group's root: the custom opening activates it and every closing ends by deactivating
 /// it. Waits are in real time; the tweens run in game time like other UI motion.
 class AnimUiMgr : public BaseUIComp {
-public:
+  public:
     enum class AnimType { sequence = 0, together = 1, custom = 2 };
 
     AnimType animTypeOpen = AnimType::sequence;
@@ -49,7 +49,7 @@ public:
     /// Shrinks the children of element i.
     void AnimChildrenClose(int i);
 
-private:
+  private:
     engine::Routine open();
     engine::Routine openChildren(int i);
     engine::Routine close();

@@ -24,9 +24,13 @@ void Composer::chords(int bar, const std::vector<Chord>& list, int perBar) {
                 song_.harmony[static_cast<std::size_t>(slot++)] = c;
 }
 
-Chord Composer::chordAt(double beat) const { return song_.chordAt(beat); }
+Chord Composer::chordAt(double beat) const {
+    return song_.chordAt(beat);
+}
 
-float Composer::human(float v) { return std::clamp(v * static_cast<float>(rng_.range(0.9, 1.08)), 0.05f, 1.0f); }
+float Composer::human(float v) {
+    return std::clamp(v * static_cast<float>(rng_.range(0.9, 1.08)), 0.05f, 1.0f);
+}
 
 void Composer::drums(int part, int bar, int bars, const std::string& pattern, float gain, int midi) {
     if (pattern.empty()) return;
@@ -57,10 +61,18 @@ void Composer::bass(int part, int bar, int bars, const std::string& pattern, int
         const auto iv = MusicTheory::intervals(ch.quality);
         int m = root;
         switch (c) {
-            case '5': m = root + 7; break;
-            case 'O': m = root + 12; break;
-            case '3': m = root + (iv.size() > 1 ? iv[1] : 4); break;
-            case '7': m = root + 10; break;
+            case '5':
+                m = root + 7;
+                break;
+            case 'O':
+                m = root + 12;
+                break;
+            case '3':
+                m = root + (iv.size() > 1 ? iv[1] : 4);
+                break;
+            case '7':
+                m = root + 10;
+                break;
             case 'A': {
                 const double nextBar = (std::floor(beat / 4.0) + 1.0) * 4.0;
                 const Chord nx = chordAt(nextBar);
@@ -69,7 +81,8 @@ void Composer::bass(int part, int bar, int bars, const std::string& pattern, int
                 m = MusicTheory::stepTo(target, sc, target > root ? -1 : 1);
                 break;
             }
-            default: break;
+            default:
+                break;
         }
         const float v = (s % 4 == 0) ? 0.95f : 0.75f;
         notes.push_back({beat, 0.25, m, human(v * gain)});
@@ -103,7 +116,8 @@ void Composer::stabs(int part, int bar, int bars, const std::string& pattern, in
         const auto classes = MusicTheory::pitchClasses(key_, chordAt(beat));
         std::vector<int> voicing;
         for (std::size_t k = 0; k < classes.size(); ++k) {
-            double target = lastVoicing_.size() == classes.size() ? lastVoicing_[k] : centerMidi + 4.0 * k - 4.0;
+            double target =
+                lastVoicing_.size() == classes.size() ? lastVoicing_[k] : centerMidi + 4.0 * k - 4.0;
             target = 0.6 * target + 0.4 * (centerMidi + 4.0 * k - 4.0);  // stay near the centre
             int best = 0;
             double bestD = 1e9;
@@ -133,11 +147,13 @@ void Composer::arp(int part, int bar, int bars, double stepBeats, const std::str
         const auto classes = MusicTheory::pitchClasses(key_, chordAt(beat));
         std::vector<int> tones;
         for (int m = lowMidi; static_cast<int>(tones.size()) < spanNotes && m < lowMidi + 36; ++m)
-            if (std::find(classes.begin(), classes.end(), ((m % 12) + 12) % 12) != classes.end()) tones.push_back(m);
+            if (std::find(classes.begin(), classes.end(), ((m % 12) + 12) % 12) != classes.end())
+                tones.push_back(m);
         const int n = static_cast<int>(tones.size());
         if (n == 0) continue;
         int idx = s % n;
-        if (shape == "down") idx = n - 1 - idx;
+        if (shape == "down")
+            idx = n - 1 - idx;
         else if (shape == "updown" && n > 1) {
             const int period = 2 * n - 2;
             const int k = s % period;
@@ -167,7 +183,7 @@ Motif Composer::makeMotif(double density, double beats) {
         const int next = i + 1 < onsets.size() ? onsets[i + 1] : eighths;
         double len = (next - e) * 0.5;
         if (len > 0.5 && rng_.chance(0.2)) len *= 0.6;  // a detached note now and then
-        if (i == onsets.size() / 2) dir = -dir;  // arch: up, then down
+        if (i == onsets.size() / 2) dir = -dir;         // arch: up, then down
         if (rng_.chance(0.2)) dir = -dir;
         const bool strong = e % 4 == 0 || len >= 1.0;
         m.steps.push_back({e * 0.5, std::min(len, 3.0), strong || rng_.chance(0.25), dir,
@@ -176,7 +192,8 @@ Motif Composer::makeMotif(double density, double beats) {
     return m;
 }
 
-int Composer::melody(int part, int bar, const Motif& m, int startMidi, int lo, int hi, bool cadence, float gain) {
+int Composer::melody(int part, int bar, const Motif& m, int startMidi, int lo, int hi, bool cadence,
+                     float gain) {
     auto& notes = song_.parts[static_cast<std::size_t>(part)].notes;
     int prev = startMidi;
     for (std::size_t i = 0; i < m.steps.size(); ++i) {

@@ -16,10 +16,10 @@ namespace soundgen {
 /// shape, which is what makes a tune recognisable.
 struct Motif {
     struct Step {
-        double beat;   ///< from the phrase start
+        double beat;  ///< from the phrase start
         double length;
         bool chordTone;
-        int dir;       ///< -1, 0 or +1
+        int dir;  ///< -1, 0 or +1
         float accent;
     };
     std::vector<Step> steps;
@@ -36,7 +36,7 @@ struct Motif {
 ///           bar's root, '-' holds the previous note, '.' rest
 ///   stabs:  'X' / 'x' chord hit, '-' hold, '.' rest
 class Composer {
-public:
+  public:
     Composer(Song& song, int keyRoot, Scale scale, std::uint64_t seed);
 
     /// Chords from `bar` on: one per bar, or `perBar` per bar.
@@ -49,13 +49,14 @@ public:
     void pad(int part, int bar, int bars, int centerMidi, float gain = 1.0f);
     void stabs(int part, int bar, int bars, const std::string& pattern, int centerMidi, float gain = 1.0f);
     /// Broken chords in steps of `stepBeats`: shape "up", "down", "updown" or "pendulum".
-    void arp(int part, int bar, int bars, double stepBeats, const std::string& shape, int lowMidi, int spanNotes,
-             double gate, float gain = 1.0f);
+    void arp(int part, int bar, int bars, double stepBeats, const std::string& shape, int lowMidi,
+             int spanNotes, double gate, float gain = 1.0f);
 
     Motif makeMotif(double density, double beats = 8.0);
     /// Plays the motif from `bar` over the chords there; with `cadence` the last note resolves
     /// to the chord's root and is held. Returns the last pitch (for the next phrase).
-    int melody(int part, int bar, const Motif& m, int startMidi, int lo, int hi, bool cadence, float gain = 1.0f);
+    int melody(int part, int bar, const Motif& m, int startMidi, int lo, int hi, bool cadence,
+               float gain = 1.0f);
     /// A full section: phrases of the motif (and a second one) over `bars` bars, ending on a cadence.
     int tune(int part, int bar, int bars, const Motif& a, const Motif& b, int startMidi, int lo, int hi,
              float gain = 1.0f);
@@ -63,7 +64,7 @@ public:
     Rng& rng() { return rng_; }
     int keyRoot() const { return key_; }
 
-private:
+  private:
     float human(float v);
     Song& song_;
     int key_;

@@ -10,7 +10,7 @@ namespace soundgen {
 
 /// Every effect the game plays by name, with its variants.
 class EffectCatalog {
-public:
+  public:
     static const std::vector<EffectRecipe>& all();
     static const EffectRecipe* find(const std::string& name);
 };

@@ -148,7 +148,8 @@ std::vector<float> boss6Rotate(int v) {
     double t = 0;
     double period = 0.16;
     while (t < 1.15) {
-        fx.noise(t, period * 0.6, {period * 0.25, 0.05, 0.5, period * 0.2}, 0.5f, Svf::Mode::Band, 600, 2400, 2.0);
+        fx.noise(t, period * 0.6, {period * 0.25, 0.05, 0.5, period * 0.2}, 0.5f, Svf::Mode::Band, 600, 2400,
+                 2.0);
         t += period;
         period = std::max(0.045, period * 0.9);
     }
@@ -186,18 +187,10 @@ std::vector<float> bulletBoss6(int v) {
 
 std::vector<EffectRecipe> EnemyEffects::recipes() {
     return {
-        {"spookAttack", 2, spookAttack},
-        {"bulletSpook", 2, bulletSpook},
-        {"boss1Voice", 2, boss1Voice},
-        {"boss1Shoot", 2, boss1Shoot},
-        {"boss2Voice", 2, boss2Voice},
-        {"boss2Shoot", 3, boss2Shoot},
-        {"lazeBoss2", 2, lazeBoss2},
-        {"boss3Voice", 2, boss3Voice},
-        {"boss5Voice", 2, boss5Voice},
-        {"boss6Voice", 2, boss6Voice},
-        {"boss6Rotate", 1, boss6Rotate},
-        {"boss6Spaw", 2, boss6Spaw},
+        {"spookAttack", 2, spookAttack}, {"bulletSpook", 2, bulletSpook}, {"boss1Voice", 2, boss1Voice},
+        {"boss1Shoot", 2, boss1Shoot},   {"boss2Voice", 2, boss2Voice},   {"boss2Shoot", 3, boss2Shoot},
+        {"lazeBoss2", 2, lazeBoss2},     {"boss3Voice", 2, boss3Voice},   {"boss5Voice", 2, boss5Voice},
+        {"boss6Voice", 2, boss6Voice},   {"boss6Rotate", 1, boss6Rotate}, {"boss6Spaw", 2, boss6Spaw},
         {"bulletBoss6", 3, bulletBoss6},
     };
 }

@@ -9,7 +9,7 @@ namespace soundgen {
 
 /// Enemies and bosses: the spook, the bosses' voices, shots, lightning, spin and appearance.
 class EnemyEffects {
-public:
+  public:
     static std::vector<EffectRecipe> recipes();
 };
 

@@ -18,7 +18,8 @@ StereoBuffer FeedbackDelay::process(const StereoBuffer& in, double rate) const {
         const float yl = bl[pos], yr = br[pos];
         sl = yl * (1 - damp) + sl * damp;
         sr = yr * (1 - damp) + sr * damp;
-        const float x = 0.5f * (in.left()[static_cast<std::size_t>(i)] + in.right()[static_cast<std::size_t>(i)]);
+        const float x =
+            0.5f * (in.left()[static_cast<std::size_t>(i)] + in.right()[static_cast<std::size_t>(i)]);
         bl[pos] = x + sr * fb;  // crossing over makes the repeats bounce
         br[pos] = sl * fb;
         if (++pos == d) pos = 0;

@@ -13,7 +13,9 @@ namespace {
 constexpr double kTau = 6.283185307179586;
 constexpr double kTailRoom = 1.0;  // seconds past the nominal length for releases and rooms to ring out
 constexpr double kMaxSeconds = 2.9;
-double glide(double f0, double f1, double u) { return f0 * std::pow(f1 / f0, std::clamp(u, 0.0, 1.0)); }
+double glide(double f0, double f1, double u) {
+    return f0 * std::pow(f1 / f0, std::clamp(u, 0.0, 1.0));
+}
 }  // namespace
 
 Fx::Fx(double seconds, std::uint64_t seed, double rate)
@@ -28,12 +30,13 @@ void Fx::tone(double at, double dur, double f0, double f1, Wave w, Envelope env,
         const double t = static_cast<double>(i) / rate_;
         double f = glide(f0, f1, t / dur);
         if (vibSemis > 0) f *= std::pow(2.0, vibSemis * std::sin(kTau * vibHz * t) / 12.0);
-        s_[static_cast<std::size_t>(start + i)] += osc.next(f, rate_) * static_cast<float>(env.at(t, dur)) * gain;
+        s_[static_cast<std::size_t>(start + i)] +=
+            osc.next(f, rate_) * static_cast<float>(env.at(t, dur)) * gain;
     }
 }
 
-void Fx::fm(double at, double dur, double f0, double f1, double ratio, double index, double indexDecay, Envelope env,
-            float gain) {
+void Fx::fm(double at, double dur, double f0, double f1, double ratio, double index, double indexDecay,
+            Envelope env, float gain) {
     const auto start = static_cast<std::int64_t>(at * rate_);
     const auto n = static_cast<std::int64_t>(env.total(dur) * rate_);
     double pc = 0, pm = 0;
@@ -48,14 +51,16 @@ void Fx::fm(double at, double dur, double f0, double f1, double ratio, double in
     }
 }
 
-void Fx::noise(double at, double dur, Envelope env, float gain, Svf::Mode mode, double c0, double c1, double q) {
+void Fx::noise(double at, double dur, Envelope env, float gain, Svf::Mode mode, double c0, double c1,
+               double q) {
     Svf f(mode, c0, q, rate_);
     const auto start = static_cast<std::int64_t>(at * rate_);
     const auto n = static_cast<std::int64_t>(env.total(dur) * rate_);
     for (std::int64_t i = 0; i < n && start + i < static_cast<std::int64_t>(s_.size()); ++i) {
         const double t = static_cast<double>(i) / rate_;
         if ((i & 15) == 0) f.set(glide(c0, c1, t / dur), q);
-        s_[static_cast<std::size_t>(start + i)] += f.process(rng_.noise()) * static_cast<float>(env.at(t, dur)) * gain;
+        s_[static_cast<std::size_t>(start + i)] +=
+            f.process(rng_.noise()) * static_cast<float>(env.at(t, dur)) * gain;
     }
 }
 
@@ -97,7 +102,8 @@ void Fx::drive(double amount) {
 
 void Fx::tremolo(double hz, double depth) {
     for (std::size_t i = 0; i < s_.size(); ++i)
-        s_[i] *= static_cast<float>(1.0 - depth * 0.5 * (1.0 - std::cos(kTau * hz * static_cast<double>(i) / rate_)));
+        s_[i] *= static_cast<float>(1.0 - depth * 0.5 *
+                                              (1.0 - std::cos(kTau * hz * static_cast<double>(i) / rate_)));
 }
 
 void Fx::ringMod(double hz, double mix) {
@@ -147,12 +153,14 @@ std::vector<float> Fx::finish(float peak) {
     if (s_.size() > maxLen) {
         s_.resize(maxLen);
         const auto fade = static_cast<std::size_t>(0.25 * rate_);
-        for (std::size_t i = 0; i < fade; ++i) s_[maxLen - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+        for (std::size_t i = 0; i < fade; ++i)
+            s_[maxLen - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
     }
     const auto fadeIn = std::min<std::size_t>(s_.size(), static_cast<std::size_t>(0.001 * rate_));
     for (std::size_t i = 0; i < fadeIn; ++i) s_[i] *= static_cast<float>(i) / static_cast<float>(fadeIn);
     const auto fadeOut = std::min<std::size_t>(s_.size(), static_cast<std::size_t>(0.008 * rate_));
-    for (std::size_t i = 0; i < fadeOut; ++i) s_[s_.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fadeOut);
+    for (std::size_t i = 0; i < fadeOut; ++i)
+        s_[s_.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fadeOut);
     float q = 0;
     for (float v : s_) q = std::max(q, std::fabs(v));
     if (q > 0)

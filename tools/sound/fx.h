@@ -16,17 +16,18 @@ namespace soundgen {
 /// Times are seconds, frequencies Hz. Sweeps glide exponentially from the first frequency to
 /// the second over the layer.
 class Fx {
-public:
+  public:
     explicit Fx(double seconds, std::uint64_t seed = 7, double rate = 44100.0);
 
-    void tone(double at, double dur, double f0, double f1, Wave w, Envelope env, float gain, double vibHz = 0.0,
-              double vibSemis = 0.0);
+    void tone(double at, double dur, double f0, double f1, Wave w, Envelope env, float gain,
+              double vibHz = 0.0, double vibSemis = 0.0);
     /// Two-operator FM: the modulator at `ratio` × the carrier, its depth `index` falling with
     /// time constant `indexDecay` (a bright strike that mellows).
-    void fm(double at, double dur, double f0, double f1, double ratio, double index, double indexDecay, Envelope env,
-            float gain);
+    void fm(double at, double dur, double f0, double f1, double ratio, double index, double indexDecay,
+            Envelope env, float gain);
     /// Filtered noise with a cutoff that glides from c0 to c1.
-    void noise(double at, double dur, Envelope env, float gain, Svf::Mode mode, double c0, double c1, double q);
+    void noise(double at, double dur, Envelope env, float gain, Svf::Mode mode, double c0, double c1,
+               double q);
     /// A falling sine thump with a click: the body of impacts.
     void thump(double at, double f0, double f1, double decay, float gain);
 
@@ -49,7 +50,7 @@ public:
     Rng& rng() { return rng_; }
     double rate() const { return rate_; }
 
-private:
+  private:
     std::vector<float> s_;
     double rate_;
     Rng rng_;

@@ -38,7 +38,8 @@ void drums(const Patch& p, StereoBuffer& out, std::int64_t start, double freq, f
     const double len = Instruments::length(p, 0.0);
     const auto n = static_cast<std::int64_t>(len * rate);
     const auto gains = StereoBuffer::pan(pan);
-    Svf hp(Svf::Mode::High, 7000, 0.7, rate), bp(Svf::Mode::Band, 1100, 1.4, rate), lp(Svf::Mode::Low, 9000, 0.7, rate);
+    Svf hp(Svf::Mode::High, 7000, 0.7, rate), bp(Svf::Mode::Band, 1100, 1.4, rate),
+        lp(Svf::Mode::Low, 9000, 0.7, rate);
     Metal metal;
     double ph = 0, ph2 = 0;
     for (std::int64_t i = 0; i < n; ++i) {
@@ -59,7 +60,8 @@ void drums(const Patch& p, StereoBuffer& out, std::int64_t start, double freq, f
                 const float tone = static_cast<float>((std::sin(kTau * ph) + 0.45 * std::sin(kTau * ph2)) *
                                                       std::exp(-t / 0.055));
                 hp.set(1500, 0.7);
-                const float nz = lp.process(hp.process(rng.noise())) * static_cast<float>(std::exp(-t / p.decay));
+                const float nz =
+                    lp.process(hp.process(rng.noise())) * static_cast<float>(std::exp(-t / p.decay));
                 s = 0.55f * tone + 0.9f * nz;
                 break;
             }
@@ -89,8 +91,9 @@ void drums(const Patch& p, StereoBuffer& out, std::int64_t start, double freq, f
             case Instrument::Rim: {
                 ph += 1720.0 / rate;
                 ph2 += 810.0 / rate;
-                s = static_cast<float>((0.6 * std::sin(kTau * ph) + 0.5 * Oscillator::shape(Wave::Triangle, ph2)) *
-                                       std::exp(-t / p.decay));
+                s = static_cast<float>(
+                    (0.6 * std::sin(kTau * ph) + 0.5 * Oscillator::shape(Wave::Triangle, ph2)) *
+                    std::exp(-t / p.decay));
                 s += rng.noise() * static_cast<float>(0.3 * std::exp(-t / 0.002));
                 break;
             }
@@ -101,14 +104,15 @@ void drums(const Patch& p, StereoBuffer& out, std::int64_t start, double freq, f
                 s += rng.noise() * static_cast<float>(0.15 * std::exp(-t / 0.01));
                 break;
             }
-            default: break;
+            default:
+                break;
         }
         out.addPanned(start + i, s * vel, gains);
     }
 }
 
-void pluck(const Patch& p, StereoBuffer& out, std::int64_t start, double gate, double freq, float vel, float pan,
-           Rng& rng, double rate) {
+void pluck(const Patch& p, StereoBuffer& out, std::int64_t start, double gate, double freq, float vel,
+           float pan, Rng& rng, double rate) {
     // A plucked string: a noise burst circulating in a delay line as long as one period, softened a
     // little on every pass.
     const auto gains = StereoBuffer::pan(pan);
@@ -142,8 +146,14 @@ void pluck(const Patch& p, StereoBuffer& out, std::int64_t start, double gate, d
 
 double Instruments::length(const Patch& p, double gate) {
     switch (p.kind) {
-        case Instrument::Kick: case Instrument::Snare: case Instrument::Clap: case Instrument::HatClosed:
-        case Instrument::HatOpen: case Instrument::Shaker: case Instrument::Rim: case Instrument::Tom:
+        case Instrument::Kick:
+        case Instrument::Snare:
+        case Instrument::Clap:
+        case Instrument::HatClosed:
+        case Instrument::HatOpen:
+        case Instrument::Shaker:
+        case Instrument::Rim:
+        case Instrument::Tom:
         case Instrument::Crash:
             return p.decay * 7.0 + 0.04;
         case Instrument::Bell:
@@ -159,13 +169,20 @@ double Instruments::length(const Patch& p, double gate) {
 void Instruments::render(const Patch& p, StereoBuffer& out, std::int64_t start, double gate, double freq,
                          float vel, float pan, Rng& rng, double rate) {
     switch (p.kind) {
-        case Instrument::Kick: case Instrument::Snare: case Instrument::Clap: case Instrument::HatClosed:
-        case Instrument::HatOpen: case Instrument::Shaker: case Instrument::Rim: case Instrument::Tom:
+        case Instrument::Kick:
+        case Instrument::Snare:
+        case Instrument::Clap:
+        case Instrument::HatClosed:
+        case Instrument::HatOpen:
+        case Instrument::Shaker:
+        case Instrument::Rim:
+        case Instrument::Tom:
         case Instrument::Crash:
             return drums(p, out, start, freq, vel, pan, rng, rate);
         case Instrument::Pluck:
             return pluck(p, out, start, gate, freq, vel, pan, rng, rate);
-        default: break;
+        default:
+            break;
     }
     const double total = length(p, gate);
     const auto n = static_cast<std::int64_t>(total * rate);
@@ -188,8 +205,10 @@ void Instruments::render(const Patch& p, StereoBuffer& out, std::int64_t start, 
     }
     // Subtractive voices: bass, lead, pad, strings.
     const int voices = p.kind == Instrument::Pad ? 3 : (p.detune > 0 ? 2 : 1);
-    Oscillator oscL[3] = {Oscillator(p.wave, rng.unit()), Oscillator(p.wave, rng.unit()), Oscillator(p.wave, rng.unit())};
-    Oscillator oscR[3] = {Oscillator(p.wave, rng.unit()), Oscillator(p.wave, rng.unit()), Oscillator(p.wave, rng.unit())};
+    Oscillator oscL[3] = {Oscillator(p.wave, rng.unit()), Oscillator(p.wave, rng.unit()),
+                          Oscillator(p.wave, rng.unit())};
+    Oscillator oscR[3] = {Oscillator(p.wave, rng.unit()), Oscillator(p.wave, rng.unit()),
+                          Oscillator(p.wave, rng.unit())};
     Oscillator sub(Wave::Sine);
     Svf fl(Svf::Mode::Low, p.cutoff, p.resonance, rate), fr(Svf::Mode::Low, p.cutoff, p.resonance, rate);
     const bool stereo = p.kind == Instrument::Pad || p.kind == Instrument::Strings;

@@ -22,7 +22,8 @@ constexpr int kRate = 44100;
 std::mutex outMutex;
 
 bool write(const std::string& path, const std::vector<float>& interleaved, int channels) {
-    const auto bytes = engine::WavCodec::encodeInt16(interleaved.data(), interleaved.size() / channels, channels, kRate);
+    const auto bytes =
+        engine::WavCodec::encodeInt16(interleaved.data(), interleaved.size() / channels, channels, kRate);
     std::string why;
     if (engine::WavCodec::save(path, bytes, &why)) return true;
     std::lock_guard<std::mutex> lock(outMutex);
@@ -39,8 +40,8 @@ int describe(const std::string& name) {
         std::fprintf(stderr, "sq_sound_gen: no track named %s\n", name.c_str());
         return 2;
     }
-    std::printf("%s: %.1f s, %d bars, %.2f BPM, swing %.2f\n", name.c_str(), song.seconds, song.bars, song.bpm(),
-                song.swing);
+    std::printf("%s: %.1f s, %d bars, %.2f BPM, swing %.2f\n", name.c_str(), song.seconds, song.bars,
+                song.bpm(), song.swing);
     for (const auto& p : song.parts) {
         std::printf("  %-9s %4zu notes:", p.name.c_str(), p.notes.size());
         int shown = 0;
@@ -67,9 +68,12 @@ int main(int argc, char** argv) {
     std::vector<std::string> only;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--out" && i + 1 < argc) out = argv[++i];
-        else if (a == "--only" && i + 1 < argc) only.push_back(argv[++i]);
-        else if (a == "--describe" && i + 1 < argc) return describe(argv[i + 1]);
+        if (a == "--out" && i + 1 < argc)
+            out = argv[++i];
+        else if (a == "--only" && i + 1 < argc)
+            only.push_back(argv[++i]);
+        else if (a == "--describe" && i + 1 < argc)
+            return describe(argv[i + 1]);
         else {
             std::fprintf(stderr, "usage: sq_sound_gen --out DIR [--only NAME ...]\n");
             return 2;

@@ -8,24 +8,36 @@
 namespace soundgen {
 
 namespace {
-int pc(int midi) { return ((midi % 12) + 12) % 12; }
+int pc(int midi) {
+    return ((midi % 12) + 12) % 12;
+}
 bool has(const std::vector<int>& classes, int midi) {
     return std::find(classes.begin(), classes.end(), pc(midi)) != classes.end();
 }
 }  // namespace
 
-double MusicTheory::hz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
+double MusicTheory::hz(double midi) {
+    return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0);
+}
 
 std::vector<int> MusicTheory::intervals(Quality q) {
     switch (q) {
-        case Quality::Major: return {0, 4, 7};
-        case Quality::Minor: return {0, 3, 7};
-        case Quality::Diminished: return {0, 3, 6};
-        case Quality::Sus4: return {0, 5, 7};
-        case Quality::Dominant7: return {0, 4, 7, 10};
-        case Quality::Minor7: return {0, 3, 7, 10};
-        case Quality::Major7: return {0, 4, 7, 11};
-        case Quality::Power: return {0, 7};
+        case Quality::Major:
+            return {0, 4, 7};
+        case Quality::Minor:
+            return {0, 3, 7};
+        case Quality::Diminished:
+            return {0, 3, 6};
+        case Quality::Sus4:
+            return {0, 5, 7};
+        case Quality::Dominant7:
+            return {0, 4, 7, 10};
+        case Quality::Minor7:
+            return {0, 3, 7, 10};
+        case Quality::Major7:
+            return {0, 4, 7, 11};
+        case Quality::Power:
+            return {0, 7};
     }
     return {0};
 }

@@ -19,7 +19,7 @@ struct Chord {
 
 /// Scales, chords and pitches.
 class MusicTheory {
-public:
+  public:
     static constexpr Scale kMajor{0, 2, 4, 5, 7, 9, 11};
     static constexpr Scale kMinor{0, 2, 3, 5, 7, 8, 10};
     static constexpr Scale kDorian{0, 2, 3, 5, 7, 9, 10};

@@ -32,11 +32,16 @@ double wrap(double p) {
 float Oscillator::shape(Wave w, double p) {
     p = wrap(p);
     switch (w) {
-        case Wave::Sine: return static_cast<float>(std::sin(kTau * p));
-        case Wave::Triangle: return static_cast<float>(p < 0.5 ? 4.0 * p - 1.0 : 3.0 - 4.0 * p);
-        case Wave::Saw: return static_cast<float>(2.0 * p - 1.0);
-        case Wave::Square: return p < 0.5 ? 1.0f : -1.0f;
-        case Wave::Pulse25: return p < 0.25 ? 1.0f : -1.0f;
+        case Wave::Sine:
+            return static_cast<float>(std::sin(kTau * p));
+        case Wave::Triangle:
+            return static_cast<float>(p < 0.5 ? 4.0 * p - 1.0 : 3.0 - 4.0 * p);
+        case Wave::Saw:
+            return static_cast<float>(2.0 * p - 1.0);
+        case Wave::Square:
+            return p < 0.5 ? 1.0f : -1.0f;
+        case Wave::Pulse25:
+            return p < 0.25 ? 1.0f : -1.0f;
     }
     return 0.0f;
 }
@@ -46,9 +51,15 @@ float Oscillator::next(double freq, double rate, double fm) {
     const double p = wrap(phase_ + fm);
     double v = 0.0;
     switch (wave_) {
-        case Wave::Sine: v = std::sin(kTau * p); break;
-        case Wave::Triangle: v = p < 0.5 ? 4.0 * p - 1.0 : 3.0 - 4.0 * p; break;
-        case Wave::Saw: v = 2.0 * p - 1.0 - polyBlep(p, dt); break;
+        case Wave::Sine:
+            v = std::sin(kTau * p);
+            break;
+        case Wave::Triangle:
+            v = p < 0.5 ? 4.0 * p - 1.0 : 3.0 - 4.0 * p;
+            break;
+        case Wave::Saw:
+            v = 2.0 * p - 1.0 - polyBlep(p, dt);
+            break;
         case Wave::Square:
         case Wave::Pulse25: {
             const double width = wave_ == Wave::Square ? 0.5 : 0.25;

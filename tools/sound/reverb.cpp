@@ -13,7 +13,9 @@ constexpr double kSpreadMs = 0.52;
 }  // namespace
 
 Reverb::Reverb(Params p, double rate) : p_(p), rate_(rate) {
-    auto len = [rate](double ms) { return std::max<std::size_t>(1, static_cast<std::size_t>(ms * 0.001 * rate)); };
+    auto len = [rate](double ms) {
+        return std::max<std::size_t>(1, static_cast<std::size_t>(ms * 0.001 * rate));
+    };
     for (double ms : kCombMs) {
         combsL_.push_back({std::vector<float>(len(ms)), 0, 0});
         combsR_.push_back({std::vector<float>(len(ms + kSpreadMs)), 0, 0});
@@ -52,7 +54,8 @@ StereoBuffer Reverb::process(const StereoBuffer& in) {
     const auto& r = in.right();
     for (std::int64_t i = 0; i < in.frames(); ++i) {
         const std::int64_t j = i - pre;
-        const float x = j >= 0 ? 0.5f * (l[static_cast<std::size_t>(j)] + r[static_cast<std::size_t>(j)]) : 0.0f;
+        const float x =
+            j >= 0 ? 0.5f * (l[static_cast<std::size_t>(j)] + r[static_cast<std::size_t>(j)]) : 0.0f;
         out.add(i, runSide(x, combsL_, apsL_), runSide(x, combsR_, apsR_));
     }
     return out;

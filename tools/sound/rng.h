@@ -8,8 +8,10 @@ namespace soundgen {
 /// Small deterministic random numbers (xorshift64*), the same on every machine, so every sound
 /// and every track comes out bit-identical from its seed.
 class Rng {
-public:
-    explicit Rng(std::uint64_t seed) : s_(seed ? seed * 0x9E3779B97F4A7C15ull : 0x2545F4914F6CDD1Dull) { next(); }
+  public:
+    explicit Rng(std::uint64_t seed) : s_(seed ? seed * 0x9E3779B97F4A7C15ull : 0x2545F4914F6CDD1Dull) {
+        next();
+    }
     std::uint64_t next() {
         s_ ^= s_ >> 12;
         s_ ^= s_ << 25;
@@ -26,7 +28,7 @@ public:
     /// White noise sample in [-1, 1).
     float noise() { return static_cast<float>(unit() * 2.0 - 1.0); }
 
-private:
+  private:
     std::uint64_t s_;
 };
 

@@ -36,8 +36,8 @@ struct Song {
     double seconds = 60;  ///< exact loop length
     int bars = 32;
     int beatsPerBar = 4;
-    double swing = 0.0;   ///< delay of the off-beat eighth, in beats (0.1 is a light shuffle)
-    int keyRoot = 60;     ///< MIDI note of the key's root
+    double swing = 0.0;  ///< delay of the off-beat eighth, in beats (0.1 is a light shuffle)
+    int keyRoot = 60;    ///< MIDI note of the key's root
     Scale scale = MusicTheory::kMajor;
     std::vector<Chord> harmony;  ///< the chord of every half bar
     Reverb::Params room;

@@ -9,7 +9,7 @@ namespace soundgen {
 /// Two channels of float samples being built up. Writes outside the buffer are ignored, so a
 /// voice that overruns the end (or starts before it) needs no bounds checks of its own.
 class StereoBuffer {
-public:
+  public:
     explicit StereoBuffer(std::int64_t frames = 0) : l_(static_cast<std::size_t>(frames)), r_(l_.size()) {}
     std::int64_t frames() const { return static_cast<std::int64_t>(l_.size()); }
     void add(std::int64_t i, float left, float right) {
@@ -38,7 +38,7 @@ public:
     /// Interleaved L R L R …
     std::vector<float> interleaved() const;
 
-private:
+  private:
     std::vector<float> l_, r_;
 };
 

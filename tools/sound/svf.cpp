@@ -6,7 +6,9 @@
 
 namespace soundgen {
 
-Svf::Svf(Mode mode, double cutoff, double q, double rate) : mode_(mode), rate_(rate) { set(cutoff, q); }
+Svf::Svf(Mode mode, double cutoff, double q, double rate) : mode_(mode), rate_(rate) {
+    set(cutoff, q);
+}
 
 void Svf::set(double cutoff, double q) {
     cutoff = std::clamp(cutoff, 10.0, rate_ * 0.49);
@@ -24,9 +26,12 @@ float Svf::process(float x) {
     ic1_ = 2.0 * v1 - ic1_;
     ic2_ = 2.0 * v2 - ic2_;
     switch (mode_) {
-        case Mode::Low: return static_cast<float>(v2);
-        case Mode::Band: return static_cast<float>(v1);
-        case Mode::High: return static_cast<float>(x - k_ * v1 - v2);
+        case Mode::Low:
+            return static_cast<float>(v2);
+        case Mode::Band:
+            return static_cast<float>(v1);
+        case Mode::High:
+            return static_cast<float>(x - k_ * v1 - v2);
     }
     return static_cast<float>(v2);
 }

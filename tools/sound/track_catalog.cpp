@@ -8,11 +8,21 @@ namespace soundgen {
 
 namespace {
 
-Chord M(int r) { return {r, Quality::Major}; }
-Chord m(int r) { return {r, Quality::Minor}; }
-Chord M7(int r) { return {r, Quality::Major7}; }
-Chord m7(int r) { return {r, Quality::Minor7}; }
-Chord D7(int r) { return {r, Quality::Dominant7}; }
+Chord M(int r) {
+    return {r, Quality::Major};
+}
+Chord m(int r) {
+    return {r, Quality::Minor};
+}
+Chord M7(int r) {
+    return {r, Quality::Major7};
+}
+Chord m7(int r) {
+    return {r, Quality::Minor7};
+}
+Chord D7(int r) {
+    return {r, Quality::Dominant7};
+}
 
 Patch drum(Instrument k, double decay) {
     Patch p;
@@ -65,7 +75,9 @@ Part part(std::string name, Patch patch, float gain, float pan, float reverb, fl
 
 }  // namespace
 
-std::vector<std::string> TrackCatalog::names() { return {"BG0", "BG1", "BG2", "BG3"}; }
+std::vector<std::string> TrackCatalog::names() {
+    return {"BG0", "BG1", "BG2", "BG3"};
+}
 
 Song TrackCatalog::compose(const std::string& name) {
     if (name == "BG0") return meadow();
@@ -85,15 +97,18 @@ Song TrackCatalog::meadow() {
     s.swing = 0.09;
     s.room = {0.8, 0.4, 0.015};
     s.echo = {60.0 / s.bpm() * 0.75, 0.3, 0.35};
-    const int lead = s.addPart(part("marimba", fm(Instrument::Mallet, 4.0, 1.6, 0.42), 0.55f, 0.12f, 0.22f, 0.12f));
+    const int lead =
+        s.addPart(part("marimba", fm(Instrument::Mallet, 4.0, 1.6, 0.42), 0.55f, 0.12f, 0.22f, 0.12f));
     Patch g = pluck(0.5, 1.4, 0.12);
     const int guitar = s.addPart(part("guitar", g, 0.45f, -0.35f, 0.2f));
     Patch padP = synth(Instrument::Pad, Wave::Saw, {0.45, 1.0, 0.85, 0.9}, 1300, 300, 0.8, 0.6);
     padP.detune = 14;
     const int pad = s.addPart(part("pad", padP, 0.16f, 0.0f, 0.4f));
-    const int bass = s.addPart(part("bass", synth(Instrument::Bass, Wave::Triangle, {0.004, 0.3, 0.6, 0.07}, 900, 700, 0.1),
-                                    0.42f, 0.0f, 0.05f));
-    const int bells = s.addPart(part("bells", fm(Instrument::Bell, 3.5, 1.1, 0.55), 0.22f, 0.45f, 0.35f, 0.3f));
+    const int bass = s.addPart(
+        part("bass", synth(Instrument::Bass, Wave::Triangle, {0.004, 0.3, 0.6, 0.07}, 900, 700, 0.1), 0.42f,
+             0.0f, 0.05f));
+    const int bells =
+        s.addPart(part("bells", fm(Instrument::Bell, 3.5, 1.1, 0.55), 0.22f, 0.45f, 0.35f, 0.3f));
     const int kick = s.addPart(part("kick", drum(Instrument::Kick, 0.14), 0.45f, 0.0f, 0.03f));
     const int rim = s.addPart(part("rim", drum(Instrument::Rim, 0.02), 0.4f, 0.22f, 0.15f));
     const int shaker = s.addPart(part("shaker", drum(Instrument::Shaker, 0.045), 0.3f, -0.3f, 0.1f));
@@ -319,7 +334,8 @@ Song TrackCatalog::boss() {
     Patch padP = synth(Instrument::Pad, Wave::Saw, {0.4, 1.0, 0.8, 0.8}, 1100, 300, 0.8, 0.7);
     padP.detune = 18;
     const int pad = s.addPart(part("choir", padP, 0.14f, 0.0f, 0.4f));
-    const int bells = s.addPart(part("bells", fm(Instrument::Bell, 2.0, 2.5, 0.5), 0.2f, 0.35f, 0.35f, 0.35f));
+    const int bells =
+        s.addPart(part("bells", fm(Instrument::Bell, 2.0, 2.5, 0.5), 0.2f, 0.35f, 0.35f, 0.35f));
     const int kick = s.addPart(part("kick", drum(Instrument::Kick, 0.13), 0.5f, 0.0f, 0.02f));
     const int snare = s.addPart(part("snare", drum(Instrument::Snare, 0.13), 0.5f, 0.0f, 0.18f));
     const int clap = s.addPart(part("clap", drum(Instrument::Clap, 0.08), 0.3f, 0.1f, 0.2f));

@@ -12,12 +12,12 @@ namespace soundgen {
 /// to its opening, and its own mood:
 ///   BG0 home/meadow, BG1 adventure, BG2 tension, BG3 boss.
 class TrackCatalog {
-public:
+  public:
     static std::vector<std::string> names();
     /// The composed song, or a song with no parts for an unknown name.
     static Song compose(const std::string& name);
 
-private:
+  private:
     static Song meadow();
     static Song adventure();
     static Song tension();

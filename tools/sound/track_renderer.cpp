@@ -37,8 +37,8 @@ StereoBuffer TrackRenderer::render(const Song& song, double rate, std::uint64_t 
             // A player is never exactly on the grid: a few milliseconds either way.
             const double jitter = rng.range(-0.003, 0.003);
             const auto start = static_cast<std::int64_t>(std::max(0.0, t0 + jitter) * rate);
-            Instruments::render(part.patch, bus, start, gate, MusicTheory::hz(n.midi), n.velocity, part.pan, rng,
-                                rate);
+            Instruments::render(part.patch, bus, start, gate, MusicTheory::hz(n.midi), n.velocity, part.pan,
+                                rng, rate);
         }
         master.mixIn(bus, part.gain);
         if (part.reverb > 0) roomSend.mixIn(bus, part.gain * part.reverb);

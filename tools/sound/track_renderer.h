@@ -13,7 +13,7 @@ namespace soundgen {
 /// The mix is exactly song.seconds long and loops without a seam: everything that rings past
 /// the end (releases, echoes, the room) is folded back under the start.
 class TrackRenderer {
-public:
+  public:
     static StereoBuffer render(const Song& song, double rate, std::uint64_t seed);
 };
 

@@ -51,7 +51,8 @@ std::vector<float> win(int v) {
     for (int i = 0; i < 4; ++i) {
         const double t = i * 0.11;
         const double f = MT::hz(root + steps[i]);
-        fx.tone(t, i == 3 ? 0.9 : 0.1, f, f, Wave::Square, {0.003, 0.2, 0.5, 0.25}, 0.22f, 5.5, i == 3 ? 0.12 : 0.0);
+        fx.tone(t, i == 3 ? 0.9 : 0.1, f, f, Wave::Square, {0.003, 0.2, 0.5, 0.25}, 0.22f, 5.5,
+                i == 3 ? 0.12 : 0.0);
         fx.fm(t, 0.1, f, f, 2.0, 1.5, 0.08, Envelope::percussive(0.001, 0.3), 0.2f);
     }
     for (int k : {0, 4, 7}) {

@@ -9,7 +9,7 @@ namespace soundgen {
 
 /// Menu and reward sounds: buttons, coins, win, lose, checkpoint.
 class UiEffects {
-public:
+  public:
     static std::vector<EffectRecipe> recipes();
 };
 

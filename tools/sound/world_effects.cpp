@@ -56,7 +56,8 @@ std::vector<float> buttonDoor(int v) {
     fx.thump(0, 120, 55, 0.06, 0.9f);
     fx.noise(0, 0.02, Envelope::percussive(0.0005, 0.006), 0.5f, Svf::Mode::Band, 3000, 2500, 1.5);
     fx.noise(0.07, 0.015, Envelope::percussive(0.0005, 0.004), 0.4f, Svf::Mode::Band, 4200, 4000, 1.5);
-    fx.fm(0.07, 0.2, 620 + 60.0 * v, 610 + 60.0 * v, 1.41, 2.0, 0.08, Envelope::percussive(0.001, 0.09), 0.18f);
+    fx.fm(0.07, 0.2, 620 + 60.0 * v, 610 + 60.0 * v, 1.41, 2.0, 0.08, Envelope::percussive(0.001, 0.09),
+          0.18f);
     fx.room(0.5, 0.12);
     return fx.finish(0.85f);
 }
@@ -65,7 +66,8 @@ std::vector<float> spikeUp(int v) {
     // Blades shooting up: a hiss that rises and a bright metallic ring.
     Fx fx(0.5, 600 + v);
     fx.noise(0, 0.09, {0.004, 0.04, 0.2, 0.05}, 0.7f, Svf::Mode::High, 2000, 7000, 1.0);
-    fx.fm(0.02, 0.3, 1200 + 150.0 * v, 1300 + 150.0 * v, 2.76, 3.0, 0.06, Envelope::percussive(0.001, 0.08), 0.3f);
+    fx.fm(0.02, 0.3, 1200 + 150.0 * v, 1300 + 150.0 * v, 2.76, 3.0, 0.06, Envelope::percussive(0.001, 0.08),
+          0.3f);
     fx.thump(0, 200, 90, 0.03, 0.4f);
     return fx.finish(0.8f);
 }
@@ -77,7 +79,8 @@ std::vector<float> boss1Wall(int v) {
     fx.noise(0, 0.6, Envelope::percussive(0.002, 0.25), 0.8f, Svf::Mode::Low, 1200, 150, 0.8);
     for (int i = 0; i < 6; ++i) {
         const double t = 0.08 + fx.rng().range(0.0, 0.5);
-        fx.noise(t, 0.01, Envelope::percussive(0.0005, 0.008), 0.15f, Svf::Mode::Band, 2500 + 800.0 * i, 2000, 2.0);
+        fx.noise(t, 0.01, Envelope::percussive(0.0005, 0.008), 0.15f, Svf::Mode::Band, 2500 + 800.0 * i, 2000,
+                 2.0);
     }
     fx.drive(0.4);
     fx.room(0.6, 0.15);
@@ -101,14 +104,9 @@ std::vector<float> alarm(int) {
 
 std::vector<EffectRecipe> WorldEffects::recipes() {
     return {
-        {"jump", 3, jump},
-        {"takeDame", 3, takeDame},
-        {"bulletShoot", 3, bulletShoot},
-        {"bulletExp", 3, bulletExp},
-        {"buttonDoor", 2, buttonDoor},
-        {"spikeUp", 2, spikeUp},
-        {"boss1Wall", 2, boss1Wall},
-        {"alarm", 1, alarm},
+        {"jump", 3, jump},           {"takeDame", 3, takeDame},     {"bulletShoot", 3, bulletShoot},
+        {"bulletExp", 3, bulletExp}, {"buttonDoor", 2, buttonDoor}, {"spikeUp", 2, spikeUp},
+        {"boss1Wall", 2, boss1Wall}, {"alarm", 1, alarm},
     };
 }
 

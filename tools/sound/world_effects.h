@@ -10,7 +10,7 @@ namespace soundgen {
 /// The hero, the spirit's shots and the level's machinery: jump, hurt, shots, switches,
 /// spikes, heavy blocks, the boss alarm.
 class WorldEffects {
-public:
+  public:
     static std::vector<EffectRecipe> recipes();
 };
 

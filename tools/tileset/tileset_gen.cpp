@@ -26,13 +26,35 @@ struct Theme {
 };
 
 const Theme kThemes[] = {
-    {"meadow", {108, 194, 74}, {155, 107, 67}, {122, 82, 52}, {201, 143, 83}, {88, 170, 60}, {245, 110, 140}, {150, 150, 160}},
-    {"canyon", {232, 162, 92}, {181, 83, 60}, {142, 59, 43}, {122, 78, 45}, {120, 160, 70}, {90, 150, 80}, {170, 110, 90}},
-    {"crystal", {159, 230, 255}, {58, 74, 122}, {42, 53, 92}, {108, 127, 184}, {120, 220, 255}, {200, 140, 255}, {90, 100, 140}},
+    {"meadow",
+     {108, 194, 74},
+     {155, 107, 67},
+     {122, 82, 52},
+     {201, 143, 83},
+     {88, 170, 60},
+     {245, 110, 140},
+     {150, 150, 160}},
+    {"canyon",
+     {232, 162, 92},
+     {181, 83, 60},
+     {142, 59, 43},
+     {122, 78, 45},
+     {120, 160, 70},
+     {90, 150, 80},
+     {170, 110, 90}},
+    {"crystal",
+     {159, 230, 255},
+     {58, 74, 122},
+     {42, 53, 92},
+     {108, 127, 184},
+     {120, 220, 255},
+     {200, 140, 255},
+     {90, 100, 140}},
 };
 
 // Tile classes, in tile id order; the level loader reads these names.
-const char* kClasses[kCount] = {"solid", "solid", "oneway", "slope_up", "slope_down", "decoration", "decoration", "decoration"};
+const char* kClasses[kCount] = {"solid",      "solid",      "oneway",     "slope_up",
+                                "slope_down", "decoration", "decoration", "decoration"};
 
 struct Image {
     std::vector<std::uint8_t> px = std::vector<std::uint8_t>(kTile * kCount * kTile * 4, 0);
@@ -60,7 +82,8 @@ void fillBlock(Image& im, int t, const Theme& th, bool withTop, int fromY = 0) {
     for (int y = fromY; y < kTile; ++y)
         for (int x = 0; x < kTile; ++x) {
             Rgb c = noise(x / 3, y / 3, t) > 0.8f ? th.fillDark : th.fill;
-            if (withTop && y < 7 + static_cast<int>(2 * std::sin(x * 0.6))) c = shade(th.top, y < 2 ? 1.15f : 1.0f);
+            if (withTop && y < 7 + static_cast<int>(2 * std::sin(x * 0.6)))
+                c = shade(th.top, y < 2 ? 1.15f : 1.0f);
             im.set(t, x, y, c);
         }
 }
@@ -69,7 +92,8 @@ void draw(Image& im, const Theme& th) {
     fillBlock(im, 0, th, true);
     fillBlock(im, 1, th, false);
     for (int y = 0; y < 10; ++y)  // a one-way plank across the top third
-        for (int x = 0; x < kTile; ++x) im.set(2, x, y, shade(th.plank, y < 2 ? 1.2f : (x % 11 == 0 ? 0.7f : 1.0f)));
+        for (int x = 0; x < kTile; ++x)
+            im.set(2, x, y, shade(th.plank, y < 2 ? 1.2f : (x % 11 == 0 ? 0.7f : 1.0f)));
     for (int x = 0; x < kTile; ++x)  // slopes: filled below the diagonal, grass on it
         for (int y = 0; y < kTile; ++y) {
             int edgeUp = kTile - 1 - x, edgeDown = x;
@@ -81,8 +105,8 @@ void draw(Image& im, const Theme& th) {
     for (int y = 16; y < kTile; ++y) im.set(6, 15, y, th.deco1), im.set(6, 16, y, th.deco1);  // flower stem
     for (int a = 0; a < 360; a += 6)
         for (int r = 0; r < 6; ++r)
-            im.set(6, 16 + static_cast<int>(r * std::cos(a * 0.01745)), 12 + static_cast<int>(r * std::sin(a * 0.01745)),
-                   r < 2 ? Rgb{255, 230, 90} : th.deco2);
+            im.set(6, 16 + static_cast<int>(r * std::cos(a * 0.01745)),
+                   12 + static_cast<int>(r * std::sin(a * 0.01745)), r < 2 ? Rgb{255, 230, 90} : th.deco2);
     for (int y = 0; y < 12; ++y)  // rock
         for (int x = 0; x < kTile; ++x) {
             float dx = (x - 16) / 13.0f, dy = y / 12.0f;
@@ -92,10 +116,11 @@ void draw(Image& im, const Theme& th) {
 
 void writeTsj(const std::string& path, const Theme& th) {
     std::ofstream f(path);
-    f << "{\n \"columns\":" << kCount << ",\n \"image\":\"" << th.name << ".png\",\n \"imageheight\":" << kTile
-      << ",\n \"imagewidth\":" << kTile * kCount << ",\n \"margin\":0,\n \"name\":\"" << th.name
-      << "\",\n \"spacing\":0,\n \"tilecount\":" << kCount << ",\n \"tiledversion\":\"1.8.2\",\n \"tileheight\":" << kTile
-      << ",\n \"tilewidth\":" << kTile << ",\n \"type\":\"tileset\",\n \"version\":\"1.8\",\n \"tiles\":[\n";
+    f << "{\n \"columns\":" << kCount << ",\n \"image\":\"" << th.name
+      << ".png\",\n \"imageheight\":" << kTile << ",\n \"imagewidth\":" << kTile * kCount
+      << ",\n \"margin\":0,\n \"name\":\"" << th.name << "\",\n \"spacing\":0,\n \"tilecount\":" << kCount
+      << ",\n \"tiledversion\":\"1.8.2\",\n \"tileheight\":" << kTile << ",\n \"tilewidth\":" << kTile
+      << ",\n \"type\":\"tileset\",\n \"version\":\"1.8\",\n \"tiles\":[\n";
     for (int i = 0; i < kCount; ++i)
         f << "  {\"id\":" << i << ",\"type\":\"" << kClasses[i] << "\"}" << (i + 1 < kCount ? ",\n" : "\n");
     f << " ]\n}\n";

@@ -49,7 +49,8 @@ GlGraphics::Target& GlGraphics::target(RenderTexture& rt) {
     if (rt.depthBits() > 0) {
         glGenTextures(1, &t.depth);
         glBindTexture(GL_TEXTURE_2D, t.depth);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, t.width, t.height, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, t.width, t.height, 0, GL_DEPTH_COMPONENT,
+                     GL_UNSIGNED_INT, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -57,7 +58,8 @@ GlGraphics::Target& GlGraphics::target(RenderTexture& rt) {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, t.depth, 0);
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        Log::error("render texture " + std::to_string(t.width) + " x " + std::to_string(t.height) + " is not complete");
+        Log::error("render texture " + std::to_string(t.width) + " x " + std::to_string(t.height) +
+                   " is not complete");
     return t;
 }
 
@@ -136,7 +138,8 @@ GlProgram* GlGraphics::passProgram(Material& m, int pass, int& passCount) {
     auto it = effectPrograms_.find(m.shader());
     if (it == effectPrograms_.end()) {
         std::vector<std::unique_ptr<GlProgram>> progs;
-        if (!passes) Log::error("no shader named \"" + m.shader() + "\"; its blits copy");
+        if (!passes)
+            Log::error("no shader named \"" + m.shader() + "\"; its blits copy");
         else
             for (const auto& p : *passes) {
                 auto prog = std::make_unique<GlProgram>();
@@ -205,7 +208,8 @@ void GlGraphics::blit(RenderTexture* src, RenderTexture* dst, Material* material
     glDepthMask(GL_FALSE);
     auto run = [&](GlProgram& p) {
         p.use();
-        if (material) applyMaterial(p, *material, src);
+        if (material)
+            applyMaterial(p, *material, src);
         else if (src) {
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, target(*src).color);

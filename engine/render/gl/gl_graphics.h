@@ -2,6 +2,7 @@
 #pragma once
 
 #include <epoxy/gl.h>
+
 #include <glm/glm.hpp>
 #include <map>
 #include <memory>
@@ -23,7 +24,7 @@ class GlResources;
 /// Render targets, the pool of temporary render textures and the full-screen copies through
 /// material passes that image effects use. A RenderTexture's nativeHandle names its slot here.
 class GlGraphics : public Graphics {
-public:
+  public:
     struct Target {
         GLuint fbo = 0, color = 0, depth = 0;
         int width = 0, height = 0;
@@ -53,7 +54,7 @@ public:
     /// Draws the full-screen triangle with whatever program is bound.
     void drawFullscreen();
 
-private:
+  private:
     GlProgram* passProgram(Material& m, int pass, int& passCount);
     void setBlend(const Material& m, int pass);
     void applyMaterial(GlProgram& p, Material& m, RenderTexture* src);

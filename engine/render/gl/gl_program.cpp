@@ -20,7 +20,8 @@ GLuint compile(GLenum type, const std::string& label, const char* src, const cha
         glGetShaderiv(s, GL_INFO_LOG_LENGTH, &len);
         std::vector<char> log(static_cast<std::size_t>(std::max(len, 1)));
         glGetShaderInfoLog(s, len, nullptr, log.data());
-        Log::error("shader " + label + (type == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") + ": " + log.data());
+        Log::error("shader " + label + (type == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") + ": " +
+                   log.data());
         glDeleteShader(s);
         return 0;
     }
@@ -28,13 +29,16 @@ GLuint compile(GLenum type, const std::string& label, const char* src, const cha
 }
 }  // namespace
 
-const char* GlProgram::header() { return "#version 330 core\nprecision highp float;\nprecision highp int;\n"; }
+const char* GlProgram::header() {
+    return "#version 330 core\nprecision highp float;\nprecision highp int;\n";
+}
 
 GlProgram::~GlProgram() {
     if (id_) glDeleteProgram(id_);
 }
 
-bool GlProgram::build(const std::string& label, const char* vertex, const char* fragment, const char* defines) {
+bool GlProgram::build(const std::string& label, const char* vertex, const char* fragment,
+                      const char* defines) {
     GLuint vs = compile(GL_VERTEX_SHADER, label, vertex, defines);
     GLuint fs = compile(GL_FRAGMENT_SHADER, label, fragment, defines);
     if (!vs || !fs) {

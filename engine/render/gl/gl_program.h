@@ -2,6 +2,7 @@
 #pragma once
 
 #include <epoxy/gl.h>
+
 #include <glm/glm.hpp>
 #include <string>
 #include <string_view>
@@ -11,7 +12,7 @@ namespace engine::gl {
 
 /// A linked GLSL program with a cache of uniform locations by name.
 class GlProgram {
-public:
+  public:
     GlProgram() = default;
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
@@ -28,12 +29,14 @@ public:
     void set(std::string_view name, const glm::vec2& v) { glUniform2f(location(name), v.x, v.y); }
     void set(std::string_view name, const glm::vec3& v) { glUniform3f(location(name), v.x, v.y, v.z); }
     void set(std::string_view name, const glm::vec4& v) { glUniform4f(location(name), v.x, v.y, v.z, v.w); }
-    void set(std::string_view name, const glm::mat4& m) { glUniformMatrix4fv(location(name), 1, GL_FALSE, &m[0][0]); }
+    void set(std::string_view name, const glm::mat4& m) {
+        glUniformMatrix4fv(location(name), 1, GL_FALSE, &m[0][0]);
+    }
 
     /// The version line and precision every source gets in front.
     static const char* header();
 
-private:
+  private:
     GLuint id_ = 0;
     struct Hash {
         using is_transparent = void;

@@ -28,8 +28,12 @@
 namespace engine::gl {
 
 namespace {
-glm::vec3 lin(const glm::vec4& c) { return {gammaToLinear(c.r), gammaToLinear(c.g), gammaToLinear(c.b)}; }
-float luminance(const glm::vec4& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
+glm::vec3 lin(const glm::vec4& c) {
+    return {gammaToLinear(c.r), gammaToLinear(c.g), gammaToLinear(c.b)};
+}
+float luminance(const glm::vec4& c) {
+    return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+}
 }  // namespace
 
 GlRenderer::GlRenderer(std::function<void()> present) : present_(std::move(present)) {
@@ -43,18 +47,21 @@ GlRenderer::GlRenderer(std::function<void()> present) : present_(std::move(prese
     graphics_ = std::make_unique<GlGraphics>(*resources_);
     ui_ = std::make_unique<GlUiPass>(*resources_, *graphics_);
     ok_ = toonProgram(0).valid() && toonProgram(kToonDissolve).valid() &&
-          outline_.build("outline", kOutlineVertex, kOutlineFragment) && shadow_.build("shadow", kShadowVertex, kShadowFragment) &&
-          sky_.build("sky", kSkyVertex, kSkyFragment) && present2_.build("present", kFullscreenVertex, kPresentFragment) &&
+          outline_.build("outline", kOutlineVertex, kOutlineFragment) &&
+          shadow_.build("shadow", kShadowVertex, kShadowFragment) &&
+          sky_.build("sky", kSkyVertex, kSkyFragment) &&
+          present2_.build("present", kFullscreenVertex, kPresentFragment) &&
           sprite_.build("sprite", kSpriteVertex, kSpriteFragment) &&
-          particle_.build("particle", kParticleVertex, kParticleFragment) && text_.build("text", kTextVertex, kTextFragment) &&
-          ui_->ok();
+          particle_.build("particle", kParticleVertex, kParticleFragment) &&
+          text_.build("text", kTextVertex, kTextFragment) && ui_->ok();
 
     glGenBuffers(1, &instanceBuffer_);
 
     glGenTextures(1, &shadowMap_);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);
     // 16 bits keep depth steps of about 2 mm over the light's 139 m range, at half the memory.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, shadowSize_, shadowSize_, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, shadowSize_, shadowSize_, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_SHORT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -69,7 +76,8 @@ GlRenderer::GlRenderer(std::function<void()> present) : present_(std::move(prese
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
     // Particles: the unit quad per vertex, centre+size and colour per instance.
-    const float quad[] = {-0.5f, -0.5f, 0, 0, 0.5f, -0.5f, 1, 0, 0.5f, 0.5f, 1, 1, -0.5f, -0.5f, 0, 0, 0.5f, 0.5f, 1, 1, -0.5f, 0.5f, 0, 1};
+    const float quad[] = {-0.5f, -0.5f, 0, 0, 0.5f, -0.5f, 1, 0, 0.5f,  0.5f, 1, 1,
+                          -0.5f, -0.5f, 0, 0, 0.5f, 0.5f,  1, 1, -0.5f, 0.5f, 0, 1};
     glGenVertexArrays(1, &particleVao_);
     glGenBuffers(1, &quadVbo_);
     glGenBuffers(1, &particleBuffer_);
@@ -79,13 +87,15 @@ GlRenderer::GlRenderer(std::function<void()> present) : present_(std::move(prese
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), reinterpret_cast<void*>(2 * sizeof(float)));
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float),
+                          reinterpret_cast<void*>(2 * sizeof(float)));
     glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
     glEnableVertexAttribArray(4);
     glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), nullptr);
     glVertexAttribDivisor(4, 1);
     glEnableVertexAttribArray(8);
-    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(4 * sizeof(float)));
+    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float),
+                          reinterpret_cast<void*>(4 * sizeof(float)));
     glVertexAttribDivisor(8, 1);
 
     // World text: position, uv, colour, outline colour, outline width per vertex.
@@ -162,7 +172,8 @@ void GlRenderer::uploadInstances(const std::vector<Instance>& list) {
         instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
     } else {
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);  // orphan
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr,
+                     GL_STREAM_DRAW);  // orphan
     }
     if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), list.data());
 }
@@ -175,10 +186,13 @@ void GlRenderer::render(RenderWorld& world, glm::ivec2 size, double) {
     cameras_.assign(world.cameras().begin(), world.cameras().end());
     // Insertion sort: stable like the list order, and it allocates nothing (few cameras).
     for (std::size_t i = 1; i < cameras_.size(); ++i)
-        for (std::size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j) std::swap(cameras_[j], cameras_[j - 1]);
+        for (std::size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j)
+            std::swap(cameras_[j], cameras_[j - 1]);
 
-    if (Camera* main = world.mainCamera()) prepareShadows(world, *main, float(size.x) / float(size.y));
-    else hasShadow_ = false;
+    if (Camera* main = world.mainCamera())
+        prepareShadows(world, *main, float(size.x) / float(size.y));
+    else
+        hasShadow_ = false;
 
     // Cameras tone-map straight into the window's framebuffer and the UI goes over them: no
     // frame-sized copy is kept, and the finished frame is read back from there.
@@ -203,8 +217,10 @@ void GlRenderer::render(RenderWorld& world, glm::ivec2 size, double) {
     glViewport(0, 0, size.x, size.y);
     stats_.drawCalls += ui_->draw(world.ui(), size);
     if (keepFrame_) {
-        if (keptFrame_ && (keptFrame_->width() != size.x || keptFrame_->height() != size.y)) graphics_->forget(*keptFrame_), keptFrame_.reset();
-        if (!keptFrame_) keptFrame_ = std::make_unique<RenderTexture>(size.x, size.y, RenderTextureFormat::RGBA8, 0);
+        if (keptFrame_ && (keptFrame_->width() != size.x || keptFrame_->height() != size.y))
+            graphics_->forget(*keptFrame_), keptFrame_.reset();
+        if (!keptFrame_)
+            keptFrame_ = std::make_unique<RenderTexture>(size.x, size.y, RenderTextureFormat::RGBA8, 0);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, graphics_->target(*keptFrame_).fbo);
         glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -223,8 +239,10 @@ void GlRenderer::render(RenderWorld& world, glm::ivec2 size, double) {
     graphics_->endFrame();
     resources_->collect();
     for (std::size_t i = 0; i < cameraTargets_.size();)
-        if (cameraTargets_[i].expired()) cameraTargets_.erase(cameraTargets_.begin() + static_cast<long>(i));
-        else ++i;
+        if (cameraTargets_[i].expired())
+            cameraTargets_.erase(cameraTargets_.begin() + static_cast<long>(i));
+        else
+            ++i;
     stats_.cpuMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
@@ -237,8 +255,9 @@ void GlRenderer::renderCamera(RenderWorld& world, Camera& cam, glm::ivec2 size, 
     // Without HDR the frame clips at 1 (cheaper, but nothing blooms). A camera that draws over
     // others (depth-only clear) needs alpha to blend; the others keep half the memory.
     const RenderTextureFormat format = !cam.allowHdr ? RenderTextureFormat::RGBA8
-                                       : cam.clear == Camera::Clear::DepthOnly ? RenderTextureFormat::DefaultHdr
-                                                                               : RenderTextureFormat::HdrPacked;
+                                       : cam.clear == Camera::Clear::DepthOnly
+                                           ? RenderTextureFormat::DefaultHdr
+                                           : RenderTextureFormat::HdrPacked;
     RenderTexture* scene = graphics_->getTemporary(size.x, size.y, 24, format);
     graphics_->attachDepth(*scene, true);
     GlGraphics::Target& st = graphics_->target(*scene);
@@ -254,7 +273,7 @@ void GlRenderer::renderCamera(RenderWorld& world, Camera& cam, glm::ivec2 size, 
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     drawMeshes(world, viewProj, cam, aspect);
-   
+
     if (cam.clear == Camera::Clear::SkyGradient) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -263,15 +282,18 @@ void GlRenderer::renderCamera(RenderWorld& world, Camera& cam, glm::ivec2 size, 
         glDisable(GL_CULL_FACE);
         sky_.use();
         sky_.set("uInvViewProj", glm::inverse(viewProj));
-        sky_.set("uTop", glm::vec3(cam.skyTop)), sky_.set("uHorizon", glm::vec3(cam.skyHorizon)), sky_.set("uBottom", glm::vec3(cam.skyBottom));
+        sky_.set("uTop", glm::vec3(cam.skyTop)), sky_.set("uHorizon", glm::vec3(cam.skyHorizon)),
+            sky_.set("uBottom", glm::vec3(cam.skyBottom));
         sky_.set("uSunDir", light ? light->direction() : glm::vec3(0, -1, 0));
-        sky_.set("uSunColor", light ? glm::pow(glm::max(glm::vec3(light->color), glm::vec3(0.0f)), glm::vec3(2.2f)) : glm::vec3(0.0f));
+        sky_.set("uSunColor",
+                 light ? glm::pow(glm::max(glm::vec3(light->color), glm::vec3(0.0f)), glm::vec3(2.2f))
+                       : glm::vec3(0.0f));
         graphics_->drawFullscreen();
         ++stats_.drawCalls;
     }
 
     glEnable(GL_DEPTH_TEST);
-   
+
     drawSprites(world, cam, viewProj, aspect);
     drawParticles(world, cam, viewProj, aspect);
     drawWorldText(world, cam, viewProj, aspect);
@@ -334,7 +356,8 @@ void GlRenderer::prepareShadows(RenderWorld& world, const Camera& cam, float asp
     Light* light = world.mainLight();
     hasShadow_ = false;
     if (light && light->shadows) {
-        const glm::vec3 pos = cam.transform().position(), fwd = cam.transform().rotation() * glm::vec3(0, 0, -1);
+        const glm::vec3 pos = cam.transform().position(),
+                        fwd = cam.transform().rotation() * glm::vec3(0, 0, -1);
         float dist = 12.0f;
         if (std::abs(fwd.z) > 1e-3f && -pos.z / fwd.z > 0.0f) dist = -pos.z / fwd.z;
         const glm::vec3 focus = pos + fwd * dist;
@@ -346,7 +369,6 @@ void GlRenderer::prepareShadows(RenderWorld& world, const Camera& cam, float asp
         }
         shadowPass(world, *light, focus, extent);
     }
-
 }
 
 void GlRenderer::shadowPass(RenderWorld& world, const Light& light, const glm::vec3& focusIn, float extent) {
@@ -399,7 +421,8 @@ void GlRenderer::shadowPass(RenderWorld& world, const Light& light, const glm::v
         auto& gm = resources_->mesh(sorted_[i].second->mesh);
         glBindVertexArray(gm.vao);
         resources_->bindInstances(instanceBuffer_, i * sizeof(Instance));
-        glDrawElementsInstanced(GL_TRIANGLES, gm.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(j - i));
+        glDrawElementsInstanced(GL_TRIANGLES, gm.count, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(j - i));
         ++stats_.drawCalls;
         i = j;
     }
@@ -420,7 +443,8 @@ void GlRenderer::drawMeshes(RenderWorld& world, const glm::mat4& viewProj, const
         if (!fr.intersects(mr->worldBounds())) continue;
         // Opaque first, then blended; inside each, grouped by material and mesh.
         const Material& m = *mr->sharedMaterial();
-        std::uint64_t key = (static_cast<std::uint64_t>(m.blend != BlendMode::Opaque) << 63) | (m.id() << 32) | (mr->mesh->id() & 0xffffffffu);
+        std::uint64_t key = (static_cast<std::uint64_t>(m.blend != BlendMode::Opaque) << 63) |
+                            (m.id() << 32) | (mr->mesh->id() & 0xffffffffu);
         sorted_.emplace_back(key, mr);
     }
     std::sort(sorted_.begin(), sorted_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -434,9 +458,10 @@ void GlRenderer::drawMeshes(RenderWorld& world, const glm::mat4& viewProj, const
         in.model = mr->transform().worldMatrix();
         in.color = pb.color ? *pb.color : m.color;
         in.emission = pb.emission ? *pb.emission : m.emission;
-        in.params = {pb.dissolve ? *pb.dissolve : m.getFloat("_DissolveAmount", 0.0f), pb.emissionScale ? *pb.emissionScale : 1.0f,
-                     mr->receiveShadows ? 1.0f : 0.0f, 0.0f};
-        if (i == 0 || sorted_[i].first != sorted_[i - 1].first) batches_.push_back({mr, instances_.size(), 0, 1e30f, false});
+        in.params = {pb.dissolve ? *pb.dissolve : m.getFloat("_DissolveAmount", 0.0f),
+                     pb.emissionScale ? *pb.emissionScale : 1.0f, mr->receiveShadows ? 1.0f : 0.0f, 0.0f};
+        if (i == 0 || sorted_[i].first != sorted_[i - 1].first)
+            batches_.push_back({mr, instances_.size(), 0, 1e30f, false});
         Batch& b = batches_.back();
         ++b.count;
         b.dissolve = b.dissolve || in.params.x > 0.0f;
@@ -445,7 +470,8 @@ void GlRenderer::drawMeshes(RenderWorld& world, const glm::mat4& viewProj, const
     }
     // Opaque near to far (the depth test then skips hidden work), blended far to near.
     std::sort(batches_.begin(), batches_.end(), [](const Batch& a, const Batch& b) {
-        const bool ta = a.first->sharedMaterial()->blend != BlendMode::Opaque, tb = b.first->sharedMaterial()->blend != BlendMode::Opaque;
+        const bool ta = a.first->sharedMaterial()->blend != BlendMode::Opaque,
+                   tb = b.first->sharedMaterial()->blend != BlendMode::Opaque;
         if (ta != tb) return tb;
         return ta ? a.depth > b.depth : a.depth < b.depth;
     });
@@ -462,9 +488,11 @@ void GlRenderer::drawMeshes(RenderWorld& world, const glm::mat4& viewProj, const
             auto* mr = static_cast<MeshRenderer*>(r);
             float l = luminance(mr->giEmission);
             if (l <= 0.01f) continue;
-            if (points < 4) best[points++] = {l, mr};
+            if (points < 4)
+                best[points++] = {l, mr};
             else {
-                auto* low = std::min_element(best, best + 4, [](const auto& a, const auto& b) { return a.first < b.first; });
+                auto* low = std::min_element(best, best + 4,
+                                             [](const auto& a, const auto& b) { return a.first < b.first; });
                 if (l > low->first) *low = {l, mr};
             }
         }
@@ -477,40 +505,42 @@ void GlRenderer::drawMeshes(RenderWorld& world, const glm::mat4& viewProj, const
     const Light* light = world.mainLight();
     unsigned variants = 1u;  // the plain one is current when the loop below starts
     for (Batch& b : batches_) {
-        b.variant = (b.dissolve ? kToonDissolve : 0) | (b.first->sharedMaterial()->mainTexture ? kToonTextured : 0);
+        b.variant =
+            (b.dissolve ? kToonDissolve : 0) | (b.first->sharedMaterial()->mainTexture ? kToonTextured : 0);
         variants |= 1u << b.variant;
     }
     for (int v = 3; v >= 0; --v) {
-    if (!(variants & (1u << v))) continue;
-    GlProgram& toon = toonProgram(v);
-    if (!toon.valid()) continue;
-    toon.use();
-    toon.set("uViewProj", viewProj);
-    toon.set("uLightViewProj", lightViewProj_);
-    toon.set("uCameraPos", cam.transform().position());
-    if (light) {
-        toon.set("uLightDir", light->direction());
-        toon.set("uLightColor", lin(light->color) * light->intensity);
-        toon.set("uAmbientSky", lin(light->ambientSky) * light->ambientIntensity);
-        toon.set("uAmbientGround", lin(light->ambientGround) * light->ambientIntensity);
-        toon.set("uShade", glm::vec4(light->toonSharpness, light->shadowStrength, light->shadowSoftness, hasShadow_ ? 1.0f : 0.0f));
-    } else {
-        toon.set("uLightDir", glm::vec3(0, -1, 0));
-        toon.set("uLightColor", glm::vec3(0.0f));
-        toon.set("uAmbientSky", glm::vec3(1.0f));
-        toon.set("uAmbientGround", glm::vec3(1.0f));
-        toon.set("uShade", glm::vec4(0.5f, 0.0f, 1.0f, 0.0f));
-    }
-    toon.set("uShadowTexel", glm::vec2(1.0f / shadowSize_));
-    toon.set("uPointCount", points);
-    if (points) {
-        glUniform4fv(toon.location("uPointPos"), points, &pointPos[0][0]);
-        glUniform4fv(toon.location("uPointColor"), points, &pointColor[0][0]);
-    }
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, shadowMap_);
-    toon.set("uShadowMap", 1);
-    toon.set("uMainTex", 0);
+        if (!(variants & (1u << v))) continue;
+        GlProgram& toon = toonProgram(v);
+        if (!toon.valid()) continue;
+        toon.use();
+        toon.set("uViewProj", viewProj);
+        toon.set("uLightViewProj", lightViewProj_);
+        toon.set("uCameraPos", cam.transform().position());
+        if (light) {
+            toon.set("uLightDir", light->direction());
+            toon.set("uLightColor", lin(light->color) * light->intensity);
+            toon.set("uAmbientSky", lin(light->ambientSky) * light->ambientIntensity);
+            toon.set("uAmbientGround", lin(light->ambientGround) * light->ambientIntensity);
+            toon.set("uShade", glm::vec4(light->toonSharpness, light->shadowStrength, light->shadowSoftness,
+                                         hasShadow_ ? 1.0f : 0.0f));
+        } else {
+            toon.set("uLightDir", glm::vec3(0, -1, 0));
+            toon.set("uLightColor", glm::vec3(0.0f));
+            toon.set("uAmbientSky", glm::vec3(1.0f));
+            toon.set("uAmbientGround", glm::vec3(1.0f));
+            toon.set("uShade", glm::vec4(0.5f, 0.0f, 1.0f, 0.0f));
+        }
+        toon.set("uShadowTexel", glm::vec2(1.0f / shadowSize_));
+        toon.set("uPointCount", points);
+        if (points) {
+            glUniform4fv(toon.location("uPointPos"), points, &pointPos[0][0]);
+            glUniform4fv(toon.location("uPointColor"), points, &pointColor[0][0]);
+        }
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, shadowMap_);
+        toon.set("uShadowMap", 1);
+        toon.set("uMainTex", 0);
     }
     glActiveTexture(GL_TEXTURE0);
 
@@ -523,11 +553,15 @@ void GlRenderer::drawMeshes(RenderWorld& world, const glm::mat4& viewProj, const
         } else {
             glEnable(GL_BLEND);
             glDepthMask(GL_FALSE);
-            if (m.blend == BlendMode::Additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-            else glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            if (m.blend == BlendMode::Additive)
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+            else
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }
-        if (m.doubleSided) glDisable(GL_CULL_FACE);
-        else glEnable(GL_CULL_FACE);
+        if (m.doubleSided)
+            glDisable(GL_CULL_FACE);
+        else
+            glEnable(GL_CULL_FACE);
         GlProgram& toon = toon_[b.variant];
         if (!toon.valid()) continue;
         if (current != &toon) toon.use(), current = &toon;
@@ -584,8 +618,10 @@ void GlRenderer::drawSprites(RenderWorld& world, const Camera& cam, const glm::m
     for (const auto& [d, p] : order_) {
         const auto* s = static_cast<const SpriteRenderer*>(p);
         const glm::vec3 sc = s->transform().lossyScale();
-        const float aspect = std::abs(s->size.y * sc.y) > 1e-6f ? std::abs(s->size.x * sc.x / (s->size.y * sc.y)) : 1.0f;
-        instances_.push_back({s->quadMatrix(camRot), s->color, {}, {s->cornerRadius, aspect, s->texture ? 1.0f : 0.0f, 0.0f}});
+        const float aspect =
+            std::abs(s->size.y * sc.y) > 1e-6f ? std::abs(s->size.x * sc.x / (s->size.y * sc.y)) : 1.0f;
+        instances_.push_back(
+            {s->quadMatrix(camRot), s->color, {}, {s->cornerRadius, aspect, s->texture ? 1.0f : 0.0f, 0.0f}});
     }
     uploadInstances(instances_);
     sprite_.use();
@@ -605,11 +641,14 @@ void GlRenderer::drawSprites(RenderWorld& world, const Camera& cam, const glm::m
             if (s->texture != first->texture || s->additive != first->additive) break;
             ++j;
         }
-        if (first->additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-        else glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        if (first->additive)
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        else
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glBindTexture(GL_TEXTURE_2D, resources_->texture(first->texture));
         resources_->bindInstances(instanceBuffer_, i * sizeof(Instance));
-        glDrawElementsInstanced(GL_TRIANGLES, quad.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(j - i));
+        glDrawElementsInstanced(GL_TRIANGLES, quad.count, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(j - i));
         ++stats_.drawCalls;
         i = j;
     }
@@ -645,9 +684,12 @@ void GlRenderer::drawParticles(RenderWorld& world, const Camera& cam, const glm:
             scratch_.insert(scratch_.end(), {pos.x, pos.y, pos.z, size, c.r, c.g, c.b, c.a});
         }
         glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)), scratch_.data(), GL_STREAM_DRAW);
-        if (ps->additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-        else glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)),
+                     scratch_.data(), GL_STREAM_DRAW);
+        if (ps->additive)
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        else
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDrawArraysInstanced(GL_TRIANGLES, 0, 6, ps->particleCount());
         ++stats_.drawCalls;
         stats_.particles += ps->particleCount();
@@ -680,14 +722,16 @@ void GlRenderer::drawWorldText(RenderWorld& world, const Camera& cam, const glm:
             if (prev) x += fonts.kerning(tr->face, prev, cp, px);
             const auto& g = fonts.glyph(tr->face, cp);
             if (g.w > 0) {
-                const float x0 = x + g.xoff * gs, y0 = baseline + g.yoff * gs, x1 = x0 + g.w * gs, y1 = y0 + g.h * gs;
+                const float x0 = x + g.xoff * gs, y0 = baseline + g.yoff * gs, x1 = x0 + g.w * gs,
+                            y1 = y0 + g.h * gs;
                 const float u0 = g.x * inv, v0 = g.y * inv, u1 = (g.x + g.w) * inv, v1 = (g.y + g.h) * inv;
                 auto vert = [&](float vx, float vy, float u, float v) {
                     // Layout y grows downwards; the world's grows up.
                     glm::vec3 p = origin + right * (vx * k) - up * (vy * k);
                     const glm::vec4& c = tr->color;
                     const glm::vec4& o = tr->outlineColor;
-                    scratch_.insert(scratch_.end(), {p.x, p.y, p.z, u, v, c.r, c.g, c.b, c.a, o.r, o.g, o.b, o.a, tr->outlineWidth});
+                    scratch_.insert(scratch_.end(), {p.x, p.y, p.z, u, v, c.r, c.g, c.b, c.a, o.r, o.g, o.b,
+                                                     o.a, tr->outlineWidth});
                 };
                 vert(x0, y0, u0, v0), vert(x1, y0, u1, v0), vert(x1, y1, u1, v1);
                 vert(x0, y0, u0, v0), vert(x1, y1, u1, v1), vert(x0, y1, u0, v1);
@@ -706,7 +750,8 @@ void GlRenderer::drawWorldText(RenderWorld& world, const Camera& cam, const glm:
     glBindTexture(GL_TEXTURE_2D, resources_->texture(fonts.atlas()));
     glBindVertexArray(textVao_);
     glBindBuffer(GL_ARRAY_BUFFER, textBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)), scratch_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)), scratch_.data(),
+                 GL_STREAM_DRAW);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     // Floating text reads over the world, and writes its depth for the image effects.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <epoxy/gl.h>
+
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
@@ -32,7 +33,7 @@ namespace engine::gl {
 /// finished frame stays readable until the next one (screenshots): single-buffered surfaces (the
 /// offscreen driver's) keep it, a double-buffered window needs `keepFinishedFrame`.
 class GlRenderer : public EngineSystem {
-public:
+  public:
     /// `present` shows the finished frame (the window's swap); may be empty.
     explicit GlRenderer(std::function<void()> present);
     ~GlRenderer() override;
@@ -58,7 +59,7 @@ public:
     /// False when the GL context is too old or the built-in shaders did not compile.
     bool ok() const { return ok_; }
 
-private:
+  private:
     struct Instance {
         glm::mat4 model;
         glm::vec4 color, emission, params;
@@ -67,7 +68,7 @@ private:
         const MeshRenderer* first;
         std::size_t offset;  // in instances
         int count;
-        float depth;         // nearest view depth of its instances
+        float depth;  // nearest view depth of its instances
         bool dissolve;
         int variant = 0;  // of the toon program
     };

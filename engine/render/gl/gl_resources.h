@@ -2,6 +2,7 @@
 #pragma once
 
 #include <epoxy/gl.h>
+
 #include <memory>
 #include <unordered_map>
 
@@ -16,7 +17,7 @@ namespace engine::gl {
 /// changes, dropped when the CPU side is gone. Per-instance attributes (locations 4–10) come
 /// from the buffer bound with bindInstances.
 class GlResources {
-public:
+  public:
     struct GpuMesh {
         GLuint vao = 0, vbo = 0, ibo = 0;
         GLsizei count = 0;
@@ -41,7 +42,7 @@ public:
     /// Drops GPU copies whose CPU side is gone (call once a frame).
     void collect();
 
-private:
+  private:
     void upload(GpuMesh& g, const Mesh& m);
     struct GpuTexture {
         GLuint id = 0;

@@ -17,7 +17,8 @@ namespace {
 constexpr float kRect = 0, kImage = 1, kGlyph = 2, kRadial = 3, kShadow = 4;
 }
 
-GlUiPass::GlUiPass(GlResources& resources, GlGraphics& graphics) : resources_(resources), graphics_(graphics) {
+GlUiPass::GlUiPass(GlResources& resources, GlGraphics& graphics)
+    : resources_(resources), graphics_(graphics) {
     program_.build("ui", kUiVertex, kUiFragment);
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
@@ -31,11 +32,13 @@ GlUiPass::GlUiPass(GlResources& resources, GlGraphics& graphics) : resources_(re
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, outline)));
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, outline)));
     glEnableVertexAttribArray(4);
     glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, shape)));
     glEnableVertexAttribArray(5);
-    glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, params)));
+    glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, params)));
     glBindVertexArray(0);
     vertices_.reserve(6 * 512);
 }
@@ -67,7 +70,8 @@ void GlUiPass::use(GLuint texture) {
 void GlUiPass::flush() {
     if (vertices_.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_ ? texture_ : resources_.whiteTexture());
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
@@ -91,23 +95,25 @@ int GlUiPass::draw(const UiDrawList& list, glm::ivec2 screen) {
     FontLibrary& fonts = FontLibrary::instance();
     using Type = UiDrawList::Item::Type;
     for (const auto& it : list.items()) {
-        if (it.type == Type::Text) fonts.prepare(it.face, it.text);
-        else if (it.type == Type::Icon) fonts.glyph(FontFace::Icons, it.codepoint);
+        if (it.type == Type::Text)
+            fonts.prepare(it.face, it.text);
+        else if (it.type == Type::Icon)
+            fonts.glyph(FontFace::Icons, it.codepoint);
     }
     // Uploaded after every glyph of this frame is in it.
     const GLuint atlas = resources_.texture(fonts.atlas());
     const float inv = 1.0f / FontLibrary::kAtlasSize;
 
-    auto glyphRun = [&](const UiDrawList::Item& it, const glm::vec2& offset, const glm::vec4& color, const glm::vec4& outline,
-                        float outlineWidth) {
+    auto glyphRun = [&](const UiDrawList::Item& it, const glm::vec2& offset, const glm::vec4& color,
+                        const glm::vec4& outline, float outlineWidth) {
         const float scale = it.size / FontLibrary::kBakeSize;
         if (it.type == Type::Icon) {
             const auto& g = fonts.glyph(FontFace::Icons, it.codepoint);
             if (!g.valid || g.w == 0) return;
             glm::vec2 c(it.rect.x + it.rect.z * 0.5f + offset.x, it.rect.y + it.rect.w * 0.5f + offset.y);
             glm::vec4 r(c.x - g.w * scale * 0.5f, c.y - g.h * scale * 0.5f, g.w * scale, g.h * scale);
-            quad(r, {g.x * inv, g.y * inv, (g.x + g.w) * inv, (g.y + g.h) * inv}, color, outline, {0, outlineWidth, kGlyph, 1},
-                 it.rotation);
+            quad(r, {g.x * inv, g.y * inv, (g.x + g.w) * inv, (g.y + g.h) * inv}, color, outline,
+                 {0, outlineWidth, kGlyph, 1}, it.rotation);
             return;
         }
         float x = it.rect.x + offset.x;
@@ -123,7 +129,8 @@ int GlUiPass::draw(const UiDrawList& list, glm::ivec2 screen) {
             const auto& g = fonts.glyph(it.face, cp);
             if (g.w > 0)
                 quad({x + g.xoff * scale, baseline + g.yoff * scale, g.w * scale, g.h * scale},
-                     {g.x * inv, g.y * inv, (g.x + g.w) * inv, (g.y + g.h) * inv}, color, outline, {0, outlineWidth, kGlyph, 1});
+                     {g.x * inv, g.y * inv, (g.x + g.w) * inv, (g.y + g.h) * inv}, color, outline,
+                     {0, outlineWidth, kGlyph, 1});
             x += g.advance * scale;
             prev = cp;
         }
@@ -135,23 +142,28 @@ int GlUiPass::draw(const UiDrawList& list, glm::ivec2 screen) {
                 use(0);
                 if (it.shadowColor.a > 0.0f) {
                     const float blur = std::max(2.0f, std::abs(it.shadowOffset.y) * 1.5f);
-                    glm::vec4 r(it.rect.x + it.shadowOffset.x - blur, it.rect.y + it.shadowOffset.y - blur, it.rect.z + 2 * blur,
-                                it.rect.w + 2 * blur);
+                    glm::vec4 r(it.rect.x + it.shadowOffset.x - blur, it.rect.y + it.shadowOffset.y - blur,
+                                it.rect.z + 2 * blur, it.rect.w + 2 * blur);
                     // The shape's half size stays the rectangle's; the quad is larger by the blur.
                     const glm::vec2 c(r.x + r.z * 0.5f, r.y + r.w * 0.5f);
                     const std::size_t start = vertices_.size();
                     quad(r, {0, 0, 1, 1}, it.shadowColor, {}, {it.radius, blur, kShadow, 1});
                     for (std::size_t k = start; k < vertices_.size(); ++k)
-                        vertices_[k].shape = {vertices_[k].pos.x - c.x, vertices_[k].pos.y - c.y, it.rect.z * 0.5f, it.rect.w * 0.5f};
+                        vertices_[k].shape = {vertices_[k].pos.x - c.x, vertices_[k].pos.y - c.y,
+                                              it.rect.z * 0.5f, it.rect.w * 0.5f};
                 }
-                quad(it.rect, {0, 0, 1, 1}, it.color, it.outlineColor, {it.radius, it.outlineWidth, kRect, 1}, it.rotation);
+                quad(it.rect, {0, 0, 1, 1}, it.color, it.outlineColor, {it.radius, it.outlineWidth, kRect, 1},
+                     it.rotation);
                 break;
             }
             case Type::Image: {
-                GLuint tex = it.renderTexture ? graphics_.target(*it.renderTexture).color : resources_.texture(it.texture);
+                GLuint tex = it.renderTexture ? graphics_.target(*it.renderTexture).color
+                                              : resources_.texture(it.texture);
                 use(tex);
-                glm::vec4 r = it.rect, uv(it.uvRect.x, it.uvRect.w, it.uvRect.z, it.uvRect.y);  // image rows run bottom-up in uv
-                if (!it.renderTexture && it.texture) uv = {it.uvRect.x, it.uvRect.y, it.uvRect.z, it.uvRect.w};
+                glm::vec4 r = it.rect, uv(it.uvRect.x, it.uvRect.w, it.uvRect.z,
+                                          it.uvRect.y);  // image rows run bottom-up in uv
+                if (!it.renderTexture && it.texture)
+                    uv = {it.uvRect.x, it.uvRect.y, it.uvRect.z, it.uvRect.w};
                 float mode = kImage;
                 if (it.fill == UiDrawList::Fill::Horizontal && it.fillAmount < 1.0f) {
                     r.z *= it.fillAmount;
@@ -164,16 +176,19 @@ int GlUiPass::draw(const UiDrawList& list, glm::ivec2 screen) {
                     mode = kRadial;
                 }
                 if (it.fillAmount <= 0.0f) break;
-                quad(r, uv, it.color, it.outlineColor, {it.radius, it.outlineWidth, mode, it.fillAmount}, it.rotation);
+                quad(r, uv, it.color, it.outlineColor, {it.radius, it.outlineWidth, mode, it.fillAmount},
+                     it.rotation);
                 break;
             }
             case Type::Icon:
             case Type::Text: {
                 use(atlas);
                 // Outline widths are pixels on screen; the atlas measures distance in its own units.
-                const float perPixel = FontLibrary::kBakeSize / std::max(1.0f, it.size) * (128.0f / FontLibrary::kPadding) / 255.0f;
+                const float perPixel = FontLibrary::kBakeSize / std::max(1.0f, it.size) *
+                                       (128.0f / FontLibrary::kPadding) / 255.0f;
                 float ow = glm::clamp(it.outlineWidth * perPixel, 0.0f, 0.45f);
-                if (it.shadowColor.a > 0.0f) glyphRun(it, it.shadowOffset, it.shadowColor, it.shadowColor, ow);
+                if (it.shadowColor.a > 0.0f)
+                    glyphRun(it, it.shadowOffset, it.shadowColor, it.shadowColor, ow);
                 glyphRun(it, {0, 0}, it.color, it.outlineColor, it.outlineColor.a > 0.0f ? ow : 0.0f);
                 break;
             }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <epoxy/gl.h>
+
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -21,14 +22,14 @@ class GlGraphics;
 /// distance-field atlas with outline and shadow. Consecutive items with the same texture go in
 /// one draw call.
 class GlUiPass {
-public:
+  public:
     GlUiPass(GlResources& resources, GlGraphics& graphics);
     ~GlUiPass();
     bool ok() const { return program_.valid(); }
     /// Returns the number of draw calls made.
     int draw(const UiDrawList& list, glm::ivec2 screen);
 
-private:
+  private:
     struct Vertex {
         glm::vec2 pos, uv;
         glm::vec4 color, outline, shape, params;

@@ -7,8 +7,8 @@
 #include "adapters/ads/ad_video_overlay.h"
 #include "adapters/ads/fake_ad_network.h"
 #include "adapters/ads/local_ad_network.h"
-#include "engine/core/engine.h"
 #include "adapters/net/backoff.h"
+#include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_event_system.h"
@@ -40,7 +40,9 @@ struct AdsFixture : testing::Test {
         net = &engine->addSystem<LocalAdNetwork>(*engine, cfg);
         RewardedCallbacks cb;
         cb.loaded = [this](const std::string& u, const AdInfo&) { journal.push_back("loaded " + u); };
-        cb.loadFailed = [this](const std::string&, const AdError& e) { journal.push_back("loadFailed " + std::to_string(e.code)); };
+        cb.loadFailed = [this](const std::string&, const AdError& e) {
+            journal.push_back("loadFailed " + std::to_string(e.code));
+        };
         cb.displayed = [this](const AdInfo& i) { journal.push_back("displayed " + i.placement); };
         cb.revenuePaid = [this](const AdInfo& i) {
             EXPECT_EQ(i.networkName, LocalAdNetwork::kNetworkName);
@@ -50,7 +52,9 @@ struct AdsFixture : testing::Test {
         };
         cb.rewardReceived = [this](const AdInfo&, const AdReward&) { journal.push_back("reward"); };
         cb.hidden = [this](const AdInfo&) { journal.push_back("hidden"); };
-        cb.displayFailed = [this](const AdError& e, const AdInfo&) { journal.push_back("displayFailed " + std::to_string(e.code)); };
+        cb.displayFailed = [this](const AdError& e, const AdInfo&) {
+            journal.push_back("displayFailed " + std::to_string(e.code));
+        };
         net->setRewardedCallbacks(cb);
         bool ready = false;
         net->initialize("k", [&] { ready = true; });
@@ -85,7 +89,8 @@ TEST_F(AdsFixture, AFilledVideoPlaysInRealTimeToItsEndThenRewardsAndHides) {
     engine->run(1.0);
     EXPECT_EQ(net->overlay()->countdownText(), "2");
     engine->run(2.1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"displayed Revivel", "revenue Revivel", "reward", "hidden"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"displayed Revivel", "revenue Revivel", "reward", "hidden"}));
     EXPECT_EQ(engine->find(AdVideoOverlay::kObjectName), nullptr);
     EXPECT_FALSE(net->showing());
 }
@@ -155,7 +160,8 @@ TEST_F(AdsFixture, FillFollowsTheFillRateAndIsRepeatableUnderTheSeed) {
             engine->frame();
             bool filled = net->isRewardedReady(kUnit);
             s += filled ? '1' : '0';
-            if (filled) net->setMode(AdNetwork::Mode::NoFill), net->setMode(AdNetwork::Mode::Settings);  // drop it
+            if (filled)
+                net->setMode(AdNetwork::Mode::NoFill), net->setMode(AdNetwork::Mode::Settings);  // drop it
         }
         return s;
     };
@@ -201,7 +207,10 @@ TEST_F(AdsFixture, FailedLoadsAreRetriedAfterTheBackoffSeries) {
     auto& r = engine->scenes().active().createObject("adapter").addComponent<Retrier>();
     r.net = net;
     RewardedCallbacks cb;
-    cb.loadFailed = [&r](const std::string&, const AdError&) { r.invoke(r.backoff.fail(), [&r] { r.load(); }, true); };
+    cb.loadFailed = [&r](const std::string&, const AdError&) {
+        r.invoke(
+            r.backoff.fail(), [&r] { r.load(); }, true);
+    };
     cb.loaded = [&r](const std::string&, const AdInfo&) { r.backoff.succeed(); };
     net->setRewardedCallbacks(cb);
     net->setMode(AdNetwork::Mode::NoFill);
@@ -211,7 +220,8 @@ TEST_F(AdsFixture, FailedLoadsAreRetriedAfterTheBackoffSeries) {
     for (std::size_t i = 1; i < r.loadTimes.size(); ++i) gaps.push_back(r.loadTimes[i] - r.loadTimes[i - 1]);
     const std::vector<double> expected{2, 4, 8, 16, 32, 64, 64};
     ASSERT_EQ(gaps.size(), expected.size());
-    for (std::size_t i = 0; i < gaps.size(); ++i) EXPECT_NEAR(gaps[i], expected[i], 0.05) << "retry " << i + 1;
+    for (std::size_t i = 0; i < gaps.size(); ++i)
+        EXPECT_NEAR(gaps[i], expected[i], 0.05) << "retry " << i + 1;
 
     net->setMode(AdNetwork::Mode::Fill);
     engine->run(65);  // the pending retry fills

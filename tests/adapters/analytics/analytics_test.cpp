@@ -1,20 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
-
 #include <nlohmann/json.hpp>
 
-#include "adapters/analytics/local_analytics.h"
-#include "adapters/analytics/local_attribution.h"
 #include "adapters/analytics/event_file.h"
 #include "adapters/analytics/event_sink.h"
 #include "adapters/analytics/event_uploader.h"
-#include "engine/core/engine.h"
+#include "adapters/analytics/local_analytics.h"
+#include "adapters/analytics/local_attribution.h"
 #include "adapters/messaging/local_push_messaging.h"
 #include "adapters/net/fake_http_client.h"
+#include "engine/core/engine.h"
 
 using namespace engine;
 using namespace adapters;
@@ -155,8 +154,8 @@ TEST_F(SinkFixture, RecordsBothServicesOldestFirstAndWritesTheSameToTheFile) {
     analytics.logEvent("TrackingLevel", {{"LevelStart", std::string("3")}});
     attribution.trackEvent("abc123");  // waits for the start
     attribution.start({"appt0ken1234", Attribution::Environment::Production, true});
-    attribution.trackAdRevenue({Attribution::kSourceLocalMediation, 0.0125, "USD", "SpiritLocal",
-                                "0123456789abcdef", "Revivel"});
+    attribution.trackAdRevenue(
+        {Attribution::kSourceLocalMediation, 0.0125, "USD", "SpiritLocal", "0123456789abcdef", "Revivel"});
     auto j = nlohmann::json::parse(sink.recordJson());
     auto expected = nlohmann::json::parse(R"({"events":[
         {"service":"analytics","name":"level_start","params":{"level":3}},
@@ -195,7 +194,8 @@ TEST(EventSinkUpload, GoesThroughTheUploaderOnTheEngineClock) {
     auto& http = e.addSystem<FakeHttpClient>();
     EventUploader::Options opt;
     opt.batchSize = 1;
-    auto& sink = e.addSystem<EventSink>(fs::path(), std::make_unique<EventUploader>(http, "http://c.example/", opt));
+    auto& sink =
+        e.addSystem<EventSink>(fs::path(), std::make_unique<EventUploader>(http, "http://c.example/", opt));
     LocalAnalytics analytics(sink);
     analytics.logEvent("a");
     EXPECT_EQ(sink.file(), nullptr);

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,8 +9,8 @@
 
 #include "adapters/browser/desktop_browser.h"
 #include "adapters/browser/recording_browser.h"
-#include "engine/core/engine.h"
 #include "adapters/review/browser_review_client.h"
+#include "engine/core/engine.h"
 
 using namespace engine;
 using namespace adapters;
@@ -20,10 +19,12 @@ namespace fs = std::filesystem;
 namespace {
 
 TEST(Browser, AcceptsOnlyAbsoluteHttpAddresses) {
-    for (const char* ok : {"https://spirit-quest.example/privacy", "HTTP://a.example", "https://h/p?q=1&r=$(x);y"})
+    for (const char* ok :
+         {"https://spirit-quest.example/privacy", "HTTP://a.example", "https://h/p?q=1&r=$(x);y"})
         EXPECT_TRUE(Browser::acceptable(ok)) << ok;
-    for (const char* bad : {"", "file:///etc/passwd", "javascript:alert(1)", "https://", "https:///path",
-                            "https://a.example/ b", "https://a.example/\n", "-https://a.example", "mailto:x@y"})
+    for (const char* bad :
+         {"", "file:///etc/passwd", "javascript:alert(1)", "https://", "https:///path",
+          "https://a.example/ b", "https://a.example/\n", "-https://a.example", "mailto:x@y"})
         EXPECT_FALSE(Browser::acceptable(bad)) << bad;
 }
 
@@ -34,7 +35,8 @@ TEST(Browser, HandsTheAddressToTheOpenerAsOneArgumentWithoutAShell) {
     std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" << out.string() << "'\n";
     ::chmod(script.c_str(), 0700);
     fs::path marker = dir / "pwned";
-    std::string url = "https://a.example/?q=$(touch${IFS}" + marker.string() + ");`touch${IFS}" + marker.string() + "`&x|y";
+    std::string url =
+        "https://a.example/?q=$(touch${IFS}" + marker.string() + ");`touch${IFS}" + marker.string() + "`&x|y";
 
     DesktopBrowser browser(script.string());
     ASSERT_EQ(browser.openAndWait(url), 0);
@@ -68,7 +70,8 @@ TEST(Review, AGrantedFlowOpensTheStorePageAndAnErrorShowsNothing) {
         });
         review.step(EngineSystem::Phase::Input, e);
         EXPECT_TRUE(answered);
-        EXPECT_EQ(browser.opened, url.rfind("https", 0) == 0 ? std::vector<std::string>{url} : std::vector<std::string>{})
+        EXPECT_EQ(browser.opened,
+                  url.rfind("https", 0) == 0 ? std::vector<std::string>{url} : std::vector<std::string>{})
             << url;
     }
 }

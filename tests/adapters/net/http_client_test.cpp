@@ -4,10 +4,10 @@
 #include <optional>
 #include <thread>
 
-#include "tests/adapters/net/loopback_server.h"
 #include "adapters/net/backoff.h"
 #include "adapters/net/curl_http_client.h"
 #include "adapters/net/network_reachability.h"
+#include "tests/adapters/net/loopback_server.h"
 
 using namespace engine;
 using namespace adapters;

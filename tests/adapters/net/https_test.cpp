@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
-
 #include <httplib.h>
 #include <openssl/evp.h>
 #include <openssl/rsa.h>
@@ -9,8 +8,8 @@
 #include <optional>
 #include <thread>
 
-#include "tests/adapters/net/loopback_server.h"
 #include "adapters/net/curl_http_client.h"
+#include "tests/adapters/net/loopback_server.h"
 
 using namespace engine;
 using namespace adapters;
@@ -27,7 +26,8 @@ struct SelfSigned {
         X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
         X509_set_pubkey(cert, key);
         X509_NAME* name = X509_get_subject_name(cert);
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                                   reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
         X509_set_issuer_name(cert, name);
         X509_sign(cert, key, EVP_sha256());
     }

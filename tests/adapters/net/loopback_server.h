@@ -16,7 +16,7 @@ namespace testing_support {
 
 /// An HTTP server on 127.0.0.1 at a free port, for the lifetime of a test.
 class LoopbackServer {
-public:
+  public:
     httplib::Server server;
 
     LoopbackServer() = default;
@@ -35,7 +35,9 @@ public:
             thread_.join();
         }
     }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
 
     /// For handlers that must not answer in time: blocks until release() (or 10 s).
     void hold() {
@@ -48,7 +50,7 @@ public:
         released_.notify_all();
     }
 
-private:
+  private:
     int port_ = 0;
     std::thread thread_;
     std::mutex mutex_;

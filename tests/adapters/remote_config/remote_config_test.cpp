@@ -5,14 +5,14 @@
 #include <chrono>
 #include <optional>
 
-#include "tests/adapters/net/loopback_server.h"
-#include "engine/core/engine.h"
-#include "engine/core/local_clock.h"
-#include "engine/core/log.h"
 #include "adapters/net/curl_http_client.h"
 #include "adapters/remote_config/fake_remote_config.h"
 #include "adapters/remote_config/http_remote_config.h"
 #include "adapters/remote_config/remote_document.h"
+#include "engine/core/engine.h"
+#include "engine/core/local_clock.h"
+#include "engine/core/log.h"
+#include "tests/adapters/net/loopback_server.h"
 
 using namespace engine;
 using namespace adapters;
@@ -72,8 +72,10 @@ struct RemoteConfigFixture : testing::Test {
         // Frames only when an answer is waiting, so that the game clock stands still meanwhile.
         engine->frame();
         while (!outcome && std::chrono::steady_clock::now() < end) {
-            if (dispatcher->pending() > 0) engine->frame();
-            else std::this_thread::yield();
+            if (dispatcher->pending() > 0)
+                engine->frame();
+            else
+                std::this_thread::yield();
         }
         EXPECT_TRUE(outcome.has_value());
         if (outcome == FetchOutcome::Completed) svc->activate();
@@ -88,7 +90,8 @@ TEST_F(RemoteConfigFixture, ASuccessfulFetchPutsTheServedValuesInForceAndKeepsDe
     EXPECT_EQ(svc->lastFetchStatus().last, FetchStatus::Last::Success);
     EXPECT_EQ(svc->lastFetchStatus().fetchTime.iso().substr(0, 16), "2026-05-01T12:00");
     EXPECT_EQ(svc->stringValue(kGameKey), "{\"coinReward\":500}");
-    EXPECT_EQ(svc->stringValue(kAppKey), "{\"TimeLoading\":2}") << "a member the server lacks keeps its default";
+    EXPECT_EQ(svc->stringValue(kAppKey), "{\"TimeLoading\":2}")
+        << "a member the server lacks keeps its default";
     EXPECT_EQ(svc->stringValue("nothing"), "");
     // Zero cache expiry: every fetch asks the server again.
     fetchAndActivate();
@@ -107,8 +110,10 @@ TEST_F(RemoteConfigFixture, AMemberThatIsNotAStringIsIgnoredWithAWarningAndTheRe
     EXPECT_EQ(fetchAndActivate(), FetchOutcome::Completed);
     EXPECT_EQ(svc->stringValue(kGameKey), "{\"coinReward\":700}");
     EXPECT_EQ(svc->stringValue(kAppKey), "{\"TimeLoading\":2}") << "the ignored member keeps its default";
-    for (const char* line : {R"(remote configuration: the value of "appInfor_android" is an object, not a string; it is ignored)",
-                             R"(remote configuration: the value of "x" is a number, not a string; it is ignored)"})
+    for (
+        const char* line :
+        {R"(remote configuration: the value of "appInfor_android" is an object, not a string; it is ignored)",
+         R"(remote configuration: the value of "x" is a number, not a string; it is ignored)"})
         EXPECT_EQ(engine::Log::count(engine::Log::Level::Warning, line), 1) << line;
 }
 
@@ -187,7 +192,8 @@ TEST(RetryAfter, ReadsSecondsOrAnHttpDate) {
     EXPECT_EQ(HttpRemoteConfig::retryAfterSeconds("Wed, 21 Oct 2015 07:28:00 GMT", now), 60);
     EXPECT_EQ(HttpRemoteConfig::retryAfterSeconds("Wed, 21 Oct 2015 07:00:00 GMT", now), 0) << "a past date";
     const double most = HttpRemoteConfig::kMaxThrottleSeconds;
-    for (const char* huge : {"9223372036854775807", "99999999999999999999999", "Fri, 31 Dec 9999 23:59:59 GMT"})
+    for (const char* huge :
+         {"9223372036854775807", "99999999999999999999999", "Fri, 31 Dec 9999 23:59:59 GMT"})
         EXPECT_EQ(HttpRemoteConfig::retryAfterSeconds(huge, now), most) << huge;
     for (const char* bad : {"", "-5", "-99999999999999999999999", "soon", "Wed, 21 Foo 2015 07:28:00 GMT",
                             "Wed, 21 Oct 2015 07:28:00"})
@@ -235,7 +241,8 @@ TEST(RemoteDocument, KeepsTheStringMembersOfAnObjectAndNamesTheOthers) {
         EXPECT_FALSE(doc.ok) << bad;
         EXPECT_TRUE(doc.values.empty() && doc.warnings.empty()) << bad;
     }
-    auto deep = RemoteDocument::parse(R"({"a":"1","b":)" + std::string(100000, '[') + std::string(100000, ']') + "}");
+    auto deep =
+        RemoteDocument::parse(R"({"a":"1","b":)" + std::string(100000, '[') + std::string(100000, ']') + "}");
     EXPECT_FALSE(deep.ok);
     EXPECT_EQ(deep.error, "the document is nested more than 64 levels deep");
     auto big = RemoteDocument::parse(R"({"a":"1"})" + std::string(RemoteDocument::kMaxBytes, ' '));

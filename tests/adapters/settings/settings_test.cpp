@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: MIT
-#include <gtest/gtest.h>
+#include "adapters/settings/settings.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/log.h"
-#include "adapters/settings/settings.h"
 #include "tests/support/fsync_log.h"
 
 using namespace engine;
@@ -50,10 +49,26 @@ TEST_F(SettingsFixture, FirstStartWritesEveryKeyWithPlaceholdersOfTheExpectedFor
     ASSERT_EQ(::stat(file().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 077, 0u) << "the file holds keys: only its owner may read it";
     auto j = nlohmann::json::parse(read());
-    for (const char* k : {"remoteConfigUrl", "analyticsUrl", "adSdkKey", "rewardedAdUnitId", "bannerAdUnitId",
-                          "interstitialAdUnitId", "attributionAppToken", "attributionEventTokens", "adFillRate",
-                          "adLoadSeconds", "adVideoSeconds", "privacyUrl", "termsUrl", "reviewUrl", "fullscreen",
-                          "vsync", "targetFps", "musicVolume", "effectsVolume", "pauseOnFocusLoss"})
+    for (const char* k : {"remoteConfigUrl",
+                          "analyticsUrl",
+                          "adSdkKey",
+                          "rewardedAdUnitId",
+                          "bannerAdUnitId",
+                          "interstitialAdUnitId",
+                          "attributionAppToken",
+                          "attributionEventTokens",
+                          "adFillRate",
+                          "adLoadSeconds",
+                          "adVideoSeconds",
+                          "privacyUrl",
+                          "termsUrl",
+                          "reviewUrl",
+                          "fullscreen",
+                          "vsync",
+                          "targetFps",
+                          "musicVolume",
+                          "effectsVolume",
+                          "pauseOnFocusLoss"})
         EXPECT_TRUE(j.contains(k)) << k;
     EXPECT_EQ(s->remoteConfigUrl(), "");
     EXPECT_TRUE(std::regex_match(s->adSdkKey(), std::regex("[A-Za-z0-9-]{86}")));
@@ -83,7 +98,8 @@ TEST_F(SettingsFixture, BadValuesFallBackToDefaultsWithAWarningAndTheFileKeepsTh
     EXPECT_FALSE(s->adSdkKey().empty());
     EXPECT_DOUBLE_EQ(s->musicVolume(), 0.25) << "good values next to bad ones are used";
     EXPECT_EQ(s->warnings().size(), 7u);
-    for (const auto& w : s->warnings()) EXPECT_EQ(w.find("passwd"), std::string::npos) << "values are never echoed";
+    for (const auto& w : s->warnings())
+        EXPECT_EQ(w.find("passwd"), std::string::npos) << "values are never echoed";
     // Missing keys were added; the user's bad values and unknown keys are as they wrote them.
     auto j = nlohmann::json::parse(read());
     EXPECT_EQ(j["adFillRate"], 1.5);
@@ -112,12 +128,14 @@ TEST_F(SettingsFixture, TooBigOrTooDeepFilesAreLeftAloneAndTheDefaultsAreUsed) {
         std::string warning;
     };
     // Copying a file nested this deep overflowed the stack at every start.
-    const std::string deep = R"({"musicVolume":0.25,"x":)" + std::string(60000, '[') + std::string(60000, ']') + "}";
+    const std::string deep =
+        R"({"musicVolume":0.25,"x":)" + std::string(60000, '[') + std::string(60000, ']') + "}";
     const std::string big = R"({"musicVolume":0.25})" + std::string(Settings::kMaxFileBytes, ' ');
     const Case cases[] = {
         {"deep", deep, "settings: settings.json is nested more than 64 levels deep; the defaults are used"},
-        {"big", big, "settings: " + file().string() + " is " + std::to_string(big.size()) +
-                         " bytes, more than the 1048576 allowed; the defaults are used"},
+        {"big", big,
+         "settings: " + file().string() + " is " + std::to_string(big.size()) +
+             " bytes, more than the 1048576 allowed; the defaults are used"},
     };
     for (const Case& c : cases) {
         write(c.text);
@@ -150,7 +168,8 @@ TEST_F(SettingsFixture, TheFileAndANewDataFolderAreMadeDurable) {
     testsupport::FsyncLog::clear();
     auto s = Settings::load(nested);
     ASSERT_TRUE(fs::exists(nested / Settings::kFileName));
-    EXPECT_TRUE(testsupport::FsyncLog::has((nested / Settings::kFileName).string() + ".tmp")) << "the content";
+    EXPECT_TRUE(testsupport::FsyncLog::has((nested / Settings::kFileName).string() + ".tmp"))
+        << "the content";
     EXPECT_TRUE(testsupport::FsyncLog::has(nested.string())) << "the rename into place";
     EXPECT_TRUE(testsupport::FsyncLog::has((dir / "made").string())) << "the new folder in its parent";
     EXPECT_TRUE(testsupport::FsyncLog::has(dir.string()));
@@ -164,14 +183,16 @@ TEST_F(SettingsFixture, MaskedPrintingAndTheLogNeverShowASecret) {
     EXPECT_EQ(j["adSdkKey"], "********");
     EXPECT_EQ(j["attributionAppToken"], "********");
     EXPECT_EQ(j["rewardedAdUnitId"], "********");
-    for (const auto& [name, token] : j["attributionEventTokens"].items()) EXPECT_EQ(token, "********") << name;
+    for (const auto& [name, token] : j["attributionEventTokens"].items())
+        EXPECT_EQ(token, "********") << name;
     EXPECT_EQ(j["adFillRate"], 0.9) << "what is not secret is shown";
     std::vector<std::string> secrets{s->adSdkKey(), s->attributionAppToken(), s->rewardedAdUnitId(),
                                      s->bannerAdUnitId(), s->interstitialAdUnitId()};
     for (const auto& [name, token] : s->attributionEventTokens()) secrets.push_back(token);
     for (const auto& secret : secrets) {
         EXPECT_EQ(shown.find(secret), std::string::npos);
-        for (const auto& line : Log::lines()) EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
+        for (const auto& line : Log::lines())
+            EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
     }
 }
 

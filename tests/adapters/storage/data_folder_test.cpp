@@ -104,7 +104,8 @@ TEST_F(DataFolderTest, ANewDataFolderIsMadeDurableInItsParentAndAReplacedFileInI
     DataFolder::writeAll("f", std::string_view("x"));
     for (const char* dir : {"", "/new", "/new/deeper", "/new/deeper/data"})
         EXPECT_TRUE(testsupport::FsyncLog::has(tmp.path() + dir)) << "not flushed: " << tmp.path() + dir;
-    EXPECT_TRUE(testsupport::FsyncLog::has(DataFolder::file(DataFolder::tempName("f")))) << "the content itself";
+    EXPECT_TRUE(testsupport::FsyncLog::has(DataFolder::file(DataFolder::tempName("f"))))
+        << "the content itself";
 
     testsupport::FsyncLog::clear();
     DataFolder::writeAll("f", std::string_view("y"));
@@ -119,6 +120,7 @@ TEST_F(DataFolderTest, AFileOverTheCallersLimitIsRefusedUnread) {
         DataFolder::readAll("f", 4);
         FAIL() << "no error";
     } catch (const StorageError& e) {
-        EXPECT_EQ(std::string(e.what()), "\"" + DataFolder::file("f") + "\" is 5 bytes, more than the 4 allowed");
+        EXPECT_EQ(std::string(e.what()),
+                  "\"" + DataFolder::file("f") + "\" is 5 bytes, more than the 4 allowed");
     }
 }

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/log.h"
 #include "adapters/storage/data_folder.h"
+#include "engine/core/log.h"
 #include "tests/support/temp_folder.h"
 
 using adapters::DataFolder;
@@ -55,7 +55,8 @@ TEST_F(PreferenceStoreTest, ADamagedFileStartsEmptyWithOneErrorAndIsReplacedAtTh
 
 TEST_F(PreferenceStoreTest, ATooBigOrTooDeepFileStartsEmptyWithAnErrorGivingTheReason) {
     const std::string big = R"({"IsMute":1})" + std::string(PreferenceStore::kMaxFileBytes, ' ');
-    const std::string deep = R"({"IsMute":1,"x":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const std::string deep =
+        R"({"IsMute":1,"x":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
     for (const auto& [text, reason] : {std::pair{big, std::string(" bytes, more than the 1048576 allowed")},
                                        std::pair{deep, std::string("is nested more than 64 levels deep")}}) {
         tmp.write(PreferenceStore::kFileName, text);
@@ -63,6 +64,7 @@ TEST_F(PreferenceStoreTest, ATooBigOrTooDeepFileStartsEmptyWithAnErrorGivingTheR
         prefs.load();
         EXPECT_TRUE(prefs.values().empty()) << reason;
         ASSERT_EQ(engine::Log::lines().size(), 1u) << reason;
-        EXPECT_NE(engine::Log::lines()[0].text.find(reason), std::string::npos) << engine::Log::lines()[0].text;
+        EXPECT_NE(engine::Log::lines()[0].text.find(reason), std::string::npos)
+            << engine::Log::lines()[0].text;
     }
 }

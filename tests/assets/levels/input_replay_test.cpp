@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include <gtest/gtest.h>
+#include "app/input_replay.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -9,7 +10,6 @@
 #include <sstream>
 
 #include "app/input_recorder.h"
-#include "app/input_replay.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 
@@ -23,7 +23,8 @@ using Kind = ReplayEvent::Kind;
 TEST(InputReplayParse, ReadsCommentsBlankLinesAndAnyCase) {
     std::vector<ReplayEvent> ev;
     std::string error;
-    ASSERT_TRUE(InputReplay::parse("# walk\n\n0 press shoot\n0.50 down Right  # hold\n  1.2 UP right\n1.30 press Jump", ev, error))
+    ASSERT_TRUE(InputReplay::parse(
+        "# walk\n\n0 press shoot\n0.50 down Right  # hold\n  1.2 UP right\n1.30 press Jump", ev, error))
         << error;
     ASSERT_EQ(ev.size(), 4u);
     EXPECT_EQ(ev[0].time, 0.0);
@@ -41,7 +42,8 @@ TEST(InputReplayParse, ReadsBackWhatItWrites) {
     for (double t : {0.0, 1.0 / 60.0, 13.95, InputReplay::kMaxSeconds}) {
         std::vector<ReplayEvent> ev;
         std::string error;
-        ASSERT_TRUE(InputReplay::parse(InputReplay::format({t, Kind::Up, Action::Confirm}), ev, error)) << error;
+        ASSERT_TRUE(InputReplay::parse(InputReplay::format({t, Kind::Up, Action::Confirm}), ev, error))
+            << error;
         ASSERT_EQ(ev.size(), 1u);
         EXPECT_NEAR(ev[0].time, t, 1e-4 * (1.0 + t));
         EXPECT_EQ(ev[0].kind, Kind::Up);
@@ -60,14 +62,16 @@ TEST(InputReplayParse, RefusesMalformedLinesNamingThem) {
         {"# c\nsoon down Right", "line 2: not a time"},
         {"-1 down Right", "line 1: not a time"},
         {"1e999 down Right", "line 1: not a time"},
-        {"1e300 down Right", "line 1: not a time in seconds (digits with an optional decimal part, at most 3600): 1e300"},
+        {"1e300 down Right",
+         "line 1: not a time in seconds (digits with an optional decimal part, at most 3600): 1e300"},
         {"0x10 down Right", "line 1: not a time"},
         {"inf down Right", "line 1: not a time"},
         {"+1 down Right", "line 1: not a time"},
         {"1. down Right", "line 1: not a time"},
         {"3600.5 down Right", "line 1: not a time"},
         {"1.30 press Jump\n# c\n0.50 down Right", "line 3: the time 0.50 comes before the time of line 1"},
-        {std::string(InputReplay::kMaxFileBytes + 1, '\n'), "is 1048577 bytes, more than the 1048576 allowed"},
+        {std::string(InputReplay::kMaxFileBytes + 1, '\n'),
+         "is 1048577 bytes, more than the 1048576 allowed"},
         {"0.5 hold Right", "line 1: not down, up or press"},
         {"0.5\tdown Fly", "line 1: no input action named Fly"},
     };
@@ -87,8 +91,8 @@ struct Probe : engine::Component {
     std::vector<Seen> frames;
     void onUpdate(float) override {
         auto* in = engine().system<engine::Input>();
-        frames.push_back({in->action(Action::Right), in->action(Action::Jump), in->actionPressed(Action::Jump),
-                          in->actionReleased(Action::Jump)});
+        frames.push_back({in->action(Action::Right), in->action(Action::Jump),
+                          in->actionPressed(Action::Jump), in->actionReleased(Action::Jump)});
     }
 };
 
@@ -101,10 +105,11 @@ struct Rig {
     Rig() {
         input = &engine.addSystem<engine::Input>();
         replay = &engine.addSystem<InputReplay>();
-        engine.scenes().setBuildList({{"Home", nullptr}, {"Level", [this](engine::Scene& s) {
-                                          s.createObject("Hero");
-                                          probe = &s.createObject("probe").addComponent<Probe>();
-                                      }}});
+        engine.scenes().setBuildList(
+            {{"Home", nullptr}, {"Level", [this](engine::Scene& s) {
+                                     s.createObject("Hero");
+                                     probe = &s.createObject("probe").addComponent<Probe>();
+                                 }}});
         engine.scenes().loadNow(0);
     }
     void frames(int n) {
@@ -148,7 +153,8 @@ TEST(ReplayOnTheLevelsClock, PlaysTheSameWhenEverItIsGiven) {
         }
         rig.frames(when == TwoFramesIn ? 7 : 9);
         ASSERT_EQ(rig.probe->frames.size(), 9u);
-        // Started late, the replay applies what is due at once (Right from frame 2) and then the rest on time.
+        // Started late, the replay applies what is due at once (Right from frame 2) and then the rest on
+        // time.
         const int first = when == TwoFramesIn ? 2 : 0;
         for (int f = 0; f < 9; ++f) {
             const auto& s = rig.probe->frames[f];
@@ -211,7 +217,8 @@ TEST_F(ReplayRun, NeverReleasesThePlayersOwnKeysAndSurvivesRebinding) {
 
 TEST(InputRecorder, WritesOnTheLevelsClockWhatReplaysTheSameFrames) {
     std::vector<Probe::Seen> played;
-    const auto path = std::filesystem::temp_directory_path() / ("sq_record_" + std::to_string(::getpid()) + ".txt");
+    const auto path =
+        std::filesystem::temp_directory_path() / ("sq_record_" + std::to_string(::getpid()) + ".txt");
     {
         Rig first;
         auto& engine = first.engine;
@@ -242,7 +249,8 @@ TEST(InputRecorder, WritesOnTheLevelsClockWhatReplaysTheSameFrames) {
     std::vector<ReplayEvent> ev;
     std::string error;
     ASSERT_TRUE(InputReplay::parse(text.str(), ev, error)) << error << "\n" << text.str();
-    // Right down at the start and up; the in-frame tap of Space as down and up at one time; Space down and up.
+    // Right down at the start and up; the in-frame tap of Space as down and up at one time; Space down and
+    // up.
     ASSERT_EQ(ev.size(), 6u) << text.str();
     EXPECT_EQ(ev[0].time, 0.0);
 

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 // A level file that the loader refuses as a whole, with one line naming the file and what is wrong.
+#include "gameplay/level/level_loader.h"
+
 #include <gtest/gtest.h>
 
 #include "app/level_classes.h"
-#include "gameplay/level/level_loader.h"
 #include "engine/core/engine.h"
 #include "engine/physics/physics_world.h"
-#include "gameplay/layers/layers.h"
 #include "engine/tiled/component_classes.h"
+#include "gameplay/layers/layers.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -36,12 +37,14 @@ struct LevelFile : testing::Test {
         engine.scenes().loadNow(0);
         app::registerAllLevelClasses(classes);
         std::filesystem::create_directory(tmp.file("tilesets"));
-        tmp.write("tilesets/ground.tsj", std::string(R"({"name":"ground","tilecount":2,"tiles":[{"id":0,"type":"solid"}]})"));
+        tmp.write("tilesets/ground.tsj",
+                  std::string(R"({"name":"ground","tilecount":2,"tiles":[{"id":0,"type":"solid"}]})"));
     }
     std::string build(const std::string& text) {
         tmp.write("Level_1.tmj", text);
         std::string error;
-        const bool built = gameplay::LevelLoader::buildFile(engine.scenes().active(), tmp.path(), "Level_1", classes, error);
+        const bool built =
+            gameplay::LevelLoader::buildFile(engine.scenes().active(), tmp.path(), "Level_1", classes, error);
         EXPECT_EQ(built, error.empty()) << error;
         return error;
     }
@@ -53,7 +56,8 @@ TEST_F(LevelFile, ALevelNeedsExactlyOneStartPoint) {
     EXPECT_EQ(build(levelMap(start(1))), "");
     EXPECT_EQ(build(levelMap(R"({"id":1,"type":"Coin","x":32,"y":32,"point":true})")),
               "Level_1.tmj: no start point (an object of class StartPoint)");
-    EXPECT_EQ(build(levelMap(start(1) + "," + start(4))), "Level_1.tmj: 2 start points (objects 1 and 4); a level has one");
+    EXPECT_EQ(build(levelMap(start(1) + "," + start(4))),
+              "Level_1.tmj: 2 start points (objects 1 and 4); a level has one");
     EXPECT_EQ(build(levelMap(start(1) + "," + start(2) + "," + start(3))),
               "Level_1.tmj: 3 start points (objects 1, 2 and 3); a level has one");
 }
@@ -63,6 +67,7 @@ TEST_F(LevelFile, AFileOrTilesetOverTheSizeLimitIsRefusedUnread) {
     EXPECT_EQ(build(big), "Level_1.tmj in " + tmp.path() + " is " + std::to_string(big.size()) +
                               " bytes, more than the 16777216 allowed");
     tmp.write("tilesets/ground.tsj", std::string(engine::TileMapParser::kMaxFileBytes + 1, ' '));
-    EXPECT_EQ(build(levelMap(start(1))), "Level_1.tmj: tileset \"tilesets/ground.tsj\" cannot be read (it is 16777217 "
-                                         "bytes, more than the 16777216 allowed)");
+    EXPECT_EQ(build(levelMap(start(1))),
+              "Level_1.tmj: tileset \"tilesets/ground.tsj\" cannot be read (it is 16777217 "
+              "bytes, more than the 16777216 allowed)");
 }

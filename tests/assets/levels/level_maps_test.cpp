@@ -5,20 +5,19 @@
 // ground, and no camera zone that loses the hero from view.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <cmath>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <regex>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
 #include "app/level_classes.h"
 #include "engine/tiled/component_classes.h"
-#include "gameplay/camera/level_framing.h"
 #include "engine/tiled/tile_map.h"
+#include "gameplay/camera/level_framing.h"
 
 namespace {
 
@@ -38,8 +37,8 @@ struct PlanRow {
 // The level plan (assets/levels/plan.json): each level's counts, by its number.
 std::map<int, PlanRow> readPlan() {
     std::map<int, PlanRow> plan;
-    const auto doc = nlohmann::json::parse(readFile(fs::path(SQ_SOURCE_DIR) / "assets" / "levels" / "plan.json"),
-                                           nullptr, false);
+    const auto doc = nlohmann::json::parse(
+        readFile(fs::path(SQ_SOURCE_DIR) / "assets" / "levels" / "plan.json"), nullptr, false);
     if (doc.is_discarded() || !doc.contains("levels")) return plan;
     for (const auto& row : doc["levels"])
         plan[row.at("n").get<int>()] = {row.at("checkpoints").get<int>(), row.at("coins").get<int>()};
@@ -72,10 +71,12 @@ struct Box {
 
 /// An object's point (a point object's position, a rectangle's bottom-left) in world units.
 glm::vec2 worldOf(const engine::TileMap& map, const engine::TiledObject& o) {
-    return {static_cast<float>(o.x / map.tileWidth), static_cast<float>(map.height - (o.y + o.height) / map.tileHeight)};
+    return {static_cast<float>(o.x / map.tileWidth),
+            static_cast<float>(map.height - (o.y + o.height) / map.tileHeight)};
 }
 
-const engine::TiledObject* refOf(const engine::TileMap& map, const engine::TiledObject& o, const char* field) {
+const engine::TiledObject* refOf(const engine::TileMap& map, const engine::TiledObject& o,
+                                 const char* field) {
     const engine::TiledProperty* p = o.property(field);
     return p && p->value.is_number_integer() ? map.objectById(p->value.get<int>()) : nullptr;
 }
@@ -85,10 +86,12 @@ const engine::TiledObject* refOf(const engine::TileMap& map, const engine::Tiled
 std::optional<Box> hazardReach(const engine::TileMap& map, const engine::TiledObject& o) {
     const glm::vec2 at = worldOf(map, o);
     auto sweep = [&](glm::vec2 a, glm::vec2 b, float half) {
-        return Box{std::min(a.x, b.x) - half, std::min(a.y, b.y) - half, std::max(a.x, b.x) + half, std::max(a.y, b.y) + half};
+        return Box{std::min(a.x, b.x) - half, std::min(a.y, b.y) - half, std::max(a.x, b.x) + half,
+                   std::max(a.y, b.y) + half};
     };
     if (o.type == "SpikeDame")
-        return Box{at.x, at.y, at.x + static_cast<float>(o.width / map.tileWidth), at.y + static_cast<float>(o.height / map.tileHeight)};
+        return Box{at.x, at.y, at.x + static_cast<float>(o.width / map.tileWidth),
+                   at.y + static_cast<float>(o.height / map.tileHeight)};
     if (o.type == "SpikeMove") {
         const auto* to = refOf(map, o, "point");
         // Its feet stand on the ground: the block reaches one size up.
@@ -101,14 +104,18 @@ std::optional<Box> hazardReach(const engine::TileMap& map, const engine::TiledOb
         const engine::TiledProperty* moveX = o.property("moveX");
         glm::vec2 from = a ? worldOf(map, *a) : at, to = b ? worldOf(map, *b) : at;
         // It patrols along one axis at its own height (or its own x).
-        if (!moveX || moveX->value == true) from.y = to.y = at.y;
-        else from.x = to.x = at.x;
+        if (!moveX || moveX->value == true)
+            from.y = to.y = at.y;
+        else
+            from.x = to.x = at.x;
         return sweep(from, to, 0.6f);
     }
     return std::nullopt;
 }
 
-bool overlaps(const Box& a, const Box& b) { return a.minX < b.maxX && b.minX < a.maxX && a.minY < b.maxY && b.minY < a.maxY; }
+bool overlaps(const Box& a, const Box& b) {
+    return a.minX < b.maxX && b.minX < a.maxX && a.minY < b.maxY && b.minY < a.maxY;
+}
 
 // A revived hero stands at the checkpoint and may step off at a run: nothing that hurts comes
 // within this many units of him in a third of a second, standing or jumping.
@@ -119,7 +126,8 @@ constexpr float kHeroHalfWidth = 0.45f, kHeroHeight = 1.4f, kJumpHeight = 2.4f;
 /// left edge) to 1, y from 0 (the top edge) to 1 (the bottom).
 glm::vec2 viewed(glm::vec2 p, glm::vec2 aim, float distance) {
     using F = gameplay::LevelFraming;
-    const float pitch = glm::radians(-F::kPitchDegrees), half = std::tan(glm::radians(F::kFieldOfView) * 0.5f);
+    const float pitch = glm::radians(-F::kPitchDegrees),
+                half = std::tan(glm::radians(F::kFieldOfView) * 0.5f);
     const glm::vec2 d = p - aim;
     const float depth = distance - d.y * std::sin(pitch);
     return {d.x / (depth * half * F::kAspect), 0.5f - d.y * std::cos(pitch) / (depth * half) * 0.5f};
@@ -131,7 +139,8 @@ bool inView(glm::vec2 feet, glm::vec2 aim, float distance) {
     for (float dx : {-kHeroHalfWidth, kHeroHalfWidth})
         for (float dy : {0.0f, kHeroHeight}) {
             const glm::vec2 v = viewed(feet + glm::vec2(dx, dy), aim, distance);
-            if (std::abs(v.x) > 1.0f - kSideMargin || v.y < gameplay::LevelFraming::kHudBand || v.y > 1.0f) return false;
+            if (std::abs(v.x) > 1.0f - kSideMargin || v.y < gameplay::LevelFraming::kHudBand || v.y > 1.0f)
+                return false;
         }
     return true;
 }
@@ -155,11 +164,15 @@ std::vector<glm::vec2> standingPlaces(const engine::TileMap& map) {
 std::string checkpointFault(const engine::TileMap& map, const engine::TiledObject& cp) {
     const glm::vec2 feet = worldOf(map, cp);
     const auto& layer = map.tileLayers.at(0);
-    const int col = static_cast<int>(std::floor(feet.x)), rowBelow = map.height - static_cast<int>(std::lround(feet.y));
+    const int col = static_cast<int>(std::floor(feet.x)),
+              rowBelow = map.height - static_cast<int>(std::lround(feet.y));
     const std::string under = col >= 0 && col < map.width && rowBelow >= 0 && rowBelow < map.height
-                                  ? map.tileType(layer.at(col, rowBelow)) : "";
-    if (under != "solid" && under != "oneway") return "does not stand on the ground (under it: \"" + under + "\")";
-    const Box keep{feet.x - kCheckpointClearance, feet.y - 0.5f, feet.x + kCheckpointClearance, feet.y + kHeroHeight + kJumpHeight};
+                                  ? map.tileType(layer.at(col, rowBelow))
+                                  : "";
+    if (under != "solid" && under != "oneway")
+        return "does not stand on the ground (under it: \"" + under + "\")";
+    const Box keep{feet.x - kCheckpointClearance, feet.y - 0.5f, feet.x + kCheckpointClearance,
+                   feet.y + kHeroHeight + kJumpHeight};
     for (const auto& l : map.objectLayers)
         for (const auto& o : l.objects)
             if (auto reach = hazardReach(map, o); reach && overlaps(*reach, keep))
@@ -171,22 +184,28 @@ std::string checkpointFault(const engine::TileMap& map, const engine::TiledObjec
 /// or jumps inside it, and as he steps out, the zone's framing shows him.
 std::string cameraZoneFault(const engine::TileMap& map, const engine::TiledObject& zone) {
     const glm::vec2 at = worldOf(map, zone);
-    const Box area{at.x, at.y, at.x + static_cast<float>(zone.width / map.tileWidth), at.y + static_cast<float>(zone.height / map.tileHeight)};
+    const Box area{at.x, at.y, at.x + static_cast<float>(zone.width / map.tileWidth),
+                   at.y + static_cast<float>(zone.height / map.tileHeight)};
     float distance = gameplay::LevelFraming::kDistance;
-    if (const auto* d = zone.property("distanceToTarget"); d && d->value.is_number() && d->value.get<float>() > 0.0f)
+    if (const auto* d = zone.property("distanceToTarget");
+        d && d->value.is_number() && d->value.get<float>() > 0.0f)
         distance = d->value.get<float>();
     const engine::TiledObject* target = refOf(map, zone, "target");
     char text[160];
     for (const glm::vec2 place : standingPlaces(map)) {
         // His body is in the zone from half a width before its edge to half a width past it.
-        if (place.x + 0.5f < area.minX - kHeroHalfWidth || place.x - 0.5f > area.maxX + kHeroHalfWidth) continue;
+        if (place.x + 0.5f < area.minX - kHeroHalfWidth || place.x - 0.5f > area.maxX + kHeroHalfWidth)
+            continue;
         if (place.y < area.minY - kHeroHeight || place.y > area.maxY) continue;
-        for (float x : {std::max(place.x - 0.5f, area.minX - kHeroHalfWidth), place.x, std::min(place.x + 0.5f, area.maxX + kHeroHalfWidth)})
+        for (float x : {std::max(place.x - 0.5f, area.minX - kHeroHalfWidth), place.x,
+                        std::min(place.x + 0.5f, area.maxX + kHeroHalfWidth)})
             for (float jump : {0.0f, kJumpHeight}) {
                 const glm::vec2 feet(x, place.y + jump);
-                const glm::vec2 aim = target ? worldOf(map, *target) : feet + glm::vec2(0, gameplay::LevelFraming::kAimAbove);
+                const glm::vec2 aim =
+                    target ? worldOf(map, *target) : feet + glm::vec2(0, gameplay::LevelFraming::kAimAbove);
                 if (!inView(feet, aim, distance)) {
-                    std::snprintf(text, sizeof text, "loses the hero from view at x %.1f y %.1f", feet.x, feet.y);
+                    std::snprintf(text, sizeof text, "loses the hero from view at x %.1f y %.1f", feet.x,
+                                  feet.y);
                     return text;
                 }
             }
@@ -224,10 +243,15 @@ TEST(LevelMaps, TheRulesCatchACheckpointInReachAndAZoneThatLosesTheHero) {
     struct Case {
         float x;
         bool safe;
-    } cases[] = {{7.5f, true}, {8.0f, false}, {16.5f, true}, {16.0f, false}, {12.0f, false}};  // the block reaches 9.55-14.45
+    } cases[] = {{7.5f, true},
+                 {8.0f, false},
+                 {16.5f, true},
+                 {16.0f, false},
+                 {12.0f, false}};  // the block reaches 9.55-14.45
     for (const auto& c : cases) {
         const engine::TiledObject cp = point(9, "Checkpoint", c.x, 1);
-        EXPECT_EQ(checkpointFault(map, cp).empty(), c.safe) << "a checkpoint at x " << c.x << ": " << checkpointFault(map, cp);
+        EXPECT_EQ(checkpointFault(map, cp).empty(), c.safe)
+            << "a checkpoint at x " << c.x << ": " << checkpointFault(map, cp);
     }
     EXPECT_NE(checkpointFault(map, point(9, "Checkpoint", 25, 4)), "") << "in the air";
 
@@ -260,8 +284,8 @@ TEST(LevelMaps, MatchThePlanAndKeepTheLayoutRules) {
         for (const auto& layer : map->objectLayers)
             for (const auto& o : layer.objects) {
                 ++count[o.type];
-                EXPECT_NE(classes.find(o.type), nullptr) << "object " << o.id << " is a " << o.type
-                                                         << ", a class the game does not register";
+                EXPECT_NE(classes.find(o.type), nullptr)
+                    << "object " << o.id << " is a " << o.type << ", a class the game does not register";
                 EXPECT_TRUE(o.x >= 0 && o.x + o.width <= map->width * map->tileWidth && o.y >= 0 &&
                             o.y + o.height <= map->height * map->tileHeight)
                     << "object " << o.id << " (" << o.type << ") lies outside the map";
@@ -270,7 +294,8 @@ TEST(LevelMaps, MatchThePlanAndKeepTheLayoutRules) {
         EXPECT_GE(count["Door"], 1);
         ASSERT_TRUE(plan.count(n));
         EXPECT_EQ(count["Coin"], plan.at(n).coins) << "coins: the map and the plan disagree";
-        EXPECT_EQ(count["Checkpoint"], plan.at(n).checkpoints) << "checkpoints: the map and the plan disagree";
+        EXPECT_EQ(count["Checkpoint"], plan.at(n).checkpoints)
+            << "checkpoints: the map and the plan disagree";
 
         // A dip (ground lower than both sides; bottomless pits are meant) must have a side the
         // hero's jump reaches.
@@ -279,7 +304,8 @@ TEST(LevelMaps, MatchThePlanAndKeepTheLayoutRules) {
             int end = x;
             while (end + 1 < map->width && h[end + 1] == h[x]) ++end;
             if (end + 1 < map->width && h[x] > 0 && h[x - 1] > h[x] && h[end + 1] > h[x]) {
-                EXPECT_LE(std::min(h[x - 1], h[end + 1]) - h[x], 2) << "a dip at columns " << x << "-" << end << " traps the hero";
+                EXPECT_LE(std::min(h[x - 1], h[end + 1]) - h[x], 2)
+                    << "a dip at columns " << x << "-" << end << " traps the hero";
             }
             x = end + 1;
         }
@@ -288,7 +314,8 @@ TEST(LevelMaps, MatchThePlanAndKeepTheLayoutRules) {
             for (const auto& o : layer.objects) {
                 if (o.type == "Checkpoint")
                     if (auto fault = checkpointFault(*map, o); !fault.empty())
-                        ADD_FAILURE() << "the checkpoint " << o.id << " at x " << worldOf(*map, o).x << " " << fault;
+                        ADD_FAILURE()
+                            << "the checkpoint " << o.id << " at x " << worldOf(*map, o).x << " " << fault;
                 if (o.type == "TriggerCamera")
                     if (auto fault = cameraZoneFault(*map, o); !fault.empty())
                         ADD_FAILURE() << "the camera zone " << o.id << " " << fault;

@@ -13,15 +13,15 @@
 #include "app/input_replay.h"
 #include "data/progress/gamedata.h"
 #include "enemies/base/enemy_base.h"
-#include "gameplay/level_flow/checkpoint.h"
-#include "gameplay/level_flow/level_manager.h"
-#include "gameplay/player/player.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "gameplay/level_flow/checkpoint.h"
+#include "gameplay/level_flow/level_manager.h"
+#include "gameplay/player/player.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -73,7 +73,8 @@ ScreenBox onScreen(const engine::Camera& cam, glm::ivec2 screen, const engine::O
     if (!b.valid) b.encapsulate(o.transform().position());
     ScreenBox box;
     for (int i = 0; i < 8; ++i) {
-        const glm::vec3 corner(i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y, i & 4 ? b.max.z : b.min.z);
+        const glm::vec3 corner(i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y,
+                               i & 4 ? b.max.z : b.min.z);
         const glm::vec3 p = cam.worldToScreen(corner, screen);
         box.inFront = box.inFront && p.z > 0.0f;
         box.min = glm::min(box.min, glm::vec2(p));
@@ -115,9 +116,10 @@ void watch(Game& g, double t, float hud, std::vector<std::string>& faults) {
     gameplay::Player* p = g.hero();
     if (!p || p->heart <= 0) return;
     const ScreenBox box = onScreen(*cam, screen, p->object());
-    if (box.min.x < 0.0f || box.max.x > static_cast<float>(screen.x) || box.min.y < hudPx || box.max.y > static_cast<float>(screen.y)) {
-        std::snprintf(line, sizeof line, "%.2f s: the hero at %.0f-%.0f x %.0f-%.0f px is not in view", t, box.min.x, box.max.x,
-                      box.min.y, box.max.y);
+    if (box.min.x < 0.0f || box.max.x > static_cast<float>(screen.x) || box.min.y < hudPx ||
+        box.max.y > static_cast<float>(screen.y)) {
+        std::snprintf(line, sizeof line, "%.2f s: the hero at %.0f-%.0f x %.0f-%.0f px is not in view", t,
+                      box.min.x, box.max.x, box.min.y, box.max.y);
         faults.push_back(line);
     }
 }
@@ -153,7 +155,8 @@ TEST(LevelPlay, AHeroRevivedAtACheckpointIsInViewAndUnhurtWhileHeStands) {
             g.play(n);
             g.frame();
             for (engine::Component* c : g.e().scenes().active().components())
-                if (auto* cp = dynamic_cast<gameplay::Checkpoint*>(c)) checkpoints.push_back(cp->transform().position().x);
+                if (auto* cp = dynamic_cast<gameplay::Checkpoint*>(c))
+                    checkpoints.push_back(cp->transform().position().x);
         }
         for (float x : checkpoints) {
             SCOPED_TRACE("Level_" + std::to_string(n) + ", the checkpoint at x " + std::to_string(x));

@@ -42,7 +42,8 @@ TEST(Catalogues, ShippedCataloguesHoldWhatTheGameNames) {
     for (int i = 0; i < 60; ++i) {
         if (levels.levelinform[i].levelType != LevelTypeP::rescue) continue;
         bool found = false;
-        for (const auto& s : skins.skinInform) found |= s.skintype == SkinType::rescue && s.levelUnlock == i + 1;
+        for (const auto& s : skins.skinInform)
+            found |= s.skintype == SkinType::rescue && s.levelUnlock == i + 1;
         EXPECT_TRUE(found) << "level " << i + 1;
     }
 }
@@ -55,10 +56,12 @@ TEST(Catalogues, ABrokenEntryNamesFileEntryAndField) {
     const std::string padded = read("levels.json") + std::string(CatalogueReader::kMaxFileBytes, ' ');
     const Case cases[] = {
         {"{", "levels.json: not valid JSON"},
-        {R"({"levelinform":[{"levelName":"a","levelType":"bos"}]})", "levels.json: entry 0: \"levelType\" is \"bos\", not one of level, coin, rescue, boss"},
+        {R"({"levelinform":[{"levelName":"a","levelType":"bos"}]})",
+         "levels.json: entry 0: \"levelType\" is \"bos\", not one of level, coin, rescue, boss"},
         {R"({"levelinform":[{"levelName":"a","levelType":"boss"}]})", "levels.json: needs 60 levels, has 1"},
         {R"({"levels":[]})", "levels.json: needs an array \"levelinform\""},
-        {R"({"levelinform":)" + std::string(100000, '[') + "}", "levels.json is nested more than 64 levels deep"},
+        {R"({"levelinform":)" + std::string(100000, '[') + "}",
+         "levels.json is nested more than 64 levels deep"},
         {padded, "levels.json is " + std::to_string(padded.size()) + " bytes, more than the 1048576 allowed"},
     };
     for (const Case& c : cases) {
@@ -70,7 +73,9 @@ TEST(Catalogues, ABrokenEntryNamesFileEntryAndField) {
         }
     }
     try {
-        SpiritData::parse("spirits.json", R"({"spiritInform":[{"id":1,"name":"a","avatar":"b","adsCount":1,"spiritObj":"c"}]})");
+        SpiritData::parse(
+            "spirits.json",
+            R"({"spiritInform":[{"id":1,"name":"a","avatar":"b","adsCount":1,"spiritObj":"c"}]})");
         ADD_FAILURE();
     } catch (const CatalogueError& e) {
         EXPECT_STREQ(e.what(), "spirits.json: entry 0: \"id\" must equal the entry's position 0");

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <functional>
 
-#include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "adapters/storage/data_folder.h"
 #include "adapters/storage/device_id.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "tests/support/temp_folder.h"
 #include "toolkit/save/save_game_manager.h"
 

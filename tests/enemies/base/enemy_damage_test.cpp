@@ -5,13 +5,13 @@
 #include "enemies/base/collider_enemy.h"
 #include "enemies/base/dissolve_sphere.h"
 #include "enemies/common/dummy.h"
-#include "tests/enemies/enemy_fixture.h"
-#include "gameplay/spirit/spirits.h"
-#include "gameplay/spirit/target_shoot.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "gameplay/spirit/spirits.h"
+#include "gameplay/spirit/target_shoot.h"
+#include "tests/enemies/enemy_fixture.h"
 
 using enemies::Dummy;
 using enemies::EnemyBase;
@@ -38,7 +38,8 @@ TEST_F(Damage, EachBulletTakesAHeartAndTheBarShowsWhatIsLeft) {
         float fill;
         glm::vec4 color;
     };
-    const std::vector<Step> steps = {{2, 0.667f, EnemyBase::HeartBarColor(1.0f)}, {1, 0.333f, EnemyBase::HeartBarColor(0.5f)}};
+    const std::vector<Step> steps = {{2, 0.667f, EnemyBase::HeartBarColor(1.0f)},
+                                     {1, 0.333f, EnemyBase::HeartBarColor(0.5f)}};
     for (const Step& s : steps) {
         shoot(middle() + glm::vec3(0.15f, 0, 0));
         EXPECT_EQ(dummy->heart, s.heartsLeft);
@@ -81,7 +82,8 @@ TEST_F(Damage, BarStaysUpWhileHitsKeepComingAndHidesAfterTheLast) {
 TEST_F(Damage, DeathLaunchesAwayFromTheLastBulletAndIsFinal) {
     for (float side : {1.0f, -1.0f}) {
         SCOPED_TRACE(side);
-        Dummy& d = place<Dummy>("Target", {side * 20.0f, 0, 0}, [](engine::Object&, Dummy& x) { x.heart = 1; });
+        Dummy& d =
+            place<Dummy>("Target", {side * 20.0f, 0, 0}, [](engine::Object&, Dummy& x) { x.heart = 1; });
         engine.frame();
         const int coins = gameplay::GameManager::coinCollect;
         shoot(d.transform().position() + middle() + glm::vec3(side * 0.15f, 0, 0));

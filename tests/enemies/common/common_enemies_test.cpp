@@ -2,9 +2,9 @@
 #include "enemies/common/bee_fly_enemy.h"
 #include "enemies/common/spike_dame.h"
 #include "enemies/common/spike_move.h"
-#include "tests/enemies/enemy_fixture.h"
-#include "gameplay/level/map_shape.h"
 #include "engine/physics/box_collider.h"
+#include "gameplay/level/map_shape.h"
+#include "tests/enemies/enemy_fixture.h"
 
 using enemies::BeeFlyEnemy;
 using enemies_test::EnemyWorld;
@@ -72,10 +72,11 @@ TEST_F(Bee, AVerticalPatrollerFallsAfterDeathAndAHorizontalOneDriftsOn) {
 }
 
 TEST_F(EnemyWorld, SpikesHurtByTheirDameAndIgnoreBullets) {
-    auto& strip = place<enemies::SpikeDame>("Spikes", {0, 0.25f, 0}, [](engine::Object& o, enemies::SpikeDame& s) {
-        o.addComponent<gameplay::MapShape>().size = {3.0f, 0.5f};
-        s.dame = 2;
-    });
+    auto& strip =
+        place<enemies::SpikeDame>("Spikes", {0, 0.25f, 0}, [](engine::Object& o, enemies::SpikeDame& s) {
+            o.addComponent<gameplay::MapShape>().size = {3.0f, 0.5f};
+            s.dame = 2;
+        });
     engine.frame();
     glm::vec2 lo, hi;
     strip.object().getComponent<engine::BoxCollider>()->bounds(lo, hi);
@@ -91,10 +92,11 @@ TEST_F(EnemyWorld, SpikesHurtByTheirDameAndIgnoreBullets) {
 TEST_F(EnemyWorld, MovingSpikesSlideToTheirPointAndBackForever) {
     engine::Object& end = scene().createObject("point");
     end.transform().setPosition({4, 1, 0});
-    auto& block = place<enemies::SpikeMove>("SpikeMove", {0, 1, 0}, [&](engine::Object&, enemies::SpikeMove& s) {
-        s.point = &end;
-        s.timeMove = 1.0f;
-    });
+    auto& block =
+        place<enemies::SpikeMove>("SpikeMove", {0, 1, 0}, [&](engine::Object&, enemies::SpikeMove& s) {
+            s.point = &end;
+            s.timeMove = 1.0f;
+        });
     run(1.0);
     EXPECT_NEAR(block.transform().position().x, 4.0f, 0.1f);
     run(1.0);

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
+#include "engine/audio/audio_source.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <vector>
 
 #include "engine/audio/audio_device.h"
-#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -212,7 +213,8 @@ TEST(AudioDeviceModes, NoUsableDriverRunsSilentWithoutFailing) {
     }
     unsetenv("SDL_AUDIODRIVER");
     bool warned = false;
-    for (const auto& l : Log::lines()) warned |= l.level == Log::Level::Warning && l.text.find("running silent") != std::string::npos;
+    for (const auto& l : Log::lines())
+        warned |= l.level == Log::Level::Warning && l.text.find("running silent") != std::string::npos;
     EXPECT_TRUE(warned);
 }
 
@@ -222,8 +224,10 @@ TEST(AudioDeviceModes, DummyDriverOpensHeadless) {
         Engine engine;
         auto& device = engine.addSystem<AudioDevice>();
         // The dummy driver is compiled into SDL; where it is missing the device still runs silent.
-        if (device.outputting()) EXPECT_EQ(device.driver(), "dummy");
-        else EXPECT_EQ(device.mode(), AudioDeviceSettings::Mode::Virtual);
+        if (device.outputting())
+            EXPECT_EQ(device.driver(), "dummy");
+        else
+            EXPECT_EQ(device.mode(), AudioDeviceSettings::Mode::Virtual);
         std::vector<float> buf(64);
         device.mix(buf.data(), 32);  // the callback owns the mixer: silence, no race
         for (float v : buf) EXPECT_EQ(v, 0.0f);

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "engine/audio/clip_library.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -6,7 +8,6 @@
 #include <fstream>
 #include <string>
 
-#include "engine/audio/clip_library.h"
 #include "engine/audio/wav_codec.h"
 #include "engine/core/log.h"
 
@@ -17,9 +18,15 @@ namespace {
 
 TEST(ClipLibrary, VariantSuffixesAreSplitOff) {
     const std::pair<std::string, std::pair<std::string, int>> cases[] = {
-        {"jump_2", {"jump", 2}},          {"win", {"win", 0}},        {"boss1Voice_1", {"boss1Voice", 1}},
-        {"BG0", {"BG0", 0}},              {"a_b", {"a_b", 0}},        {"_3", {"_3", 0}},
-        {"x_", {"x_", 0}},                {"long_12345", {"long_12345", 0}}, {"two_parts_3", {"two_parts", 3}},
+        {"jump_2", {"jump", 2}},
+        {"win", {"win", 0}},
+        {"boss1Voice_1", {"boss1Voice", 1}},
+        {"BG0", {"BG0", 0}},
+        {"a_b", {"a_b", 0}},
+        {"_3", {"_3", 0}},
+        {"x_", {"x_", 0}},
+        {"long_12345", {"long_12345", 0}},
+        {"two_parts_3", {"two_parts", 3}},
     };
     for (const auto& [stem, expected] : cases) EXPECT_EQ(ClipLibrary::splitVariant(stem), expected) << stem;
 }
@@ -77,7 +84,8 @@ TEST(ClipLibrary, AnIndexedFolderReadsEachNameOnFirstUse) {
     EXPECT_EQ(Log::lines().size(), 1u);
     // A loading screen can read everything noted up front.
     std::vector<float> s(5, 0.1f);
-    ASSERT_TRUE(WavCodec::save((dir / "win.wav").string(), WavCodec::encodeInt16(s.data(), s.size(), 1, 44100)));
+    ASSERT_TRUE(
+        WavCodec::save((dir / "win.wav").string(), WavCodec::encodeInt16(s.data(), s.size(), 1, 44100)));
     EXPECT_EQ(lib.indexFolder(dir.string()), 1);  // only the new file
     fs::remove(dir / "win.wav");
     fs::remove(dir / "coin_1.wav");

@@ -17,23 +17,32 @@ namespace {
 
 bool pitched(Instrument k) {
     switch (k) {
-        case Instrument::Bass: case Instrument::Lead: case Instrument::Pluck: case Instrument::Pad:
-        case Instrument::Bell: case Instrument::Mallet: case Instrument::Strings:
+        case Instrument::Bass:
+        case Instrument::Lead:
+        case Instrument::Pluck:
+        case Instrument::Pad:
+        case Instrument::Bell:
+        case Instrument::Mallet:
+        case Instrument::Strings:
             return true;
         default:
             return false;
     }
 }
 
-bool contains(const std::vector<int>& v, int midi) { return std::find(v.begin(), v.end(), ((midi % 12) + 12) % 12) != v.end(); }
+bool contains(const std::vector<int>& v, int midi) {
+    return std::find(v.begin(), v.end(), ((midi % 12) + 12) % 12) != v.end();
+}
 
 struct Expected {
     const char* name;
     double seconds, bpm;
     const char* melody;  // the part that carries the tune
 };
-const Expected kTracks[] = {
-    {"BG0", 71, 108.2, "marimba"}, {"BG1", 77, 124.7, "lead"}, {"BG2", 88, 120.0, "bell"}, {"BG3", 70, 137.1, "lead"}};
+const Expected kTracks[] = {{"BG0", 71, 108.2, "marimba"},
+                            {"BG1", 77, 124.7, "lead"},
+                            {"BG2", 88, 120.0, "bell"},
+                            {"BG3", 70, 137.1, "lead"}};
 
 const Part& partNamed(const Song& s, const std::string& name) {
     for (const Part& p : s.parts)
@@ -76,7 +85,8 @@ TEST(Composition, TheEndLeadsBackToTheStart) {
     for (const auto& e : kTracks) {
         const Song s = TrackCatalog::compose(e.name);
         EXPECT_EQ(s.harmony.front().root, 0) << e.name << " starts on the tonic";
-        EXPECT_EQ(s.harmony.back().root, 7) << e.name << " ends on the dominant, which resolves into the start";
+        EXPECT_EQ(s.harmony.back().root, 7)
+            << e.name << " ends on the dominant, which resolves into the start";
     }
 }
 
@@ -84,7 +94,8 @@ TEST(Composition, MelodiesAreSingable) {
     for (const auto& e : kTracks) {
         const Song s = TrackCatalog::compose(e.name);
         std::vector<Note> line = partNamed(s, e.melody).notes;
-        std::stable_sort(line.begin(), line.end(), [](const Note& a, const Note& b) { return a.beat < b.beat; });
+        std::stable_sort(line.begin(), line.end(),
+                         [](const Note& a, const Note& b) { return a.beat < b.beat; });
         ASSERT_GT(line.size(), 40u) << e.name;
         int steps = 0, leaps = 0, lo = 127, hi = 0;
         for (std::size_t i = 1; i < line.size(); ++i) {
@@ -108,7 +119,8 @@ TEST(Composition, TheThemeReturns) {
         const char* melody;
         int first, again, bars;
     };
-    for (const Form f : {Form{"BG0", "marimba", 4, 20, 8}, Form{"BG1", "lead", 4, 20, 8}, Form{"BG3", "lead", 4, 20, 8}}) {
+    for (const Form f :
+         {Form{"BG0", "marimba", 4, 20, 8}, Form{"BG1", "lead", 4, 20, 8}, Form{"BG3", "lead", 4, 20, 8}}) {
         const Song s = TrackCatalog::compose(f.name);
         std::vector<std::pair<double, int>> a, b;
         for (const Note& n : partNamed(s, f.melody).notes) {
@@ -133,7 +145,8 @@ TEST(Composition, MoodsDifferInModeAndPace) {
     const Song home = TrackCatalog::compose("BG0"), adventure = TrackCatalog::compose("BG1"),
                tension = TrackCatalog::compose("BG2"), boss = TrackCatalog::compose("BG3");
     EXPECT_EQ(home.scale[2], 4);  // major third
-    for (const Song* s : {&adventure, &tension, &boss}) EXPECT_EQ(s->scale[2], 3) << s->name << " is in minor";
+    for (const Song* s : {&adventure, &tension, &boss})
+        EXPECT_EQ(s->scale[2], 3) << s->name << " is in minor";
     for (const Song* s : {&adventure, &tension, &boss}) {
         EXPECT_LT(home.bpm(), s->bpm()) << s->name;
         EXPECT_LE(s->bpm(), boss.bpm()) << s->name;

@@ -27,10 +27,10 @@ const ClipLibrary& library() {
 }
 
 const char* const kEffects[] = {
-    "button",     "collectCoin", "coinInstance", "win",        "lose",       "checkPoint",  "jump",
-    "takeDame",   "bulletShoot", "bulletExp",    "buttonDoor", "spikeUp",    "boss1Wall",   "alarm",
-    "spookAttack", "bulletSpook", "boss1Voice",  "boss1Shoot", "boss2Voice", "boss2Shoot",  "lazeBoss2",
-    "boss3Voice", "boss5Voice",  "boss6Voice",   "boss6Rotate", "boss6Spaw", "bulletBoss6",
+    "button",      "collectCoin", "coinInstance", "win",         "lose",       "checkPoint",  "jump",
+    "takeDame",    "bulletShoot", "bulletExp",    "buttonDoor",  "spikeUp",    "boss1Wall",   "alarm",
+    "spookAttack", "bulletSpook", "boss1Voice",   "boss1Shoot",  "boss2Voice", "boss2Shoot",  "lazeBoss2",
+    "boss3Voice",  "boss5Voice",  "boss6Voice",   "boss6Rotate", "boss6Spaw",  "bulletBoss6",
 };
 
 struct Track {
@@ -39,7 +39,9 @@ struct Track {
 };
 const Track kTracks[] = {{"BG0", 71.0}, {"BG1", 77.0}, {"BG2", 88.0}, {"BG3", 70.0}};
 
-std::size_t at(const AudioClip& c, double seconds) { return static_cast<std::size_t>(seconds * c.sampleRate()); }
+std::size_t at(const AudioClip& c, double seconds) {
+    return static_cast<std::size_t>(seconds * c.sampleRate());
+}
 
 TEST(GeneratedEffects, EveryNamedEffectHasOneToThreeSoundVariants) {
     for (const char* name : kEffects) {
@@ -95,10 +97,10 @@ TEST(GeneratedEffects, PitchesMoveTheWayTheyShould) {
         bool sweep;
     };
     const Expect table[] = {
-        {"collectCoin", 0.0, 0.1, true, false},
-        {"win", 0.0, 0.35, true, false},        {"lose", 0.02, 0.95, false, false},
-        {"jump", 0.0, 0.07, true, true},        {"bulletShoot", 0.0, 0.07, false, true},
-        {"takeDame", 0.06, 0.2, false, false},   {"boss2Shoot", 0.0, 0.09, true, true},
+        {"collectCoin", 0.0, 0.1, true, false},  {"win", 0.0, 0.35, true, false},
+        {"lose", 0.02, 0.95, false, false},      {"jump", 0.0, 0.07, true, true},
+        {"bulletShoot", 0.0, 0.07, false, true}, {"takeDame", 0.06, 0.2, false, false},
+        {"boss2Shoot", 0.0, 0.09, true, true},
     };
     for (const auto& e : table) {
         for (const auto& clip : library().variants(e.name)) {
@@ -142,7 +144,8 @@ TEST(GeneratedMusic, TracksHaveTheirLengthsAndPlayThroughout) {
         EXPECT_LT(level, 0.3) << t.name;
         // No dropouts: every 2 s stretch carries sound.
         for (double s = 0; s + 2.0 <= clip->length(); s += 2.0)
-            EXPECT_GT(SignalAnalysis::rms(l, at(*clip, s), at(*clip, s + 2.0)), 0.25 * level) << t.name << " at " << s;
+            EXPECT_GT(SignalAnalysis::rms(l, at(*clip, s), at(*clip, s + 2.0)), 0.25 * level)
+                << t.name << " at " << s;
         // Stereo, not two copies of one channel; no offset pushing the speakers.
         EXPECT_NE(l, r) << t.name;
         double mean = 0;

@@ -2,7 +2,6 @@
 // Music plays from the file's mapping: the same samples as a decoded copy, and only the pages
 // near the play position stay resident.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cmath>
@@ -23,8 +22,10 @@ namespace {
 std::string writeTone(double seconds, int rate, const std::string& name) {
     const auto frames = static_cast<std::size_t>(seconds * rate);
     std::vector<float> s(frames * 2);
-    for (std::size_t i = 0; i < frames; ++i) s[2 * i] = s[2 * i + 1] = 0.3f * static_cast<float>(std::sin(i * 0.05));
-    const std::string path = (std::filesystem::temp_directory_path() / (name + std::to_string(getpid()) + ".wav")).string();
+    for (std::size_t i = 0; i < frames; ++i)
+        s[2 * i] = s[2 * i + 1] = 0.3f * static_cast<float>(std::sin(i * 0.05));
+    const std::string path =
+        (std::filesystem::temp_directory_path() / (name + std::to_string(getpid()) + ".wav")).string();
     EXPECT_TRUE(WavCodec::save(path, WavCodec::encodeInt16(s.data(), frames, 2, rate)));
     return path;
 }

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "engine/audio/mixer.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -6,7 +8,6 @@
 #include <thread>
 #include <vector>
 
-#include "engine/audio/mixer.h"
 #include "engine/core/log.h"
 
 using namespace engine;
@@ -14,13 +15,14 @@ using namespace engine;
 namespace {
 
 ClipPtr constant(float v, int frames, int rate = 44100, int channels = 1) {
-    return AudioClip::fromFloat("c", std::vector<float>(static_cast<std::size_t>(frames * channels), v), channels,
-                                rate);
+    return AudioClip::fromFloat("c", std::vector<float>(static_cast<std::size_t>(frames * channels), v),
+                                channels, rate);
 }
 
 ClipPtr sine(double hz, double seconds, float amp, int rate = 44100) {
     std::vector<float> s(static_cast<std::size_t>(seconds * rate));
-    for (std::size_t i = 0; i < s.size(); ++i) s[i] = amp * static_cast<float>(std::sin(2 * M_PI * hz * i / rate));
+    for (std::size_t i = 0; i < s.size(); ++i)
+        s[i] = amp * static_cast<float>(std::sin(2 * M_PI * hz * i / rate));
     return AudioClip::fromFloat("sine", std::move(s), 1, rate);
 }
 
@@ -34,7 +36,8 @@ struct MixerFixture : testing::Test {
         mixer.render(out.data(), frames);
         mixer.collect();
         std::vector<float> l(static_cast<std::size_t>(frames));
-        for (int i = 0; i < frames; ++i) l[static_cast<std::size_t>(i)] = out[2 * static_cast<std::size_t>(i)];
+        for (int i = 0; i < frames; ++i)
+            l[static_cast<std::size_t>(i)] = out[2 * static_cast<std::size_t>(i)];
         return l;
     }
     // Frames rendered until the voice ends (at most `limit`).
@@ -53,7 +56,8 @@ TEST_F(MixerFixture, OverlappingOneShotsAddSampleBySample) {
     mixer.play(a, group, 1.0f, false);
     mixer.play(b, group, 0.8f, false);
     auto l = render(2000);
-    for (int i = 0; i < 2000; i += 37) EXPECT_NEAR(l[i], a->sample(i, 0) + 0.8f * b->sample(i, 0), 1e-5f) << i;
+    for (int i = 0; i < 2000; i += 37)
+        EXPECT_NEAR(l[i], a->sample(i, 0) + 0.8f * b->sample(i, 0), 1e-5f) << i;
     // Mono clips reach both sides equally.
     EXPECT_FLOAT_EQ(out[2 * 100], out[2 * 100 + 1]);
 }
@@ -75,7 +79,8 @@ struct PitchCase {
 
 TEST_F(MixerFixture, PitchAndSampleRateChangeTheDuration) {
     const PitchCase cases[] = {
-        {44100, 1.0f, 4410}, {44100, 2.0f, 2205}, {44100, 0.5f, 8820}, {22050, 1.0f, 8820}, {48000, 1.0f, 4052},
+        {44100, 1.0f, 4410}, {44100, 2.0f, 2205}, {44100, 0.5f, 8820},
+        {22050, 1.0f, 8820}, {48000, 1.0f, 4052},
     };
     for (const auto& c : cases) {
         mixer.setGroupPitch(group, c.pitch);
@@ -180,7 +185,8 @@ TEST_F(MixerFixture, SeekAndPositionReportSecondsOfTheClip) {
 TEST_F(MixerFixture, VoicesRunOutThenComeBack) {
     Log::clearLines();
     std::vector<VoiceId> ids;
-    for (int i = 0; i < Mixer::kMaxVoices; ++i) ids.push_back(mixer.play(constant(0.001f, 100), group, 1.0f, false));
+    for (int i = 0; i < Mixer::kMaxVoices; ++i)
+        ids.push_back(mixer.play(constant(0.001f, 100), group, 1.0f, false));
     for (auto& id : ids) EXPECT_TRUE(id.valid());
     EXPECT_FALSE(mixer.play(constant(0.001f, 100), group, 1.0f, false).valid());
     EXPECT_FALSE(Log::lines().empty());

@@ -35,7 +35,8 @@ void fft(std::vector<std::complex<double>>& a) {
 std::vector<double> spectrum(const std::vector<float>& x, std::size_t from, std::size_t n) {
     std::vector<std::complex<double>> a(n);
     for (std::size_t i = 0; i < n; ++i) {
-        const double w = 0.5 - 0.5 * std::cos(2.0 * M_PI * static_cast<double>(i) / static_cast<double>(n - 1));
+        const double w =
+            0.5 - 0.5 * std::cos(2.0 * M_PI * static_cast<double>(i) / static_cast<double>(n - 1));
         a[i] = from + i < x.size() ? x[from + i] * w : 0.0;
     }
     fft(a);
@@ -49,8 +50,9 @@ std::vector<double> spectrum(const std::vector<float>& x, std::size_t from, std:
 std::vector<float> SignalAnalysis::channel(const engine::AudioClip& c, int ch) {
     std::vector<float> out(static_cast<std::size_t>(c.frames()));
     for (std::int64_t i = 0; i < c.frames(); ++i)
-        out[static_cast<std::size_t>(i)] =
-            ch >= 0 || c.channels() == 1 ? c.sample(i, std::max(ch, 0)) : 0.5f * (c.sample(i, 0) + c.sample(i, 1));
+        out[static_cast<std::size_t>(i)] = ch >= 0 || c.channels() == 1
+                                               ? c.sample(i, std::max(ch, 0))
+                                               : 0.5f * (c.sample(i, 0) + c.sample(i, 1));
     return out;
 }
 

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "engine/audio/wav_codec.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,15 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/wav_codec.h"
-
 using namespace engine;
 
 namespace {
 
 // A RIFF/WAVE file with the given header fields and data bytes.
-std::vector<std::uint8_t> wav(std::uint16_t format, std::uint16_t channels, std::uint32_t rate, std::uint16_t bits,
-                              const std::vector<std::uint8_t>& data, std::uint16_t blockAlign = 0) {
+std::vector<std::uint8_t> wav(std::uint16_t format, std::uint16_t channels, std::uint32_t rate,
+                              std::uint16_t bits, const std::vector<std::uint8_t>& data,
+                              std::uint16_t blockAlign = 0) {
     if (blockAlign == 0) blockAlign = static_cast<std::uint16_t>(channels * bits / 8);
     std::vector<std::uint8_t> b;
     auto put = [&](std::uint32_t v, int n) {
@@ -54,7 +55,8 @@ TEST(WavCodec, Int16RoundTripKeepsSamplesAndLayout) {
     EXPECT_EQ(clip->sampleRate(), 22050);
     EXPECT_EQ(clip->frames(), 3);
     EXPECT_NEAR(clip->length(), 3.0 / 22050, 1e-12);
-    for (int i = 0; i < 6; ++i) EXPECT_NEAR(clip->sample(i / 2, i % 2), in[static_cast<std::size_t>(i)], 1.0f / 32767);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(clip->sample(i / 2, i % 2), in[static_cast<std::size_t>(i)], 1.0f / 32767);
 }
 
 TEST(WavCodec, EncodingClampsOutOfRangeAndNonFiniteSamples) {

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "engine/core/bounded_reader.h"
 
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "tests/support/temp_folder.h"
@@ -13,7 +12,8 @@ using engine::BoundedReader;
 namespace {
 
 std::string nested(int depth, const std::string& inner = "1") {
-    return std::string(static_cast<std::size_t>(depth), '[') + inner + std::string(static_cast<std::size_t>(depth), ']');
+    return std::string(static_cast<std::size_t>(depth), '[') + inner +
+           std::string(static_cast<std::size_t>(depth), ']');
 }
 
 }  // namespace
@@ -32,7 +32,8 @@ TEST(BoundedReader, RefusesTooDeepOrTooBigTextsAndCountsOnlyBracketsOutsideStrin
         {"deep once, then shallow again", nested(40) + "," + nested(40), 1000, ""},
         {"brackets in a string", "[\"" + std::string(200, '[') + "\"]", 1000, ""},
         {"an escaped quote keeps the string open", "[\"\\\"" + std::string(200, '{') + "\"]", 1000, ""},
-        {"an escaped backslash ends before the quote", "[\"\\\\\"," + nested(70) + "]", 1000, "is nested more than 64 levels deep"},
+        {"an escaped backslash ends before the quote", "[\"\\\\\"," + nested(70) + "]", 1000,
+         "is nested more than 64 levels deep"},
         {"at the size limit", std::string(10, ' '), 10, ""},
         {"one byte over", std::string(11, ' '), 10, "is 11 bytes, more than the 10 allowed"},
     };
@@ -48,7 +49,8 @@ TEST(BoundedReader, ParsesWithinTheLimitsAndGivesTheReasonOtherwise) {
     EXPECT_EQ(j["a"][1], 2);
 
     // Deep enough to overflow the stack when the tree is copied or written out.
-    EXPECT_TRUE(BoundedReader::parseJson<nlohmann::ordered_json>(nested(200000), 1 << 20, &error).is_discarded());
+    EXPECT_TRUE(
+        BoundedReader::parseJson<nlohmann::ordered_json>(nested(200000), 1 << 20, &error).is_discarded());
     EXPECT_EQ(error, "is nested more than 64 levels deep");
     EXPECT_TRUE(BoundedReader::parseJson("{\"a\":", 100, &error).is_discarded());
     EXPECT_EQ(error, "is not valid JSON");

@@ -6,8 +6,8 @@
 
 #include "engine/core/build_scope.h"
 #include "engine/core/engine.h"
-#include "engine/core/template_registry.h"
 #include "engine/core/object_pool.h"
+#include "engine/core/template_registry.h"
 
 using namespace engine;
 
@@ -265,7 +265,8 @@ TEST(EngineTeardown, HooksMayStillReachTheScenesWhileTheEngineGoes) {
         engine::Engine e;
         e.scenes().setBuildList({{"Test", nullptr}});
         e.scenes().loadNow(0);
-        for (int i = 0; i < 2; ++i) e.scenes().active().createObject("A").addComponent<LooksUpOnDisable>().seen = &seen;
+        for (int i = 0; i < 2; ++i)
+            e.scenes().active().createObject("A").addComponent<LooksUpOnDisable>().seen = &seen;
         e.frame();
     }
     EXPECT_GE(seen, 1);  // the first to go still finds the second

@@ -4,11 +4,10 @@
 #include <cstdlib>
 #include <new>
 
-#include "tests/engine/physics/physics_fixture.h"
-#include "tests/support/allocation_counter.h"
 #include "engine/character/character_motor.h"
 #include "engine/character/moving_platform.h"
-
+#include "tests/engine/physics/physics_fixture.h"
+#include "tests/support/allocation_counter.h"
 
 using namespace engine;
 using gameplay::Layers;

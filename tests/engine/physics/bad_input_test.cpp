@@ -3,10 +3,10 @@
 #include <functional>
 #include <limits>
 
-#include "tests/engine/physics/physics_fixture.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/edge_chain_collider.h"
 #include "engine/physics/polygon_collider.h"
+#include "tests/engine/physics/physics_fixture.h"
 
 using namespace engine;
 using physics_test::PhysicsFixture;
@@ -41,17 +41,40 @@ TEST_P(Refused, WithAnErrorNamingTheObjectAndNoChange) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, Refused,
-    testing::Values(
-        BadInput{"NaNVelocity", [](Object& b) { b.getComponent<RigidBody>()->setVelocity({kNaN, 0, 0}); }},
-        BadInput{"InfiniteForce", [](Object& b) { b.getComponent<RigidBody>()->addForce({0, kInf, 0}); }},
-        BadInput{"InfiniteImpulse",
-                 [](Object& b) { b.getComponent<RigidBody>()->addForce({kInf, 0, 0}, ForceMode::VelocityChange); }},
-        BadInput{"NaNPosition", [](Object& b) { b.transform().setPosition({kNaN, 1, 0}); }},
-        BadInput{"ZeroMass", [](Object& b) { b.getComponent<RigidBody>()->setMass(0.0f); }},
-        BadInput{"ZeroSize", [](Object& b) { b.getComponent<BoxCollider>()->setSize({0, 1, 1}); }},
-        BadInput{"NegativeSize", [](Object& b) { b.getComponent<BoxCollider>()->setSize({1, -2, 1}); }},
-        BadInput{"NaNSize", [](Object& b) { b.getComponent<BoxCollider>()->setSize({kNaN, 1, 1}); }},
-        BadInput{"NaNCenter", [](Object& b) { b.getComponent<BoxCollider>()->setCenter({kNaN, 0, 0}); }}),
+    testing::Values(BadInput{"NaNVelocity",
+                             [](Object& b) {
+                                 b.getComponent<RigidBody>()->setVelocity({kNaN, 0, 0});
+                             }},
+                    BadInput{"InfiniteForce",
+                             [](Object& b) {
+                                 b.getComponent<RigidBody>()->addForce({0, kInf, 0});
+                             }},
+                    BadInput{
+                        "InfiniteImpulse",
+                        [](Object& b) {
+                            b.getComponent<RigidBody>()->addForce({kInf, 0, 0}, ForceMode::VelocityChange);
+                        }},
+                    BadInput{"NaNPosition",
+                             [](Object& b) {
+                                 b.transform().setPosition({kNaN, 1, 0});
+                             }},
+                    BadInput{"ZeroMass", [](Object& b) { b.getComponent<RigidBody>()->setMass(0.0f); }},
+                    BadInput{"ZeroSize",
+                             [](Object& b) {
+                                 b.getComponent<BoxCollider>()->setSize({0, 1, 1});
+                             }},
+                    BadInput{"NegativeSize",
+                             [](Object& b) {
+                                 b.getComponent<BoxCollider>()->setSize({1, -2, 1});
+                             }},
+                    BadInput{"NaNSize",
+                             [](Object& b) {
+                                 b.getComponent<BoxCollider>()->setSize({kNaN, 1, 1});
+                             }},
+                    BadInput{"NaNCenter",
+                             [](Object& b) {
+                                 b.getComponent<BoxCollider>()->setCenter({kNaN, 0, 0});
+                             }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsFixture, BadShapesAreRefusedAndTheWorldKeepsStepping) {
@@ -64,7 +87,7 @@ TEST_F(PhysicsFixture, BadShapesAreRefusedAndTheWorldKeepsStepping) {
     EXPECT_EQ(capsule.radius(), 0.25f);
     auto& poly = o.addComponent<PolygonCollider>();
     poly.setPoints({{0, 0}, {1, 1}, {1, 0}, {0, 1}});  // a bow tie: edges cross
-    poly.setPoints({{0, 0}, {1, 0}, {2, 0}});           // no area
+    poly.setPoints({{0, 0}, {1, 0}, {2, 0}});          // no area
     EXPECT_EQ(poly.points().size(), 4u);
     auto& chain = o.addComponent<EdgeChainCollider>();
     chain.setPoints({{0, 0}, {0, 0}, {1, 0}});

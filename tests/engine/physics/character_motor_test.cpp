@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
+#include "engine/character/character_motor.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "tests/engine/physics/physics_fixture.h"
-#include "engine/character/character_motor.h"
 #include "engine/character/moving_platform.h"
 #include "engine/physics/polygon_collider.h"
 #include "gameplay/layers/layers.h"
+#include "tests/engine/physics/physics_fixture.h"
 
 using namespace engine;
 using gameplay::Layers;
@@ -102,8 +103,8 @@ TEST_P(JumpCounts, CountUpToTheMaximum) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, JumpCounts,
-                         testing::Values(JumpCase{1, 2, {1, 1}}, JumpCase{2, 2, {1, 2}}, JumpCase{2, 3, {1, 2, 2}},
-                                         JumpCase{3, 3, {1, 2, 3}}));
+                         testing::Values(JumpCase{1, 2, {1, 1}}, JumpCase{2, 2, {1, 2}},
+                                         JumpCase{2, 3, {1, 2, 2}}, JumpCase{3, 3, {1, 2, 3}}));
 
 TEST_F(MotorFixture, JumpHeightGrowsWithHoldTimeFromAHopOverOneUnit) {
     spawn({0, 0, 0});
@@ -126,7 +127,7 @@ TEST_F(MotorFixture, JumpHeightGrowsWithHoldTimeFromAHopOverOneUnit) {
 
 TEST_F(MotorFixture, ATapOfTheJumpHopsOntoAOneUnitStep) {
     block("Step", {7, 0.5f, 0}, {10, 1}, Layers::Ground);  // its face at x = 2
-    for (int held : {1, 2, 4}) {  // 17, 33 and 67 ms
+    for (int held : {1, 2, 4}) {                           // 17, 33 and 67 ms
         auto& m = spawn({0, 0, 0}, 1);
         frames(5);
         m.setMovementInput({1, 0});
@@ -221,7 +222,8 @@ TEST_F(MotorFixture, AKnockThrowsAsHighAsItsSpeedAndEndsTheJumpInProgress) {
         engine.frame();
         peak = std::max(peak, pos().y);
     }
-    EXPECT_NEAR(peak, 12.0f * 12.0f / (2.0f * m.settings().gravity), 0.15f) << "no held rise on top of the throw";
+    EXPECT_NEAR(peak, 12.0f * 12.0f / (2.0f * m.settings().gravity), 0.15f)
+        << "no held rise on top of the throw";
     EXPECT_LT(pos().x, -0.5f);
     ASSERT_TRUE(m.isGrounded());
     frames(10);
@@ -309,7 +311,8 @@ TEST_F(MotorFixture, ParentedRiderMovesWithATweenedPlatform) {
     hero->transform().setParent(&p.transform());
     const glm::vec3 local = hero->transform().localPosition();
     for (int i = 0; i < 120; ++i) {
-        p.transform().setPosition(p.transform().position() + glm::vec3(0.03f, 0.005f, 0));  // per frame, as a tween
+        p.transform().setPosition(p.transform().position() +
+                                  glm::vec3(0.03f, 0.005f, 0));  // per frame, as a tween
         engine.frame();
         ASSERT_TRUE(m.isGrounded()) << i;
         ASSERT_NEAR(glm::length(hero->transform().localPosition() - local), 0.0f, 0.03f) << i;

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <functional>
 
-#include "tests/engine/physics/physics_fixture.h"
 #include "engine/physics/capsule_collider.h"
 #include "gameplay/layers/layers.h"
+#include "tests/engine/physics/physics_fixture.h"
 
 using namespace engine;
 using gameplay::Layers;
@@ -30,7 +30,8 @@ TEST_F(PhysicsFixture, OverlappingTriggersReportEnterAndExitInOrder) {
     mover.addComponent<CircleCollider>(0.25f);
     rb.setVelocity({3, 0, 0});
     run(3.0);
-    EXPECT_EQ(journal, (std::vector<std::string>{"A:enter:Mover", "B:enter:Mover", "A:exit:Mover", "B:exit:Mover"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"A:enter:Mover", "B:enter:Mover", "A:exit:Mover", "B:exit:Mover"}));
     EXPECT_GT(a.getComponent<physics_test::ContactLog>()->stays, 10);
 }
 
@@ -93,17 +94,19 @@ TEST_P(ExitOnRemoval, ThePlateCountsTheBoxOut) {
     EXPECT_TRUE(journal.empty()) << "nothing more is raised";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, ExitOnRemoval,
-    testing::Values(Removal{"Deactivated", [](Object& b) { b.setActive(false); }},
-                    Removal{"ColliderDisabled", [](Object& b) { b.getComponent<BoxCollider>()->setEnabled(false); }},
-                    Removal{"Destroyed", [](Object& b) { b.destroy(); }},
-                    Removal{"BodyDisabledFirst",
-                            [](Object& b) {
-                                b.getComponent<RigidBody>()->setEnabled(false);
-                                b.setActive(false);
-                            }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, ExitOnRemoval,
+                         testing::Values(Removal{"Deactivated", [](Object& b) { b.setActive(false); }},
+                                         Removal{"ColliderDisabled",
+                                                 [](Object& b) {
+                                                     b.getComponent<BoxCollider>()->setEnabled(false);
+                                                 }},
+                                         Removal{"Destroyed", [](Object& b) { b.destroy(); }},
+                                         Removal{"BodyDisabledFirst",
+                                                 [](Object& b) {
+                                                     b.getComponent<RigidBody>()->setEnabled(false);
+                                                     b.setActive(false);
+                                                 }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsFixture, ExitReachesTheStayingSideWhenTheTriggerGoes) {
     Object& zone = trigger("Zone", {0, 0, 0}, {2, 2});
@@ -193,7 +196,8 @@ TEST_F(PhysicsFixture, ABodyWalkingIntoASlidingBlockHitsItOnce) {
     }
     block.transform().setPosition({10, 5, 0});
     run(0.1);
-    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Hero:hit:Block"), 1) << testing::PrintToString(journal);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Hero:hit:Block"), 1)
+        << testing::PrintToString(journal);
     EXPECT_EQ(journal.back(), "Hero:part:Block") << "and it parts once they are apart";
 }
 
@@ -206,7 +210,8 @@ TEST_F(PhysicsFixture, MatrixIsSymmetricAndKeepsBulletsOffTheirExclusions) {
     EXPECT_TRUE(l.collides(Layers::HeroBullet, Layers::Shootable));
     EXPECT_TRUE(l.collides(Layers::HeroBullet, Layers::Ground));
     for (int a = 0; a < Layers::kCount; ++a)
-        for (int b = 0; b < Layers::kCount; ++b) ASSERT_EQ(l.collides(a, b), l.collides(b, a)) << a << "," << b;
+        for (int b = 0; b < Layers::kCount; ++b)
+            ASSERT_EQ(l.collides(a, b), l.collides(b, a)) << a << "," << b;
     EXPECT_EQ(Layers::fromName("DeadEnemy"), 14);
     EXPECT_EQ(Layers::Shootable, 13);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "tests/engine/physics/physics_fixture.h"
 #include "engine/character/moving_platform.h"
+
+#include "tests/engine/physics/physics_fixture.h"
 
 using namespace engine;
 using physics_test::PhysicsFixture;

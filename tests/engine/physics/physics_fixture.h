@@ -10,11 +10,11 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/physics/box_collider.h"
-#include "gameplay/layers/layers.h"
 #include "engine/physics/circle_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
+#include "gameplay/layers/layers.h"
 
 namespace physics_test {
 
@@ -60,18 +60,21 @@ struct PhysicsFixture : testing::Test {
         return o;
     }
     /// A static block centred at `at`.
-    engine::Object& block(const std::string& name, const glm::vec3& at, const glm::vec2& size, int layer = 0) {
+    engine::Object& block(const std::string& name, const glm::vec3& at, const glm::vec2& size,
+                          int layer = 0) {
         engine::Object& o = make(name, at, layer);
         o.addComponent<engine::BoxCollider>(glm::vec3(size, 1.0f));
         return o;
     }
-    engine::Object& dynamicBox(const std::string& name, const glm::vec3& at, float size = 1.0f, int layer = 0) {
+    engine::Object& dynamicBox(const std::string& name, const glm::vec3& at, float size = 1.0f,
+                               int layer = 0) {
         engine::Object& o = make(name, at, layer);
         o.addComponent<engine::RigidBody>();
         o.addComponent<engine::BoxCollider>(glm::vec3(size));
         return o;
     }
-    engine::Object& trigger(const std::string& name, const glm::vec3& at, const glm::vec2& size, int layer = 0) {
+    engine::Object& trigger(const std::string& name, const glm::vec3& at, const glm::vec2& size,
+                            int layer = 0) {
         engine::Object& o = make(name, at, layer);
         o.addComponent<engine::BoxCollider>(glm::vec3(size, 1.0f)).setTrigger(true);
         return o;

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <functional>
 
-#include "tests/engine/physics/physics_fixture.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/edge_chain_collider.h"
 #include "engine/physics/polygon_collider.h"
+#include "tests/engine/physics/physics_fixture.h"
 
 using namespace engine;
 using physics_test::PhysicsFixture;
@@ -17,7 +17,9 @@ namespace {
 struct FrameMover : Component {
     std::function<glm::vec3(int frame)> speed;
     int frame = 0;
-    void onUpdate(float dt) override { transform().setPosition(transform().position() + speed(frame++) * dt); }
+    void onUpdate(float dt) override {
+        transform().setPosition(transform().position() + speed(frame++) * dt);
+    }
 };
 
 struct Drop {
@@ -61,8 +63,10 @@ TEST_F(PhysicsFixture, ForceModesChangeVelocityAsDocumented) {
     struct Case {
         ForceMode mode;
         float expected;  // velocity x after one step, for a push of 10 on a 2 kg body
-    } cases[] = {{ForceMode::Force, 10.0f / 2 * 0.02f}, {ForceMode::Acceleration, 10.0f * 0.02f},
-                 {ForceMode::Impulse, 10.0f / 2}, {ForceMode::VelocityChange, 10.0f}};
+    } cases[] = {{ForceMode::Force, 10.0f / 2 * 0.02f},
+                 {ForceMode::Acceleration, 10.0f * 0.02f},
+                 {ForceMode::Impulse, 10.0f / 2},
+                 {ForceMode::VelocityChange, 10.0f}};
     for (const auto& c : cases) {
         Object& o = dynamicBox("Body", {0, 0, 0});
         auto* rb = o.getComponent<RigidBody>();
@@ -168,7 +172,8 @@ TEST_F(PhysicsFixture, TerrainShapes) {
     Object& floor = make("Floor", {0, 0, 0});
     floor.addComponent<EdgeChainCollider>(std::vector<glm::vec2>{{-10, 0}, {0, 0}, {10, 1}}, false);
     Object& u = make("U", {20, 0, 0});
-    u.addComponent<PolygonCollider>(std::vector<glm::vec2>{{-3, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {-2, 1}, {-2, 3}, {-3, 3}});
+    u.addComponent<PolygonCollider>(
+        std::vector<glm::vec2>{{-3, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {-2, 1}, {-2, 3}, {-3, 3}});
     Object& onFloor = dynamicBox("OnFloor", {-5, 3, 0}, 0.5f);
     Object& inU = dynamicBox("InU", {20, 4, 0}, 0.5f);
     run(2.0);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "tests/engine/physics/physics_fixture.h"
 #include "engine/physics/capsule_collider.h"
 #include "gameplay/layers/layers.h"
+#include "tests/engine/physics/physics_fixture.h"
 
 using namespace engine;
 using gameplay::Layers;
@@ -20,7 +20,8 @@ TEST_F(PhysicsFixture, RayIsBlockedByAWallBeforeItsTarget) {
     EXPECT_NEAR(hit.point.x, 4.5f, 1e-3f);
     EXPECT_NEAR(hit.normal.x, -1.0f, 1e-4f);
     // Masked to the shootable layer the wall no longer counts.
-    ASSERT_TRUE(world->raycast({0, 0, 0}, {1, 0, 0}, hit, PhysicsWorld::kUnlimited, Layers::mask({Layers::Shootable})));
+    ASSERT_TRUE(world->raycast({0, 0, 0}, {1, 0, 0}, hit, PhysicsWorld::kUnlimited,
+                               Layers::mask({Layers::Shootable})));
     EXPECT_EQ(hit.collider->object().name(), "Target");
     // Limited length stops short of the wall.
     EXPECT_FALSE(world->raycast({0, 0, 0}, {1, 0, 0}, hit, 4.0f));

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "effects/image/bloom_effect.h"
+
 #include <gtest/gtest.h>
 
-#include "effects/image/bloom_effect.h"
 #include "engine/render/color.h"
 #include "engine/render/material.h"
 #include "tests/engine/render/recording_graphics.h"
@@ -30,7 +31,8 @@ TEST(BloomEffect, OneIterationPrefiltersToHalfSizeThenApplies) {
     ASSERT_EQ(r.g.made.size(), 1u);
     EXPECT_EQ(r.g.made[0]->width(), 640);
     EXPECT_EQ(r.g.made[0]->height(), 360);
-    EXPECT_EQ(r.g.made[0]->format(), engine::RenderTextureFormat::DefaultHdr) << "levels take the source's format";
+    EXPECT_EQ(r.g.made[0]->format(), engine::RenderTextureFormat::DefaultHdr)
+        << "levels take the source's format";
     ASSERT_EQ(r.g.blits.size(), 2u);
     EXPECT_EQ(r.g.blits[0].src, &r.src);
     EXPECT_EQ(r.g.blits[0].dst, r.g.made[0].get());
@@ -87,7 +89,8 @@ TEST(BloomEffect, FilterAndIntensity) {
         BloomRun r(256, 256);
         r.run(bloom);
         const glm::vec4 f = bloom.bloom->getVector("_Filter");
-        for (int i = 0; i < 4; ++i) EXPECT_NEAR(f[i], c.filter[i], std::abs(c.filter[i]) * 1e-4f + 1e-6f) << "component " << i;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(f[i], c.filter[i], std::abs(c.filter[i]) * 1e-4f + 1e-6f) << "component " << i;
     }
     BloomEffect bloom;
     bloom.intensity = 0.5f;

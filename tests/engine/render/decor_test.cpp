@@ -20,7 +20,7 @@
 namespace {
 
 class DecorTest : public ::testing::Test {
-protected:
+  protected:
     void build(std::function<void(engine::Scene&)> f) {
         engine::addRenderSystems(eng);
         eng.scenes().addScene("S", std::move(f));
@@ -78,7 +78,8 @@ TEST_F(DecorTest, RotatorTurnsByDirectionTimesSpeedInGameTime) {
     EXPECT_NEAR(fwd.x, 1.0f, 1e-3f) << "a quarter turn about y in one second";
     eng.time().setTimeScale(0.0f);
     eng.run(1.0);
-    EXPECT_NEAR((r->transform().rotation() * glm::vec3(0, 0, 1)).x, 1.0f, 1e-3f) << "paused game time stops it";
+    EXPECT_NEAR((r->transform().rotation() * glm::vec3(0, 0, 1)).x, 1.0f, 1e-3f)
+        << "paused game time stops it";
 }
 
 TEST_F(DecorTest, HeartBarWidthAndColourFollowTheHearts) {
@@ -87,14 +88,18 @@ TEST_F(DecorTest, HeartBarWidthAndColourFollowTheHearts) {
         float fraction;
         glm::vec4 color;
     };
-    const glm::vec4 green = effects::WorldHeartBar::colorFor(1.0f), yellow = effects::WorldHeartBar::colorFor(0.5f),
+    const glm::vec4 green = effects::WorldHeartBar::colorFor(1.0f),
+                    yellow = effects::WorldHeartBar::colorFor(0.5f),
                     red = effects::WorldHeartBar::colorFor(0.0f);
     EXPECT_NE(green, yellow);
     EXPECT_NE(yellow, red);
-    const Case cases[] = {{3, 3, 1.0f, green}, {66, 100, 0.66f, green}, {65, 100, 0.65f, yellow}, {1, 3, 1.0f / 3.0f, yellow},
-                          {33, 100, 0.33f, yellow}, {32, 100, 0.32f, red}, {0, 3, 0.0f, red}, {-2, 3, 0.0f, red}, {2, 0, 0.0f, red}};
+    const Case cases[] = {{3, 3, 1.0f, green},         {66, 100, 0.66f, green},  {65, 100, 0.65f, yellow},
+                          {1, 3, 1.0f / 3.0f, yellow}, {33, 100, 0.33f, yellow}, {32, 100, 0.32f, red},
+                          {0, 3, 0.0f, red},           {-2, 3, 0.0f, red},       {2, 0, 0.0f, red}};
     effects::WorldHeartBar* bar = nullptr;
-    build([&](engine::Scene& s) { bar = &effects::WorldHeartBar::build(s, s.createObject("Enemy"), {0, 1, 0}); });
+    build([&](engine::Scene& s) {
+        bar = &effects::WorldHeartBar::build(s, s.createObject("Enemy"), {0, 1, 0});
+    });
     for (const Case& c : cases) {
         bar->show(c.hearts, c.total);
         EXPECT_NEAR(bar->fraction(), c.fraction, 1e-6f) << c.hearts << "/" << c.total;
@@ -105,7 +110,9 @@ TEST_F(DecorTest, HeartBarWidthAndColourFollowTheHearts) {
 
 TEST_F(DecorTest, HeartBarHidesAfterTheLastHit) {
     effects::WorldHeartBar* bar = nullptr;
-    build([&](engine::Scene& s) { bar = &effects::WorldHeartBar::build(s, s.createObject("Enemy"), {0, 1, 0}); });
+    build([&](engine::Scene& s) {
+        bar = &effects::WorldHeartBar::build(s, s.createObject("Enemy"), {0, 1, 0});
+    });
     bar->show(2, 3);
     eng.run(1.0);
     bar->show(1, 3);  // a second hit restarts the wait
@@ -116,15 +123,16 @@ TEST_F(DecorTest, HeartBarHidesAfterTheLastHit) {
 }
 
 TEST_F(DecorTest, GpuInstancingTestFillsASphereWithColouredChildren) {
-    engine::TemplateRegistry::instance().add("Test/Cube", [](engine::Scene& s, engine::Object* parent) -> engine::Object& {
-        auto& o = s.createObject("Cube", parent);
-        static auto mesh = [] {
-            engine::MeshBuilder b;
-            return b.box({0, 0, 0}, {1, 1, 1}).build();
-        }();
-        o.addComponent<engine::MeshRenderer>(mesh, std::make_shared<engine::Material>());
-        return o;
-    });
+    engine::TemplateRegistry::instance().add(
+        "Test/Cube", [](engine::Scene& s, engine::Object* parent) -> engine::Object& {
+            auto& o = s.createObject("Cube", parent);
+            static auto mesh = [] {
+                engine::MeshBuilder b;
+                return b.box({0, 0, 0}, {1, 1, 1}).build();
+            }();
+            o.addComponent<engine::MeshRenderer>(mesh, std::make_shared<engine::Material>());
+            return o;
+        });
     build([](engine::Scene& s) {
         auto& t = s.createObject("Tester").addComponent<effects::GPUInstancingTest>();
         t.prefab = "Test/Cube", t.instances = 200, t.radius = 5.0f;
@@ -139,9 +147,12 @@ TEST_F(DecorTest, GpuInstancingTestFillsASphereWithColouredChildren) {
         auto* r = c->object().getComponent<engine::MeshRenderer>();
         ASSERT_TRUE(r->properties().color.has_value());
         const glm::vec4 col = *r->properties().color;
-        EXPECT_TRUE(glm::all(glm::greaterThanEqual(col, glm::vec4(0.0f))) && glm::all(glm::lessThanEqual(col, glm::vec4(1.0f))));
-        if (first.r < 0) first = col;
-        else if (col != first) ++distinct;
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(col, glm::vec4(0.0f))) &&
+                    glm::all(glm::lessThanEqual(col, glm::vec4(1.0f))));
+        if (first.r < 0)
+            first = col;
+        else if (col != first)
+            ++distinct;
     }
     EXPECT_GT(distinct, 150) << "each copy gets its own random colour";
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "engine/render/font_library.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/render/font_library.h"
 #include "engine/render/texture.h"
 
 using engine::FontFace;
@@ -18,7 +19,7 @@ TEST(FontLibrary, DecodesUtf8AndSurvivesBrokenBytes) {
         {"\xE2\x9C\x93", {0x2713}},
         {"\xF0\x9F\x98\x80", {0x1F600}},
         {"\xFFx", {0xFFFD, 'x'}},
-        {"\xC3", {0xFFFD}},            // cut short at the end
+        {"\xC3", {0xFFFD}},                        // cut short at the end
         {"\xE2\x28\xA1", {0xFFFD, 0x28, 0xFFFD}},  // a bad continuation byte is not swallowed
     };
     for (const Case& c : cases) {
@@ -30,10 +31,12 @@ TEST(FontLibrary, DecodesUtf8AndSurvivesBrokenBytes) {
 
 TEST(FontLibrary, MeasuresTextAndIconsFromTheInstalledFaces) {
     auto& fonts = FontLibrary::instance();
-    if (!fonts.available(FontFace::Comfortaa) || !fonts.available(FontFace::Icons)) GTEST_SKIP() << "fonts not installed";
+    if (!fonts.available(FontFace::Comfortaa) || !fonts.available(FontFace::Icons))
+        GTEST_SKIP() << "fonts not installed";
     const float one = fonts.measure(FontFace::Comfortaa, "Spirit", 40.0f);
     EXPECT_GT(one, 40.0f);
-    EXPECT_NEAR(fonts.measure(FontFace::Comfortaa, "Spirit", 80.0f), one * 2.0f, one * 0.02f) << "scales with size";
+    EXPECT_NEAR(fonts.measure(FontFace::Comfortaa, "Spirit", 80.0f), one * 2.0f, one * 0.02f)
+        << "scales with size";
     EXPECT_GT(fonts.measure(FontFace::Comfortaa, "Spirit Quest", 40.0f), one);
     for (std::uint32_t icon : {0xE87Du, 0xE897u, 0xE263u, 0xE838u}) {
         const auto& g = fonts.glyph(FontFace::Icons, icon);

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "effects/image/bloom_effect.h"
-#include "engine/core/engine.h"
 #include "engine/core/component.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/models/mesh_builder.h"
@@ -27,7 +27,8 @@ namespace {
 
 using Rgb = std::array<int, 3>;
 
-std::shared_ptr<engine::Material> unlit(const glm::vec4& color, std::shared_ptr<engine::Texture> texture = nullptr) {
+std::shared_ptr<engine::Material> unlit(const glm::vec4& color,
+                                        std::shared_ptr<engine::Texture> texture = nullptr) {
     auto m = std::make_shared<engine::Material>();
     m->unlit = true;
     m->color = color;
@@ -38,11 +39,12 @@ std::shared_ptr<engine::Material> unlit(const glm::vec4& color, std::shared_ptr<
 void box(engine::Scene& s, const glm::vec3& at, std::shared_ptr<engine::Material> m) {
     auto& o = s.createObject("Box");
     o.transform().setPosition(at);
-    o.addComponent<engine::MeshRenderer>(engine::MeshBuilder().box({0, 0, 0}, {2, 2, 0.5f}).build(), std::move(m));
+    o.addComponent<engine::MeshRenderer>(engine::MeshBuilder().box({0, 0, 0}, {2, 2, 0.5f}).build(),
+                                         std::move(m));
 }
 
 class GlFrame : public ::testing::TestWithParam<int> {
-protected:
+  protected:
     // The window (and its GL context) outlives the engine, whose renderer frees GL objects.
     std::shared_ptr<engine::Window> window = std::make_shared<engine::Window>();
     engine::Engine eng;
@@ -73,7 +75,8 @@ TEST_P(GlFrame, MeshesAndEffectChainReachTheReadBackFrame) {
     const int effects = GetParam();
     eng.scenes().addScene("Frame", [effects](engine::Scene& s) {
         auto red = std::make_shared<engine::Texture>(2, 2);
-        for (std::size_t i = 0; i < red->pixels().size(); i += 4) red->pixels()[i + 1] = red->pixels()[i + 2] = 0;
+        for (std::size_t i = 0; i < red->pixels().size(); i += 4)
+            red->pixels()[i + 1] = red->pixels()[i + 2] = 0;
         box(s, {-2.5f, -1.0f, 0}, unlit(glm::vec4(1.0f), red));
         box(s, {2.5f, -1.0f, 0}, unlit({0.1f, 0.2f, 0.9f, 1.0f}));
         box(s, {0.0f, 2.2f, 0}, unlit({0.1f, 0.8f, 0.2f, 1.0f}));
@@ -109,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Effects, GlFrame, ::testing::Values(0, 1, 2, 3));
 
 /// Puts a line of text and an icon on the UI pass every frame.
 class Caption : public engine::Component {
-public:
+  public:
     void onLateUpdate(float) override {
         auto& ui = engine().system<engine::RenderWorld>()->ui();
         ui.text("Wavy jinx", {16, 30}, 80, glm::vec4(1.0f), engine::FontFace::Quicksand);

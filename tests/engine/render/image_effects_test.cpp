@@ -19,7 +19,8 @@ TEST(DepthOfFieldEffect, PassesTexturesAndRelease) {
     effects::DepthOfFieldEffect dof;
     dof.focusDistance = 7, dof.focusRange = 2, dof.bokehRadius = 5;
     RecordingGraphics g;
-    RenderTexture src(801, 451, RenderTextureFormat::HdrPacked), dst(801, 451, RenderTextureFormat::HdrPacked);
+    RenderTexture src(801, 451, RenderTextureFormat::HdrPacked),
+        dst(801, 451, RenderTextureFormat::HdrPacked);
     dof.onRenderImage(g, src, &dst);
 
     ASSERT_EQ(g.made.size(), 3u);
@@ -30,12 +31,16 @@ TEST(DepthOfFieldEffect, PassesTexturesAndRelease) {
     EXPECT_EQ(a->width(), 400);
     EXPECT_EQ(a->height(), 225);
     EXPECT_EQ(b->width(), 400);
-    EXPECT_EQ(a->format(), RenderTextureFormat::DefaultHdr) << "the blur keeps the circle of confusion in alpha";
+    EXPECT_EQ(a->format(), RenderTextureFormat::DefaultHdr)
+        << "the blur keeps the circle of confusion in alpha";
     EXPECT_EQ(b->format(), RenderTextureFormat::DefaultHdr);
 
     ASSERT_EQ(g.blits.size(), 5u);
-    const RecordingGraphics::Blit expected[] = {
-        {&src, coc, nullptr, 0}, {&src, a, nullptr, 1}, {a, b, nullptr, 2}, {b, a, nullptr, 3}, {&src, &dst, nullptr, 4}};
+    const RecordingGraphics::Blit expected[] = {{&src, coc, nullptr, 0},
+                                                {&src, a, nullptr, 1},
+                                                {a, b, nullptr, 2},
+                                                {b, a, nullptr, 3},
+                                                {&src, &dst, nullptr, 4}};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(g.blits[i].src, expected[i].src) << "blit " << i;
         EXPECT_EQ(g.blits[i].dst, expected[i].dst) << "blit " << i;
@@ -46,7 +51,8 @@ TEST(DepthOfFieldEffect, PassesTexturesAndRelease) {
     EXPECT_FLOAT_EQ(dof.dofMaterial->getFloat("_FocusRange"), 2.0f);
     EXPECT_FLOAT_EQ(dof.dofMaterial->getFloat("_BokehRadius"), 5.0f);
     EXPECT_TRUE(g.inUse.empty());
-    EXPECT_EQ(dof.dofMaterial->getRenderTexture("_CoCTex"), nullptr) << "released textures are not left on the material";
+    EXPECT_EQ(dof.dofMaterial->getRenderTexture("_CoCTex"), nullptr)
+        << "released textures are not left on the material";
 }
 
 TEST(DeferredFogEffect, FrustumCornersInQuadOrder) {

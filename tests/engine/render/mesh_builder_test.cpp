@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
+#include "engine/models/mesh_builder.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
-#include "engine/models/mesh_builder.h"
-#include "gameplay/models/world_theme.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_world.h"
+#include "gameplay/models/world_theme.h"
 
 using engine::Mesh;
 using engine::MeshBuilder;
@@ -21,7 +22,8 @@ void expectOutward(const Mesh& m, const glm::vec3& centre, const char* what) {
     ASSERT_FALSE(m.indices.empty()) << what;
     int wrong = 0;
     for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3) {
-        const auto &a = m.vertices[m.indices[i]], &b = m.vertices[m.indices[i + 1]], &c = m.vertices[m.indices[i + 2]];
+        const auto &a = m.vertices[m.indices[i]], &b = m.vertices[m.indices[i + 1]],
+                   &c = m.vertices[m.indices[i + 2]];
         const glm::vec3 n = glm::cross(b.position - a.position, c.position - a.position);
         if (glm::length(n) < 1e-9f) continue;  // the poles of a sphere
         if (glm::dot(n, (a.position + b.position + c.position) / 3.0f - centre) <= 0.0f) ++wrong;
@@ -44,14 +46,55 @@ TEST(MeshBuilder, PrimitivesAreClosedOutwardShapesOfTheAskedSize) {
         glm::vec3 centre, min, max;
     };
     const Case cases[] = {
-        {"rounded box", [](MeshBuilder& b) { b.roundedBox({1, 2, 3}, {2, 1, 0.5f}, 0.2f, 3); }, {1, 2, 3}, {0, 1.5f, 2.75f}, {2, 2.5f, 3.25f}},
-        {"sharp box", [](MeshBuilder& b) { b.box({0, 0, 0}, {1, 1, 1}); }, {0, 0, 0}, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
-        {"sphere", [](MeshBuilder& b) { b.sphere({0, 1, 0}, 0.5f); }, {0, 1, 0}, {-0.5f, 0.5f, -0.5f}, {0.5f, 1.5f, 0.5f}},
-        {"capsule", [](MeshBuilder& b) { b.capsule({0, 0, 0}, 0.25f, 1.0f); }, {0, 0, 0}, {-0.25f, -0.5f, -0.25f}, {0.25f, 0.5f, 0.25f}},
-        {"cylinder", [](MeshBuilder& b) { b.cylinder({0, 0, 0}, 0.5f, 2.0f); }, {0, 0, 0}, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
-        {"cone", [](MeshBuilder& b) { b.cone({0, 0, 0}, 0.5f, 1.0f); }, {0, 0.3f, 0}, {-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}},
-        {"mirrored box", [](MeshBuilder& b) { b.pushTRS({0, 0, 0}, {0, 0, 0}, {-1, 1, 1}).box({0, 0, 0}, {1, 1, 1}).pop(); }, {0, 0, 0},
-         {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
+        {"rounded box",
+         [](MeshBuilder& b) {
+             b.roundedBox({1, 2, 3}, {2, 1, 0.5f}, 0.2f, 3);
+         },
+         {1, 2, 3},
+         {0, 1.5f, 2.75f},
+         {2, 2.5f, 3.25f}},
+        {"sharp box",
+         [](MeshBuilder& b) {
+             b.box({0, 0, 0}, {1, 1, 1});
+         },
+         {0, 0, 0},
+         {-0.5f, -0.5f, -0.5f},
+         {0.5f, 0.5f, 0.5f}},
+        {"sphere",
+         [](MeshBuilder& b) {
+             b.sphere({0, 1, 0}, 0.5f);
+         },
+         {0, 1, 0},
+         {-0.5f, 0.5f, -0.5f},
+         {0.5f, 1.5f, 0.5f}},
+        {"capsule",
+         [](MeshBuilder& b) {
+             b.capsule({0, 0, 0}, 0.25f, 1.0f);
+         },
+         {0, 0, 0},
+         {-0.25f, -0.5f, -0.25f},
+         {0.25f, 0.5f, 0.25f}},
+        {"cylinder",
+         [](MeshBuilder& b) {
+             b.cylinder({0, 0, 0}, 0.5f, 2.0f);
+         },
+         {0, 0, 0},
+         {-0.5f, -1, -0.5f},
+         {0.5f, 1, 0.5f}},
+        {"cone",
+         [](MeshBuilder& b) {
+             b.cone({0, 0, 0}, 0.5f, 1.0f);
+         },
+         {0, 0.3f, 0},
+         {-0.5f, 0, -0.5f},
+         {0.5f, 1, 0.5f}},
+        {"mirrored box",
+         [](MeshBuilder& b) {
+             b.pushTRS({0, 0, 0}, {0, 0, 0}, {-1, 1, 1}).box({0, 0, 0}, {1, 1, 1}).pop();
+         },
+         {0, 0, 0},
+         {-0.5f, -0.5f, -0.5f},
+         {0.5f, 0.5f, 0.5f}},
     };
     for (const Case& c : cases) {
         MeshBuilder b;
@@ -77,7 +120,8 @@ TEST(MeshBuilder, PlacementColourAndReuse) {
     EXPECT_EQ(m->vertices.front().color, glm::vec4(1, 0, 0, 1));
     EXPECT_EQ(m->vertices.back().color, glm::vec4(0, 0, 1, 1));
     EXPECT_EQ(b.vertexCount(), 0u) << "the builder starts over";
-    EXPECT_EQ(b.box({0, 0, 0}, {1, 1, 1}).build()->vertices.front().outline, 1.0f) << "with outlines on again";
+    EXPECT_EQ(b.box({0, 0, 0}, {1, 1, 1}).build()->vertices.front().outline, 1.0f)
+        << "with outlines on again";
     EXPECT_NE(b.build()->id(), m->id());
 }
 

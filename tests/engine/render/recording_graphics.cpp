@@ -5,7 +5,8 @@
 
 namespace testing_support {
 
-engine::RenderTexture* RecordingGraphics::getTemporary(int width, int height, int depthBits, engine::RenderTextureFormat format) {
+engine::RenderTexture* RecordingGraphics::getTemporary(int width, int height, int depthBits,
+                                                       engine::RenderTextureFormat format) {
     made.push_back(std::make_unique<engine::RenderTexture>(width, height, format, depthBits));
     inUse.push_back(made.back().get());
     return made.back().get();
@@ -21,7 +22,8 @@ void RecordingGraphics::releaseTemporary(engine::RenderTexture* rt) {
     ++(ours ? doubleReleases : foreignReleases);
 }
 
-void RecordingGraphics::blit(engine::RenderTexture* src, engine::RenderTexture* dst, engine::Material* material, int pass) {
+void RecordingGraphics::blit(engine::RenderTexture* src, engine::RenderTexture* dst,
+                             engine::Material* material, int pass) {
     blits.push_back({src, dst, material, pass});
 }
 

@@ -16,16 +16,18 @@ namespace testing_support {
 /// A Graphics double: hands out real RenderTexture objects, records every blit and checks that
 /// temporaries are released once.
 class RecordingGraphics : public engine::Graphics {
-public:
+  public:
     struct Blit {
         const engine::RenderTexture* src;
         const engine::RenderTexture* dst;
         const engine::Material* material;
         int pass;
     };
-    engine::RenderTexture* getTemporary(int width, int height, int depthBits, engine::RenderTextureFormat format) override;
+    engine::RenderTexture* getTemporary(int width, int height, int depthBits,
+                                        engine::RenderTextureFormat format) override;
     void releaseTemporary(engine::RenderTexture* rt) override;
-    void blit(engine::RenderTexture* src, engine::RenderTexture* dst, engine::Material* material, int pass) override;
+    void blit(engine::RenderTexture* src, engine::RenderTexture* dst, engine::Material* material,
+              int pass) override;
 
     std::vector<Blit> blits;
     std::vector<std::unique_ptr<engine::RenderTexture>> made;

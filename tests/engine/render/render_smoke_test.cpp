@@ -2,7 +2,6 @@
 // Runs the real game with SDL's offscreen driver, draws Sandbox frames and looks at the PNG.
 #include <gtest/gtest.h>
 #include <stb_image.h>
-
 #include <unistd.h>
 
 #include <array>
@@ -48,7 +47,7 @@ struct Image {
 };
 
 class RenderSmoke : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / ("sq_render_smoke_" + std::to_string(::getpid()));
         fs::create_directories(dir);
@@ -59,8 +58,9 @@ protected:
     std::string play(const std::string& script, int& status) {
         const fs::path file = dir / "script.txt";
         std::ofstream(file) << script;
-        const std::string cmd = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + SQ_GAME_BINARY +
-                                "' --offscreen --data-dir '" + (dir / "data").string() + "' --seed 7 --script '" + file.string() + "' 2>&1";
+        const std::string cmd = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") +
+                                SQ_GAME_BINARY + "' --offscreen --data-dir '" + (dir / "data").string() +
+                                "' --seed 7 --script '" + file.string() + "' 2>&1";
         std::string out;
         FILE* p = popen(cmd.c_str(), "r");
         if (!p) return out;
@@ -99,7 +99,9 @@ nlohmann::json findLine(const std::string& out, const std::string& name) {
 TEST_F(RenderSmoke, SandboxFrameShowsSkyGroundAndHero) {
     const fs::path png = dir / "frame.png";
     int status = -1;
-    const std::string out = play("record skinSellect 4\nload Sandbox\nrun 1\nscreenshot " + png.string() + "\nprint-screen Hero\nprint-render\n", status);
+    const std::string out = play("record skinSellect 4\nload Sandbox\nrun 1\nscreenshot " + png.string() +
+                                     "\nprint-screen Hero\nprint-render\n",
+                                 status);
     ASSERT_EQ(status, 0) << out;
     const Image img = load(png);
     ASSERT_EQ(img.w, 1280) << out;
@@ -132,7 +134,9 @@ TEST_F(RenderSmoke, SandboxFrameShowsSkyGroundAndHero) {
     const int hx = int(hero["x"].get<double>()), hy = int(hero["y"].get<double>());
     EXPECT_GT(hx, 400);
     EXPECT_LT(hx, 880);
-    auto tunic = [](const std::array<int, 3>& c) { return c[2] > 120 && c[2] - c[1] > 50 && c[0] - c[1] > 20; };
+    auto tunic = [](const std::array<int, 3>& c) {
+        return c[2] > 120 && c[2] - c[1] > 50 && c[0] - c[1] > 20;
+    };
     const int onHero = img.count(hx, hy, 40, 60, tunic);
     const int beside = img.count(hx - 260, hy, 40, 60, tunic);
     EXPECT_GT(onHero, 40) << "tunic pixels at the hero " << hx << "," << hy;
@@ -141,8 +145,9 @@ TEST_F(RenderSmoke, SandboxFrameShowsSkyGroundAndHero) {
 
 TEST_F(RenderSmoke, ScreenshotNeedsARenderer) {
     int status = -1;
-    const std::string cmd = std::string("'") + SQ_GAME_BINARY + "' --headless --data-dir '" + (dir / "data").string() +
-                            "' --script - 2>&1 <<'EOF'\nscreenshot " + (dir / "x.png").string() + "\nEOF";
+    const std::string cmd = std::string("'") + SQ_GAME_BINARY + "' --headless --data-dir '" +
+                            (dir / "data").string() + "' --script - 2>&1 <<'EOF'\nscreenshot " +
+                            (dir / "x.png").string() + "\nEOF";
     FILE* p = popen(cmd.c_str(), "r");
     ASSERT_NE(p, nullptr);
     char buf[512];

@@ -22,7 +22,7 @@ struct Probe : engine::Component {
 
 // A camera at z = 10 looking at the origin, and a unit cube "Thing" with a probe on it.
 class VisibilityTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::addRenderSystems(eng);
         eng.scenes().addScene("S", [this](engine::Scene& s) {
@@ -31,7 +31,8 @@ protected:
             cam.addComponent<engine::Camera>();
             auto& t = s.createObject("Thing");
             engine::MeshBuilder b;
-            t.addComponent<engine::MeshRenderer>(b.box({0, 0, 0}, {1, 1, 1}).build(), std::make_shared<engine::Material>());
+            t.addComponent<engine::MeshRenderer>(b.box({0, 0, 0}, {1, 1, 1}).build(),
+                                                 std::make_shared<engine::Material>());
             t.addComponent<Probe>().log = &log;
         });
         eng.scenes().loadNow(0);

@@ -21,7 +21,8 @@ const char* kMap = R"({
     {"id":5,"name":"mark","type":"Patrol","x":64,"y":16,"point":true}
   ]}]})";
 
-const char* kTileset = R"({"name":"meadow","tilecount":4,"tiles":[{"id":0,"type":"solid"},{"id":1,"type":"oneway"}]})";
+const char* kTileset =
+    R"({"name":"meadow","tilecount":4,"tiles":[{"id":0,"type":"solid"},{"id":1,"type":"oneway"}]})";
 
 struct Patrol : Component {
     float speed = 1.0f;
@@ -55,7 +56,8 @@ TEST(TileMap, ReadsLayersTilesetsAndObjects) {
 // `n` point objects of class Patrol, each followed by a comma.
 std::string manyObjects(int n) {
     std::string s;
-    for (int i = 0; i < n; ++i) s += R"({"id":)" + std::to_string(100 + i) + R"(,"type":"Patrol","x":1,"y":1,"point":true},)";
+    for (int i = 0; i < n; ++i)
+        s += R"({"id":)" + std::to_string(100 + i) + R"(,"type":"Patrol","x":1,"y":1,"point":true},)";
     return s;
 }
 
@@ -73,22 +75,28 @@ TEST(TileMap, RefusesBadMapsWithOneLineNamingThePlace) {
     };
     const Case cases[] = {
         {"not json", "{", "not a valid map"},
-        {"huge width", with("\"width\":3,\"height\":2,\"tilewidth\"", "\"width\":99999,\"height\":2,\"tilewidth\""), "\"width\""},
+        {"huge width",
+         with("\"width\":3,\"height\":2,\"tilewidth\"", "\"width\":99999,\"height\":2,\"tilewidth\""),
+         "\"width\""},
         {"data size", with("[0,0,2147483650,1,1,1]", "[0,0]"), "layer \"Terrain\""},
         {"infinite x", with("\"x\":32", "\"x\":1e400"), "not a valid map"},
         {"huge x", with("\"x\":32", "\"x\":1e300"), "object 4: \"x\" is out of range"},
         {"missing tileset", with("meadow.tsj", "desert.tsj"), "tileset \"desert.tsj\" cannot be read"},
-        {"negative size", with("\"width\":0,\"height\":0,\"point\"", "\"width\":-1,\"height\":0,\"point\""), "negative size"},
+        {"negative size", with("\"width\":0,\"height\":0,\"point\"", "\"width\":-1,\"height\":0,\"point\""),
+         "negative size"},
         {"tile beyond its tileset", with("[0,0,2147483650,1,1,1]", "[0,0,2147483650,1,5,1]"),
-         "layer \"Terrain\": the tile at column 1, row 1 has id 5, beyond tileset \"meadow.tsj\" (ids 1 to 4)"},
+         "layer \"Terrain\": the tile at column 1, row 1 has id 5, beyond tileset \"meadow.tsj\" (ids 1 to "
+         "4)"},
         {"no tileset", with("[{\"firstgid\":1,\"source\":\"meadow.tsj\"}]", "[]"),
          "the tile at column 2, row 0 has id 2, which no tileset of the map holds"},
         {"too many objects", with("\"objects\":[", "\"objects\":[" + manyObjects(2000)),
          "2002 objects, more than the 2000 a map may have"},
         // Copying a property nested this deep overflowed the stack.
-        {"deep property", with("\"value\":2.5", "\"value\":" + std::string(200000, '[') + std::string(200000, ']')),
+        {"deep property",
+         with("\"value\":2.5", "\"value\":" + std::string(200000, '[') + std::string(200000, ']')),
          "Level_1.tmj is nested more than 64 levels deep"},
-        {"too big", base + std::string(TileMapParser::kMaxFileBytes, ' '), "bytes, more than the 16777216 allowed"},
+        {"too big", base + std::string(TileMapParser::kMaxFileBytes, ' '),
+         "bytes, more than the 16777216 allowed"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -128,7 +136,8 @@ TEST_F(Classes, FieldsAreSetAndReferencesResolved) {
         EXPECT_EQ(classes.apply(*cls, c, o, "Level_1.tmj: object " + std::to_string(o.id), refs), "");
         built[o.id] = &obj;
     }
-    EXPECT_EQ(ComponentClasses::resolve(refs, [&](int id) { return built.count(id) ? built[id] : nullptr; }), "");
+    EXPECT_EQ(ComponentClasses::resolve(refs, [&](int id) { return built.count(id) ? built[id] : nullptr; }),
+              "");
     EXPECT_FLOAT_EQ(first->speed, 2.5f);
     EXPECT_EQ(first->hearts, 3);
     EXPECT_EQ(first->target.get(), built[5]);
@@ -177,7 +186,8 @@ TEST_F(Classes, TheTiledProjectDeclaresEveryField) {
     EXPECT_EQ(members[0]["type"], "float");
     EXPECT_DOUBLE_EQ(members[0]["value"].get<double>(), 1.0);
     EXPECT_EQ(members[2]["type"], "object");
-    EXPECT_NE(classes.tiledObjectTypesXml().find("<property name=\"hearts\" type=\"int\" default=\"1\"/>"), std::string::npos);
+    EXPECT_NE(classes.tiledObjectTypesXml().find("<property name=\"hearts\" type=\"int\" default=\"1\"/>"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "engine/ui_render/canvas_renderer.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
@@ -11,7 +13,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_event_system.h"
-#include "engine/ui_render/canvas_renderer.h"
 #include "engine/ui_render/ui_sprites.h"
 
 using namespace engine;

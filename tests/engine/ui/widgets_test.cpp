@@ -98,7 +98,8 @@ TEST_F(UiFixture, EachFingerHoldsItsOwnControl) {
         b->addPress([&seen, b] { seen.push_back(b->object().name() + " down"); });
         b->addRelease([&seen, b] { seen.push_back(b->object().name() + " up"); });
     }
-    const glm::vec2 atRun = Canvas::canvasToScreen({960 - 400, 540}), atJump = Canvas::canvasToScreen({960 + 400, 540});
+    const glm::vec2 atRun = Canvas::canvasToScreen({960 - 400, 540}),
+                    atJump = Canvas::canvasToScreen({960 + 400, 540});
     ui->pointerDown(atRun, 1);   // one finger holds run
     ui->pointerDown(atJump, 2);  // a second taps jump
     ui->pointerUp(atJump, 2);

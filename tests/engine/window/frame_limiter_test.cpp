@@ -32,18 +32,20 @@ TEST(FrameLimiter, PacesOnlyWhenVsyncDoesNotHoldTheTarget) {
         int refresh;
         bool paced;
     } cases[] = {
-        {60, false, 60, true},    // vsync off or refused by the driver
-        {60, true, 60, false},    // the display holds 60
-        {60, true, 144, true},    // the display is faster than the target
-        {144, true, 60, false},   // vsync caps below the target: nothing to add
-        {-1, false, 60, false},   // unlimited
+        {60, false, 60, true},   // vsync off or refused by the driver
+        {60, true, 60, false},   // the display holds 60
+        {60, true, 144, true},   // the display is faster than the target
+        {144, true, 60, false},  // vsync caps below the target: nothing to add
+        {-1, false, 60, false},  // unlimited
         {0, false, 60, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.target << " fps, vsync " << c.vsyncActive << ", " << c.refresh << " Hz");
+        SCOPED_TRACE(testing::Message()
+                     << c.target << " fps, vsync " << c.vsyncActive << ", " << c.refresh << " Hz");
         EXPECT_EQ(FrameLimiter::needed(c.target, c.vsyncActive, c.refresh), c.paced);
         FrameLimiter limiter;
-        EXPECT_EQ(limiter.deadline(FrameLimiter::Clock::time_point{}, c.target, c.vsyncActive, c.refresh).has_value(),
+        EXPECT_EQ(limiter.deadline(FrameLimiter::Clock::time_point{}, c.target, c.vsyncActive, c.refresh)
+                      .has_value(),
                   c.paced);
     }
 }
@@ -55,7 +57,8 @@ TEST(FrameLimiter, HoldsTheTargetWhenFramesAreQuickAndWaitsEndLate) {
         // Work of 2 ms a frame would give 500 frames a second unpaced.
         EXPECT_NEAR(framesIn(quick, seconds(10), target, false, 60, milliseconds(2)), target * 10, 1);
         // Waits that end 1 ms late do not lower the rate: the cadence stays on its deadlines.
-        EXPECT_NEAR(framesIn(late, seconds(10), target, false, 60, milliseconds(2), milliseconds(1)), target * 10, 1);
+        EXPECT_NEAR(framesIn(late, seconds(10), target, false, 60, milliseconds(2), milliseconds(1)),
+                    target * 10, 1);
     }
 }
 
@@ -82,5 +85,6 @@ TEST(FrameLimiter, ASlowFrameCatchesUpWithinAPeriodAndAStallStartsANewCadence) {
     // A new target takes effect at once.
     auto d6 = limiter.deadline(*d5 + milliseconds(1), 30, false, 60);
     ASSERT_TRUE(d6);
-    EXPECT_EQ(*d6, *d5 + milliseconds(1) + duration_cast<FrameLimiter::Clock::duration>(duration<double>(1.0 / 30)));
+    EXPECT_EQ(*d6, *d5 + milliseconds(1) +
+                       duration_cast<FrameLimiter::Clock::duration>(duration<double>(1.0 / 30)));
 }

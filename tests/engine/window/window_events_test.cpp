@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window's event pump, fed synthetic SDL events (no window is opened).
+#include "engine/window/window_events.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -7,12 +9,11 @@
 #include "engine/input/input.h"
 #include "engine/render/render_world.h"
 #include "engine/window/focus_pause.h"
-#include "engine/window/window_events.h"
 
 namespace {
 
 class WindowEventsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         input = &eng.addSystem<engine::Input>();
         engine::addRenderSystems(eng);
@@ -56,8 +57,9 @@ TEST_F(WindowEventsTest, KeysArriveByTheirGameNames) {
         SDL_Keycode key;
         const char* name;
     };
-    const Case cases[] = {{SDLK_LEFT, "Left"}, {SDLK_RIGHT, "Right"}, {SDLK_UP, "Up"},     {SDLK_DOWN, "Down"},
-                          {SDLK_SPACE, "Space"}, {SDLK_ESCAPE, "Escape"}, {SDLK_RETURN, "Return"}, {SDLK_j, "J"}, {SDLK_z, "Z"}};
+    const Case cases[] = {{SDLK_LEFT, "Left"},     {SDLK_RIGHT, "Right"}, {SDLK_UP, "Up"},
+                          {SDLK_DOWN, "Down"},     {SDLK_SPACE, "Space"}, {SDLK_ESCAPE, "Escape"},
+                          {SDLK_RETURN, "Return"}, {SDLK_j, "J"},         {SDLK_z, "Z"}};
     for (const Case& c : cases) {
         key(c.key, true);
         EXPECT_TRUE(input->key(c.name)) << c.name;
@@ -148,7 +150,8 @@ TEST_F(WindowEventsTest, PointerEventsQueueForTheUi) {
 
 TEST_F(WindowEventsTest, GamepadsPlugInAndOutWhileRunning) {
     // SDL's virtual joystick stands in for a real pad.
-    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, SDL_CONTROLLER_BUTTON_MAX, 0);
+    const int index =
+        SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, SDL_CONTROLLER_BUTTON_MAX, 0);
     if (index < 0) GTEST_SKIP() << "no virtual joystick: " << SDL_GetError();
     eng.frame();  // the pump sees the device arrive and opens it
     EXPECT_EQ(events->gamepadCount(), 1);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include "engine/core/engine.h"
 #include "gameplay/camera/camera_shake.h"
 #include "gameplay/camera/simple_camera_controller.h"
-#include "engine/core/engine.h"
 
 using namespace gameplay;
 

@@ -3,6 +3,9 @@
 
 #include <cmath>
 
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/tiled/component_classes.h"
 #include "gameplay/camera/simple_camera_controller.h"
 #include "gameplay/camera_zones/camera_zone_classes.h"
 #include "gameplay/camera_zones/changer_target_camera.h"
@@ -10,9 +13,6 @@
 #include "gameplay/level/map_shape.h"
 #include "gameplay/level_flow/level_manager.h"
 #include "gameplay/player/player.h"
-#include "engine/physics/box_collider.h"
-#include "engine/physics/rigid_body.h"
-#include "engine/tiled/component_classes.h"
 #include "tests/gameplay/spirit_fixture.h"
 
 using namespace gameplay;
@@ -48,7 +48,8 @@ struct CameraZones : LevelFixture {
         body.useGravity = false;
         h.addComponent<engine::RigidBody>(body);
         h.addComponent<engine::BoxCollider>(glm::vec3(0.5f, 1.0f, 1.0f));
-        h.addComponent<engine::BoxCollider>(glm::vec3(0.3f, 0.2f, 1.0f)).setCenter({0, -0.4f, 0});  // two shapes: one entry
+        h.addComponent<engine::BoxCollider>(glm::vec3(0.3f, 0.2f, 1.0f))
+            .setCenter({0, -0.4f, 0});  // two shapes: one entry
         auto& p = h.addComponent<Player>();
         engine::Object& point = scene().createObject("targetCamera", &h);
         point.transform().setLocalPosition({2, 1.6f, 0});
@@ -166,7 +167,8 @@ TEST_F(CameraZones, AReviveRestoresAndTheNextHeroIsFramedAgainOnEntry) {
     toolkit::EventDispatcher::PostEvent(toolkit::EventID::Revivel, nullptr);
     e.run(0.05);
     EXPECT_EQ(rig->distanceToTarget(), 10.0f);
-    EXPECT_EQ(rig->target.get(), &point()) << "the saved target died with the old hero: the new one's is followed";
+    EXPECT_EQ(rig->target.get(), &point())
+        << "the saved target died with the old hero: the new one's is followed";
     heroAt(0);
     EXPECT_EQ(rig->distanceToTarget(), 25.0f);
 }

@@ -6,19 +6,19 @@
 #include "enemies/common/bee_fly_enemy.h"
 #include "enemies/common/enemy_classes.h"
 #include "enemies/common/spike_dame.h"
-#include "tests/enemies/enemy_fixture.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/particle_system.h"
+#include "engine/tiled/component_classes.h"
+#include "engine/tiled/tile_map.h"
 #include "gameplay/collectibles/coin.h"
 #include "gameplay/level/level_loader.h"
 #include "gameplay/spirit/spirits.h"
 #include "gameplay/story/toast_tutorial.h"
 #include "gameplay/story/trigger_tutorial.h"
-#include "toolkit/content/toast_mgr.h"
 #include "hazards/mechanisms/door.h"
 #include "hazards/mechanisms/trigger_spring.h"
-#include "engine/physics/box_collider.h"
-#include "engine/render/particle_system.h"
-#include "engine/tiled/component_classes.h"
-#include "engine/tiled/tile_map.h"
+#include "tests/enemies/enemy_fixture.h"
+#include "toolkit/content/toast_mgr.h"
 
 using enemies_test::EnemyWorld;
 
@@ -28,10 +28,11 @@ namespace {
 struct TutorialLog : engine::Component {
     std::vector<std::int32_t> ids;
     void onEnable() override {
-        toolkit::EventDispatcher::RegisterListener(toolkit::EventID::Tutorial,
-                                                   toolkit::EventListener(*this, [this](engine::Component*, const toolkit::EventParam& p) {
-                                                       ids.push_back(std::any_cast<std::int32_t>(p));
-                                                   }));
+        toolkit::EventDispatcher::RegisterListener(
+            toolkit::EventID::Tutorial,
+            toolkit::EventListener(*this, [this](engine::Component*, const toolkit::EventParam& p) {
+                ids.push_back(std::any_cast<std::int32_t>(p));
+            }));
     }
 };
 
@@ -39,7 +40,8 @@ TEST_F(EnemyWorld, OnlyTheHeroPicksUpACoin) {
     for (const char* tag : {"Box", "Bullet", "Player"}) {
         SCOPED_TRACE(tag);
         auto& coin = place<gameplay::Coin>("Coin", {0, 2, 0});
-        engine::Object& toucher = body(tag, {0, 2, 0}, std::string(tag) == "Player" ? gameplay::Layers::Player : 0);
+        engine::Object& toucher =
+            body(tag, {0, 2, 0}, std::string(tag) == "Player" ? gameplay::Layers::Player : 0);
         run(0.1);
         const bool hero = std::string(tag) == "Player";
         EXPECT_EQ(coin.object().activeSelf(), !hero);
@@ -75,10 +77,11 @@ struct Spring : EnemyWorld {
         spirits->setEnabled(false);  // waits for the spring
         dummy = &scene().createObject("Dummy");
         sign = &scene().createObject("Sign");
-        spring = &place<hazards::TriggerSpring>("Spring", {10, 1, 0}, [&](engine::Object&, hazards::TriggerSpring& s) {
-            s.dummy = dummy;
-            s.tutorial = sign;
-        });
+        spring = &place<hazards::TriggerSpring>("Spring", {10, 1, 0},
+                                                [&](engine::Object&, hazards::TriggerSpring& s) {
+                                                    s.dummy = dummy;
+                                                    s.tutorial = sign;
+                                                });
         engine.frame();
     }
 };
@@ -108,7 +111,8 @@ TEST_F(Spring, TheHeroReceivesTheSpiritOnceAndThePracticeAppears) {
 
 TEST_F(EnemyWorld, ATutorialZonePostsItsControlOnce) {
     auto& log = scene().createObject("Log").addComponent<TutorialLog>();
-    place<gameplay::TriggerTutorial>("Zone", {0, 1, 0}, [](engine::Object&, gameplay::TriggerTutorial& t) { t.idTut = 2; });
+    place<gameplay::TriggerTutorial>("Zone", {0, 1, 0},
+                                     [](engine::Object&, gameplay::TriggerTutorial& t) { t.idTut = 2; });
     engine::Object& hero = body("Player", {-5, 1, 0}, gameplay::Layers::Player);
     for (float x : {0.0f, -5.0f, 0.0f}) {
         hero.transform().setPosition({x, 1, 0});
@@ -119,9 +123,8 @@ TEST_F(EnemyWorld, ATutorialZonePostsItsControlOnce) {
 
 TEST_F(EnemyWorld, AHintZoneShowsItsHintOnce) {
     toolkit::ToastMgr& toasts = toolkit::ToastMgr::BuildDefault(scene());
-    auto& zone = place<gameplay::ToastTutorial>("Hint", {0, 1, 0}, [](engine::Object&, gameplay::ToastTutorial& t) {
-        t.value = "Hold J to shoot";
-    });
+    auto& zone = place<gameplay::ToastTutorial>(
+        "Hint", {0, 1, 0}, [](engine::Object&, gameplay::ToastTutorial& t) { t.value = "Hold J to shoot"; });
     engine::Object& hero = body("Player", {0, 1, 0}, gameplay::Layers::Player);
     run(0.1);
     EXPECT_TRUE(zone.isTutorial);
@@ -179,7 +182,8 @@ TEST_F(EnemyWorld, LevelMapsPlaceTheseClassesWithTheirFields) {
     hazards::registerMechanismClasses(classes);
     if (!classes.find("Point")) classes.add<Marker>("Point", "a marker", engine::FieldTable());
     std::string error;
-    auto map = engine::TileMapParser::parse(kMap, "Test.tmj", error, [](const std::string&) { return std::nullopt; });
+    auto map = engine::TileMapParser::parse(kMap, "Test.tmj", error,
+                                            [](const std::string&) { return std::nullopt; });
     ASSERT_TRUE(map) << error;
     ASSERT_TRUE(gameplay::LevelLoader::build(scene(), *map, classes, error)) << error;
     engine.frame();
@@ -198,7 +202,8 @@ TEST_F(EnemyWorld, LevelMapsPlaceTheseClassesWithTheirFields) {
     glm::vec2 lo, hi;
     spikes->object().getComponent<engine::BoxCollider>()->bounds(lo, hi);
     EXPECT_NEAR(hi.x - lo.x, 4.0f, 0.2f);
-    for (const char* name : {"Coin", "Door", "ToastTutorial", "TriggerTutorial", "TriggerSpring", "Dummy", "SpikeMove"})
+    for (const char* name :
+         {"Coin", "Door", "ToastTutorial", "TriggerTutorial", "TriggerSpring", "Dummy", "SpikeMove"})
         EXPECT_NE(classes.find(name), nullptr) << name;
 }
 

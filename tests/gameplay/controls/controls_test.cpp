@@ -4,16 +4,16 @@
 #include <cstdint>
 #include <vector>
 
-#include "gameplay/controls/button_controller.h"
-#include "gameplay/controls/controls_canvas.h"
-#include "gameplay/level_flow/level_manager.h"
 #include "engine/character/character_motor.h"
 #include "engine/core/template_registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "gameplay/controls/button_controller.h"
+#include "gameplay/controls/controls_canvas.h"
+#include "gameplay/level_flow/level_manager.h"
+#include "tests/gameplay/spirit_fixture.h"
 #include "toolkit/ui/base_ui_menu.h"
 #include "toolkit/ui/canvas_manager.h"
-#include "tests/gameplay/spirit_fixture.h"
 
 using namespace gameplay;
 using gameplay_test::LevelFixture;
@@ -53,7 +53,9 @@ struct Controls : LevelFixture {
     int pulses(const engine::WeakRef<engine::Image>& img) const {
         return engine::TweenManager::current()->count(img->object());
     }
-    void tutorial(int id) { toolkit::EventDispatcher::PostEvent(toolkit::EventID::Tutorial, nullptr, std::int32_t(id)); }
+    void tutorial(int id) {
+        toolkit::EventDispatcher::PostEvent(toolkit::EventID::Tutorial, nullptr, std::int32_t(id));
+    }
 };
 
 TEST_F(Controls, FirstFrameShowsWhatTheFrontierAllowsAndPulsesLeftRightOnLevelOne) {
@@ -61,7 +63,8 @@ TEST_F(Controls, FirstFrameShowsWhatTheFrontierAllowsAndPulsesLeftRightOnLevelOn
         int frontier;
         bool shoot, hand, pulse;
     };
-    for (const Case c : {Case{1, false, false, true}, Case{3, true, false, false}, Case{42, true, true, false}}) {
+    for (const Case c :
+         {Case{1, false, false, true}, Case{3, true, false, false}, Case{42, true, true, false}}) {
         build(c.frontier);
         EXPECT_EQ(bc->shootButton->activeSelf(), c.shoot) << c.frontier;
         EXPECT_EQ(bc->handButton->activeSelf(), c.hand) << c.frontier;
@@ -271,12 +274,13 @@ TEST_F(Controls, HideWhileAGamepadIsUsedReleasingWhatThePointerHeld) {
 
 TEST_F(Controls, ArrowsSteerTheHeroExceptInPopupsAndTheFocusComesBackAfterTheLevel) {
     toolkit::CanvasManager::ResetForTests();
-    engine::TemplateRegistry::instance().add("UI/Popup/TestPopup", [](engine::Scene& s, engine::Object* parent) -> engine::Object& {
-        engine::Object& o = s.createObject("TestPopup", parent);
-        o.addComponent<engine::RectTransform>().stretch();
-        o.addComponent<toolkit::BaseUIMenu>()._UILayer = toolkit::eUILayer::Popup;
-        return o;
-    });
+    engine::TemplateRegistry::instance().add(
+        "UI/Popup/TestPopup", [](engine::Scene& s, engine::Object* parent) -> engine::Object& {
+            engine::Object& o = s.createObject("TestPopup", parent);
+            o.addComponent<engine::RectTransform>().stretch();
+            o.addComponent<toolkit::BaseUIMenu>()._UILayer = toolkit::eUILayer::Popup;
+            return o;
+        });
     build(3);
     scene().createObject("Canvas").addComponent<toolkit::CanvasManager>();
     e.frame();

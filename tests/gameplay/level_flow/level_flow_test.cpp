@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "tests/gameplay/hero_fixture.h"
-
-#include "gameplay/level_flow/checkpoint.h"
+#include "adapters/settings/settings.h"
 #include "engine/character/character_motor.h"
 #include "engine/physics/collider.h"
+#include "gameplay/level_flow/checkpoint.h"
+#include "tests/gameplay/hero_fixture.h"
 #include "toolkit/save/save_game_manager.h"
-#include "adapters/settings/settings.h"
 
 using namespace herotest;
 using gameplay::Player;
@@ -122,8 +121,8 @@ TEST_F(LevelFlow, AWinUnlocksOnlyTheFrontierAndLeavesForHomeOrTheNewSkinWithAtMo
     };
     auto& saves = toolkit::SaveGameManager::I();
     for (const Case& c : cases) {
-        SCOPED_TRACE("frontier " + std::to_string(c.frontier) + ", won " + std::to_string(c.level) + ", trial " +
-                     std::to_string(c.trial));
+        SCOPED_TRACE("frontier " + std::to_string(c.frontier) + ", won " + std::to_string(c.level) +
+                     ", trial " + std::to_string(c.trial));
         services::LoadSceneManager::isWin = false;
         gd().Data().currentLevel = c.frontier;
         gd().Data().trySkin = c.trial;
@@ -138,7 +137,8 @@ TEST_F(LevelFlow, AWinUnlocksOnlyTheFrontierAndLeavesForHomeOrTheNewSkinWithAtMo
         EXPECT_EQ(gd().TrySkin(), c.trialAfter);
         EXPECT_EQ(e.scenes().active().name(), c.next);
         bool reported = false;
-        for (const auto& line : engine::Log::lines()) reported |= line.text == "level_passed " + std::to_string(c.level);
+        for (const auto& line : engine::Log::lines())
+            reported |= line.text == "level_passed " + std::to_string(c.level);
         EXPECT_TRUE(reported);
     }
 }

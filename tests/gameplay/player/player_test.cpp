@@ -1,21 +1,20 @@
 // SPDX-License-Identifier: MIT
-#include "tests/gameplay/hero_fixture.h"
-
 #include <algorithm>
 
 #include "enemies/base/enemy_base.h"
-#include "gameplay/camera/level_framing.h"
-#include "gameplay/camera/simple_camera_controller.h"
-#include "gameplay/player/character_animation.h"
-#include "gameplay/player/skin_model.h"
 #include "engine/animation/animator.h"
 #include "engine/character/character_motor.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
+#include "gameplay/camera/level_framing.h"
+#include "gameplay/camera/simple_camera_controller.h"
+#include "gameplay/player/character_animation.h"
+#include "gameplay/player/skin_model.h"
 #include "gameplay/spirit/spirit_content.h"
 #include "gameplay/spirit/spirits.h"
+#include "tests/gameplay/hero_fixture.h"
 
 using namespace herotest;
 using gameplay::Player;
@@ -45,7 +44,8 @@ struct Toucher {
 int drawn(const Player& p) {
     std::vector<engine::Renderer*> all;
     p.object().getComponentsInChildren(all);
-    return static_cast<int>(std::count_if(all.begin(), all.end(), [](engine::Renderer* r) { return r->enabled(); }));
+    return static_cast<int>(
+        std::count_if(all.begin(), all.end(), [](engine::Renderer* r) { return r->enabled(); }));
 }
 
 TEST_F(PlayerTest, TheFirstFrameRegistersTheHeroAndFreezesHisRagdoll) {
@@ -73,7 +73,9 @@ TEST_F(PlayerTest, TheFirstFrameRegistersTheHeroAndFreezesHisRagdoll) {
     p->myCharacter->setMovementInput({1, 0});
     e.run(1.0);
     EXPECT_TRUE(p->myCharacter->isGrounded());
-    engine::Object* head = p->ragdollPlayer->transform().find("Head") ? &p->ragdollPlayer->transform().find("Head")->object() : nullptr;
+    engine::Object* head = p->ragdollPlayer->transform().find("Head")
+                               ? &p->ragdollPlayer->transform().find("Head")->object()
+                               : nullptr;
     ASSERT_NE(head, nullptr);
     EXPECT_NEAR(head->transform().position().x, p->transform().position().x, 0.3f);
     EXPECT_NEAR(head->transform().position().y, p->transform().position().y + 0.57f, 0.15f);
@@ -81,7 +83,8 @@ TEST_F(PlayerTest, TheFirstFrameRegistersTheHeroAndFreezesHisRagdoll) {
     gd().SetDoubleJump(true);
     play(60);
     EXPECT_EQ(hero()->myCharacter->maxJumpCount(), 2);
-    EXPECT_NEAR(hero()->targetCamera->transform().localPosition().y, gameplay::LevelFraming::kAimAbove + 1.0f, 1e-6)
+    EXPECT_NEAR(hero()->targetCamera->transform().localPosition().y, gameplay::LevelFraming::kAimAbove + 1.0f,
+                1e-6)
         << "the last boss is framed a unit higher";
 }
 
@@ -106,7 +109,8 @@ TEST_F(PlayerTest, ThreeSpikeTouchesCountDownAndTheThirdKills) {
     EXPECT_EQ(p->rig->constraints(), engine::FreezeAll);
     for (auto& b : p->rigChill) EXPECT_TRUE(b->useGravity());
     for (auto& c : p->allCollider) EXPECT_TRUE(c->enabled());
-    EXPECT_EQ(e.findFirst<gameplay::SimpleCameraController>()->target.get(), nullptr);  // the camera holds still
+    EXPECT_EQ(e.findFirst<gameplay::SimpleCameraController>()->target.get(),
+              nullptr);  // the camera holds still
     const float y0 = root->transform().position().y;
     e.run(0.2);
     EXPECT_GT(root->transform().position().y, y0 + 1.0f);  // thrown up and back
@@ -264,8 +268,10 @@ TEST_F(PlayerTest, TheModelIsTheTrialSkinOnlyWhenOneIsOnTrial) {
         ASSERT_NE(p, nullptr);
         const data::SkinInform* entry = gameplay::SkinModel::entry(c.expected);
         ASSERT_NE(entry, nullptr);
-        const auto& meshes = gameplay::SkinModel::meshes(c.expected, gameplay::SkinModel::paletteOf(c.expected, entry->material));
-        auto* head = p->ragdollPlayer->transform().find("Head")->object().getComponent<engine::MeshRenderer>();
+        const auto& meshes = gameplay::SkinModel::meshes(
+            c.expected, gameplay::SkinModel::paletteOf(c.expected, entry->material));
+        auto* head =
+            p->ragdollPlayer->transform().find("Head")->object().getComponent<engine::MeshRenderer>();
         EXPECT_EQ(head->mesh, meshes.head) << "trial " << c.trySkin << ", worn " << c.worn;
     }
 }
@@ -323,7 +329,8 @@ TEST_F(PlayerTest, AttackCollidersOfTheModelAreOnOnlyWhileHeLives) {
         p->DoRagdoll(ragdoll);
         for (auto& ref : p->allCollider) {
             const bool isMarked = std::find(marked.begin(), marked.end(), ref.get()) != marked.end();
-            EXPECT_EQ(ref->enabled(), isMarked ? !ragdoll : ragdoll) << ref->object().name() << (ragdoll ? " as a ragdoll" : " alive");
+            EXPECT_EQ(ref->enabled(), isMarked ? !ragdoll : ragdoll)
+                << ref->object().name() << (ragdoll ? " as a ragdoll" : " alive");
         }
     }
 }

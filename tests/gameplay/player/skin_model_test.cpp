@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
+#include "gameplay/player/skin_model.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "gameplay/player/skin_model.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/render/mesh_renderer.h"
@@ -18,17 +19,22 @@ TEST(SkinModel, PartsAreNamedForTheAnimatorsAndPivotWhereLimbsJoin) {
         gameplay::SkinModel::build(s, &s.createObject("Other"), 3);
     });
     eng.scenes().loadNow(0);
-    for (const char* part : {"Model/Body", "Model/Head", "Model/ArmL", "Model/ArmR", "Model/LegL", "Model/LegR"}) {
+    for (const char* part :
+         {"Model/Body", "Model/Head", "Model/ArmL", "Model/ArmR", "Model/LegL", "Model/LegR"}) {
         auto* o = eng.find(std::string("Hero/") + part);
         ASSERT_NE(o, nullptr) << part;
         ASSERT_NE(o->getComponent<engine::MeshRenderer>(), nullptr) << part;
         // The look alone and the level's model share their meshes: a crowd draws instanced.
         auto* level = eng.find(std::string("Other/Skin/") + part);
         ASSERT_NE(level, nullptr) << part;
-        EXPECT_EQ(o->getComponent<engine::MeshRenderer>()->mesh, level->getComponent<engine::MeshRenderer>()->mesh) << part;
+        EXPECT_EQ(o->getComponent<engine::MeshRenderer>()->mesh,
+                  level->getComponent<engine::MeshRenderer>()->mesh)
+            << part;
         EXPECT_EQ(o->transform().localPosition(), level->transform().localPosition()) << part;
     }
-    auto local = [&](const char* p) { return eng.find(std::string("Hero/Model/") + p)->transform().localPosition(); };
+    auto local = [&](const char* p) {
+        return eng.find(std::string("Hero/Model/") + p)->transform().localPosition();
+    };
     EXPECT_LT(local("ArmL").x, 0.0f);
     EXPECT_GT(local("ArmR").x, 0.0f);
     EXPECT_GT(local("ArmL").y, local("LegL").y) << "shoulders above hips";

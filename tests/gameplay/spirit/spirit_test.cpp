@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "gameplay/spirit/bullet_player.h"
 #include "engine/physics/collider.h"
+#include "gameplay/spirit/bullet_player.h"
 #include "services/boot/data_manager.h"
 #include "tests/gameplay/spirit_fixture.h"
 
@@ -103,7 +103,8 @@ TEST_F(SpiritTest, FiresEveryFifthOfASecondWhileHeldAndOnlyAtVisibleTargets) {
     }
     ASSERT_GE(firstShot, 0.0);
     EXPECT_LE(firstShot, 0.2 + 1e-6) << "the cadence kept running";
-    EXPECT_NE(std::find(toolkit::AudioManager::mixBuffer.begin(), toolkit::AudioManager::mixBuffer.end(), "bulletShoot"),
+    EXPECT_NE(std::find(toolkit::AudioManager::mixBuffer.begin(), toolkit::AudioManager::mixBuffer.end(),
+                        "bulletShoot"),
               toolkit::AudioManager::mixBuffer.end());
     e.run(1.0);
     spirit->SetIsShoot(false);
@@ -118,9 +119,9 @@ TEST_F(SpiritTest, FiresEveryFifthOfASecondWhileHeldAndOnlyAtVisibleTargets) {
 TEST_F(SpiritTest, BulletsPassTheHeroDeadEnemiesAndZonesAndEndOnTerrain) {
     // They start inside the spirit's own detection volume, which they never meet either.
     engine::Object& t = shootable("T", {6, 0, 0});
-    wall({2, 0, 0}, {0.6f, 3}, gameplay::Layers::Player);     // the hero in the way
+    wall({2, 0, 0}, {0.6f, 3}, gameplay::Layers::Player);        // the hero in the way
     wall({4.8f, 0, 0}, {0.4f, 3}, gameplay::Layers::DeadEnemy);  // a dead enemy falling through
-    engine::Object& zone = scene().createObject("Zone");  // a trigger zone on the default layer
+    engine::Object& zone = scene().createObject("Zone");         // a trigger zone on the default layer
     zone.transform().setPosition({3.5f, 0, 0});
     zone.addComponent<engine::BoxCollider>(glm::vec3(2, 6, 1)).setTrigger(true);
     spirit->AddTargetShoot(marker(t));
@@ -214,7 +215,8 @@ TEST_F(SpiritGiven, BeforeLevelThreeTheSpiritWaitsToBeGivenThenShowsTheSelectedM
     e.frame();
     EXPECT_FALSE(spirit->enabled());
     EXPECT_TRUE(spirit->cantInsSpirit);
-    EXPECT_FALSE(o.getComponent<engine::Collider>()->enabled()) << "nothing registers with a spirit not given";
+    EXPECT_FALSE(o.getComponent<engine::Collider>()->enabled())
+        << "nothing registers with a spirit not given";
     EXPECT_EQ(spirit->skin(), nullptr);
 
     // The spring trigger hands it over.

@@ -5,14 +5,14 @@
 #include <limits>
 #include <utility>
 
-#include "gameplay/player/skin_model.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/color.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
+#include "gameplay/player/skin_model.h"
 #include "screens/home/home_controller.h"
 #include "screens/home/home_panel.h"
-#include "engine/ui/canvas.h"
 #include "tests/screens/screens_fixture.h"
 #include "toolkit/content/toast_mgr.h"
 
@@ -168,7 +168,8 @@ TEST_F(Home, SkinsDressTheBaseModelOrShowTheirOwn) {
     home->ChangerSkinPlayer(9);
     for (std::size_t i = 0; i < home->skins.size(); ++i) EXPECT_EQ(home->skins[i]->activeSelf(), i == 2) << i;
     home->ChangerSpirit(2);
-    for (std::size_t i = 0; i < home->spirit.size(); ++i) EXPECT_EQ(home->spirit[i]->activeSelf(), i == 2) << i;
+    for (std::size_t i = 0; i < home->spirit.size(); ++i)
+        EXPECT_EQ(home->spirit[i]->activeSelf(), i == 2) << i;
 }
 
 TEST_F(Home, TheHeroLooksAsInTheLevelsAndCarriesNoRagdoll) {
@@ -211,7 +212,8 @@ TEST_F(Home, NoControlOfThePlayersScreensLeadsToADeveloperScene) {
         open(screen);
         std::vector<std::string> controls;
         for (const auto& o : e->scenes().active().objects())
-            if (auto* c = o->getComponent<engine::Selectable>(); c && c->usable()) controls.push_back(o->path());
+            if (auto* c = o->getComponent<engine::Selectable>(); c && c->usable())
+                controls.push_back(o->path());
         ASSERT_FALSE(controls.empty()) << screen;
         for (const std::string& path : controls) {
             open(screen);
@@ -248,7 +250,8 @@ TEST_F(Home, AWinIsBankedOnceWhateverLoadsHomeAgain) {
             e->frame();
             std::size_t open = 0;
             for (const auto& o : e->scenes().active().objects())
-                if (!o->destroyed() && o->activeInHierarchy() && o->getComponent<screens::HomePanel>()) ++open;
+                if (!o->destroyed() && o->activeInHierarchy() && o->getComponent<screens::HomePanel>())
+                    ++open;
             most = std::max(most, open);
         }
         EXPECT_FALSE(find("testMarker")) << how << ": home was loaded again";
@@ -303,8 +306,10 @@ TEST_F(Home, AToastNeverCoversAControlOfTheHomeScreen) {
                 if (!c || !rt || !c->usable()) continue;
                 ++controls;
                 const engine::Rect r = rt->worldRect();
-                const bool overlap = r.min.x < t.max.x && t.min.x < r.max.x && r.min.y < t.max.y && t.min.y < r.max.y;
-                EXPECT_FALSE(overlap) << o->path() << " at " << size.x << "x" << size.y << (won ? " after a win" : "");
+                const bool overlap =
+                    r.min.x < t.max.x && t.min.x < r.max.x && r.min.y < t.max.y && t.min.y < r.max.y;
+                EXPECT_FALSE(overlap)
+                    << o->path() << " at " << size.x << "x" << size.y << (won ? " after a win" : "");
             }
             EXPECT_GE(controls, 9);
         }

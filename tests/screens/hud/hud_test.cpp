@@ -17,8 +17,8 @@ TEST(GamePlayPanelProgress, ShowsTheBlockOfTenAndHidesPastTheLastLevelAndOnBosse
     const struct {
         int level;
         std::optional<float> value;
-    } cases[] = {{1, 0.1f}, {9, 0.9f}, {10, 0.0f}, {20, 0.0f}, {59, 0.9f}, {60, 0.0f},
-                 {61, std::nullopt}, {25, std::nullopt}, {0, std::nullopt}};
+    } cases[] = {{1, 0.1f},  {9, 0.9f},          {10, 0.0f},         {20, 0.0f},       {59, 0.9f},
+                 {60, 0.0f}, {61, std::nullopt}, {25, std::nullopt}, {0, std::nullopt}};
     for (const auto& c : cases) {
         const auto got = GamePlayPanel::ProgressFor(c.level, &catalogue);
         ASSERT_EQ(got.has_value(), c.value.has_value()) << "level " << c.level;

@@ -60,9 +60,7 @@ TEST_F(Paused, ASkipWithoutTheVideoLeavesTheGamePausedWithThePopupOpen) {
 }
 
 TEST_F(Paused, AWatchedSkipGoesOnAndUnlocksOnlyFromTheFrontier) {
-    const struct {
-        int frontier, played, frontierAfter;
-    } cases[] = {{7, 7, 8}, {12, 5, 12}};
+    const struct { int frontier, played, frontierAfter; } cases[] = {{7, 7, 8}, {12, 5, 12}};
     for (const auto& c : cases) {
         gd().SetCurrentLevel(c.frontier);
         const std::string played = "Level_" + std::to_string(c.played);

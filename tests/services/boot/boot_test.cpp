@@ -7,10 +7,10 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
-#include "services/sdk/show_inter_waifor_secon.h"
 #include "services/boot/android_back_button.h"
 #include "services/boot/data_manager.h"
 #include "services/boot/loading_panel.h"
+#include "services/sdk/show_inter_waifor_secon.h"
 #include "tests/services/shell_fixture.h"
 #include "toolkit/content/toast_mgr.h"
 

@@ -6,9 +6,9 @@
 #include "adapters/net/curl_http_client.h"
 #include "adapters/remote_config/http_remote_config.h"
 #include "services/sdk/api_extention.h"
+#include "tests/adapters/net/loopback_server.h"
 #include "tests/services/shell_fixture.h"
 #include "toolkit/save/save_game_manager.h"
-#include "tests/adapters/net/loopback_server.h"
 
 using namespace shelltest;
 
@@ -92,13 +92,16 @@ INSTANTIATE_TEST_SUITE_P(
         Served{"Throttled", 429, "", "120", false, 300, 2, "Log Fetch throttled until 2026-12-24T09:0"},
         Served{"InvalidValue", 200, document(R"({"TimeLoading":3,"IsEnableDebug":true})", "{coinReward: 500"),
                nullptr, false, 300, 3, "Log Fetch completed successfully!"},
-        Served{"ANonStringMember", 200, R"({"gameConfrig_android":{"coinReward":500},"appInfor_android":"{\"TimeLoading\":3}"})",
-               nullptr, false, 300, 3,
-               R"(remote configuration: the value of "gameConfrig_android" is an object, not a string; it is ignored)"},
-        Served{"FieldsThatDoNotFit", 200,
-               document(R"({"TimeLoading":3.0})", R"({"coinReward":500.0,"day1":"400","day7":true})"), nullptr,
-               false, 500, 3,
-               R"(remote value gameConfrig_android: the field "day1" cannot take "400"; it keeps its default)"},
+        Served{
+            "ANonStringMember", 200,
+            R"({"gameConfrig_android":{"coinReward":500},"appInfor_android":"{\"TimeLoading\":3}"})", nullptr,
+            false, 300, 3,
+            R"(remote configuration: the value of "gameConfrig_android" is an object, not a string; it is ignored)"},
+        Served{
+            "FieldsThatDoNotFit", 200,
+            document(R"({"TimeLoading":3.0})", R"({"coinReward":500.0,"day1":"400","day7":true})"), nullptr,
+            false, 500, 3,
+            R"(remote value gameConfrig_android: the field "day1" cannot take "400"; it keeps its default)"},
         Served{"InvalidDocument", 200, R"(["not","an","object"])", nullptr, false, 300, 2,
                "Log Fetch failed for unknown reason"}),
     [](const testing::TestParamInfo<Served>& i) { return std::string(i.param.name); });
@@ -141,10 +144,11 @@ TEST_F(ShellFixture, AFieldThatDoesNotFitIsNamedAndKeepsItsDefaultWhileTheRestOf
     EXPECT_EQ(sdk().valueConfrig.coinReward, 500);
     EXPECT_EQ(sdk().valueConfrig.day1, 300);
     EXPECT_EQ(sdk().valueConfrig.coinChestAds, (std::vector<int>{1, 3}));
-    for (const char* line :
-         {R"(remote value appInfor_android: the field "TimeLoading" cannot take "4"; it keeps its default)",
-          R"(remote value gameConfrig_android: the field "day1" cannot take an array; it keeps its default)",
-          R"(remote value gameConfrig_android: the element "coinChestAds[1]" cannot take 2.5; it is left out of the list)"})
+    for (
+        const char* line :
+        {R"(remote value appInfor_android: the field "TimeLoading" cannot take "4"; it keeps its default)",
+         R"(remote value gameConfrig_android: the field "day1" cannot take an array; it keeps its default)",
+         R"(remote value gameConfrig_android: the element "coinChestAds[1]" cannot take 2.5; it is left out of the list)"})
         EXPECT_EQ(engine::Log::count(engine::Log::Level::Warning, line), 1) << line;
 }
 

@@ -29,17 +29,19 @@ struct Content : testing::Test {
         e.time().setDeterministic(true);
         e.addSystem<engine::MainThreadDispatcher>();
         e.addSystem<engine::TweenManager>();
-        e.scenes().setBuildList({{"Loading", [](engine::Scene& s) {
+        e.scenes().setBuildList({{"Loading",
+                                  [](engine::Scene& s) {
                                       s.createObject("services").addComponent<ContentMgr>();
                                       ToastMgr::BuildDefault(s);
                                   }},
                                  {"Level", nullptr}});
         e.scenes().loadNow(0);
-        engine::TemplateRegistry::instance().add("Content/bloodFx", [](engine::Scene& s, engine::Object* p) -> engine::Object& {
-            engine::Object& o = s.createObject("bloodFx", p);
-            o.addComponent<Restarts>();
-            return o;
-        });
+        engine::TemplateRegistry::instance().add("Content/bloodFx",
+                                                 [](engine::Scene& s, engine::Object* p) -> engine::Object& {
+                                                     engine::Object& o = s.createObject("bloodFx", p);
+                                                     o.addComponent<Restarts>();
+                                                     return o;
+                                                 });
     }
 };
 

@@ -7,9 +7,9 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/log.h"
 #include "adapters/storage/data_folder.h"
 #include "adapters/storage/device_id.h"
+#include "engine/core/log.h"
 #include "tests/support/temp_folder.h"
 
 using adapters::DataFolder;
@@ -191,11 +191,14 @@ TEST_F(SaveTest, AnUnusableMainFileFallsBackToTheBackupWhichTheNextSaveNeverOver
              SaveGameManager::SimpleEncrypt(b);
              return b;
          }},
-        {"a record with no value", [](const auto&) { return scrambled(R"({"_keys":["Num"],"_values":[]})"); }},
-        {"a record that is null", [](const auto&) { return scrambled(R"({"_keys":["Num"],"_values":[null]})"); }},
+        {"a record with no value",
+         [](const auto&) { return scrambled(R"({"_keys":["Num"],"_values":[]})"); }},
+        {"a record that is null",
+         [](const auto&) { return scrambled(R"({"_keys":["Num"],"_values":[null]})"); }},
         {"a record that is not JSON",
          [](const auto&) { return scrambled(R"({"_keys":["Num"],"_values":["{\"n\":"]})"); }},
-        {"a record that is not an object", [](const auto&) { return scrambled(R"({"_keys":["Num"],"_values":["7"]})"); }},
+        {"a record that is not an object",
+         [](const auto&) { return scrambled(R"({"_keys":["Num"],"_values":["7"]})"); }},
         {"a table with no record", [](const auto&) { return scrambled(R"({"_keys":[],"_values":[]})"); }},
         {"another device",
          [](const auto&) {

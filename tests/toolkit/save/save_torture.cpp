@@ -17,8 +17,8 @@
 #include <string>
 #include <thread>
 
-#include "engine/core/log.h"
 #include "adapters/storage/data_folder.h"
+#include "engine/core/log.h"
 #include "toolkit/save/save_game_manager.h"
 
 namespace {
@@ -107,7 +107,8 @@ int main(int argc, char** argv) {
         int status = 0;
         ::waitpid(pid, &status, 0);
         long handed = value, finished = value, got;
-        while (::read(fds[0], &got, sizeof got) == sizeof got) (got > 0 ? handed : finished) = got > 0 ? got : -got;
+        while (::read(fds[0], &got, sizeof got) == sizeof got)
+            (got > 0 ? handed : finished) = got > 0 ? got : -got;
         ::close(fds[0]);
         if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
             std::fprintf(stderr, "kill %d: the child ended other than by the kill (status %d)\n", k, status);

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "toolkit/ui/canvas_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -7,7 +9,6 @@
 #include "engine/core/template_registry.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_event_system.h"
-#include "toolkit/ui/canvas_manager.h"
 #include "toolkit/ui/system_loading_popup.h"
 
 using namespace toolkit;
@@ -27,13 +28,14 @@ struct TestMenu : BaseUIMenu {
 };
 
 void addMenu(const std::string& path, eUILayer layer) {
-    engine::TemplateRegistry::instance().add(path, [layer](engine::Scene& s, engine::Object* parent) -> engine::Object& {
-        ++built;
-        engine::Object& o = s.createObject("menu", parent);
-        o.addComponent<engine::RectTransform>().stretch();
-        o.addComponent<TestMenu>()._UILayer = layer;
-        return o;
-    });
+    engine::TemplateRegistry::instance().add(
+        path, [layer](engine::Scene& s, engine::Object* parent) -> engine::Object& {
+            ++built;
+            engine::Object& o = s.createObject("menu", parent);
+            o.addComponent<engine::RectTransform>().stretch();
+            o.addComponent<TestMenu>()._UILayer = layer;
+            return o;
+        });
 }
 
 struct MenuStack : testing::Test {
