@@ -18,6 +18,7 @@
 #include "services/boot/data_manager.h"
 #include "services/boot/load_scene_manager.h"
 #include "services/sdk/sdk.h"
+#include "toolkit/content/toast_mgr.h"
 #include "toolkit/events/event_dispatcher.h"
 #include "toolkit/ui/canvas_manager.h"
 
@@ -92,6 +93,7 @@ void GamePlayPanel::OnUpdateHeart(engine::Component*, const toolkit::EventParam&
 }
 
 void GamePlayPanel::onEnable() {
+    if (auto* toasts = toolkit::ToastMgr::Instance()) toasts->SetLift(toolkit::ToastMgr::kLevelLift);
     EventDispatcher::RegisterListener(EventID::UpdateData,
                                       toolkit::bind(*this, &GamePlayPanel::OnUpdateData));
     EventDispatcher::RegisterListener(EventID::UpdateHeart,
@@ -99,6 +101,7 @@ void GamePlayPanel::onEnable() {
 }
 
 void GamePlayPanel::onDisable() {
+    if (auto* toasts = toolkit::ToastMgr::Instance()) toasts->SetLift(toolkit::ToastMgr::kMenuLift);
     EventDispatcher::RemoveListener(EventID::UpdateData, toolkit::bind(*this, &GamePlayPanel::OnUpdateData));
     EventDispatcher::RemoveListener(EventID::UpdateHeart,
                                     toolkit::bind(*this, &GamePlayPanel::OnUpdateHeart));

@@ -51,14 +51,19 @@ void ToastMgr::CloseFade() {
     if (engine::Object* f = fadeObj.get()) f->setActive(false);
 }
 
+void ToastMgr::SetLift(float lift) {
+    if (engine::Object* p = panel.get())
+        if (auto* rt = p->getComponent<engine::RectTransform>())
+            rt->place({0.5f, 0.0f}, {0, lift}, {900, 110});
+}
+
 ToastMgr& ToastMgr::BuildDefault(engine::Scene& scene) {
     engine::Object& root = scene.createObject("ToastCanvas");
     root.addComponent<engine::Canvas>().sortOrder = 100;
     root.addComponent<engine::RectTransform>().stretch();
 
     engine::Object& panelObj = scene.createObject("panel", &root);
-    // Above the bottom row of buttons (play, the double-coins offer), which it must never cover.
-    panelObj.addComponent<engine::RectTransform>().place({0.5f, 0.0f}, {0, 410}, {900, 110});
+    panelObj.addComponent<engine::RectTransform>().place({0.5f, 0.0f}, {0, kMenuLift}, {900, 110});
     auto& back = panelObj.addComponent<engine::Image>();
     back.setColor({0.08f, 0.06f, 0.16f, 0.82f});
     back.cornerRadius = 55.0f;

@@ -34,6 +34,14 @@ class ToastMgr : public SingletonComponent<ToastMgr> {
     void FadeTrue();
     void CloseFade();
 
+    /// Where toasts sit: their panel's centre this far above the bottom of the screen, in
+    /// 1080-high units. On menus it is above the bottom row of buttons (play, the video offers);
+    /// in a level high, just under the HUD's strip, where the camera keeps the hero and the
+    /// ground he runs on clear of it.
+    static constexpr float kMenuLift = 410.0f;
+    static constexpr float kLevelLift = 880.0f;
+    void SetLift(float lift);
+
     /// Builds the toast canvas (panel with its text, the fade) on a persistent object of
     /// `scene`, with a ToastMgr on it, and returns that ToastMgr.
     static ToastMgr& BuildDefault(engine::Scene& scene);

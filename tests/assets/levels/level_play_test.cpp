@@ -93,6 +93,23 @@ float hudBottom(engine::Engine& e) {
     return lowest;
 }
 
+/// The showing toast's panel on the screen in pixels, y down; an empty box when none shows.
+ScreenBox toastBox(Game& g, glm::ivec2 screen) {
+    ScreenBox b;
+    engine::Object* toast = g.e().find("ToastCanvas/panel");
+    auto* rt = toast ? toast->getComponent<engine::RectTransform>() : nullptr;
+    if (!rt) return b;
+    const engine::Rect r = rt->worldRect();
+    const float k = static_cast<float>(screen.y) / engine::Canvas::size().y;
+    b.min = {r.min.x * k, static_cast<float>(screen.y) - r.max.y * k};
+    b.max = {r.max.x * k, static_cast<float>(screen.y) - r.min.y * k};
+    return b;
+}
+
+bool overlaps(const ScreenBox& a, const ScreenBox& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
 /// What went wrong in this frame, as lines naming the time and the object.
 void watch(Game& g, double t, float hud, std::vector<std::string>& faults) {
     auto* world = g.e().system<engine::RenderWorld>();
@@ -107,6 +124,10 @@ void watch(Game& g, double t, float hud, std::vector<std::string>& faults) {
         const ScreenBox box = onScreen(*cam, screen, enemy->object());
         const float cx = (box.min.x + box.max.x) * 0.5f;
         if (!box.inFront || cx < 0.0f || cx > static_cast<float>(screen.x)) continue;
+        if (overlaps(toastBox(g, screen), box)) {
+            std::snprintf(line, sizeof line, "%.2f s: a toast covers %s", t, enemy->object().name().c_str());
+            faults.push_back(line);
+        }
         if (box.min.y < hudPx) {
             std::snprintf(line, sizeof line, "%.2f s: %s's top at %.0f px, under the HUD (to %.0f px)", t,
                           enemy->object().name().c_str(), box.min.y, hudPx);
@@ -116,6 +137,13 @@ void watch(Game& g, double t, float hud, std::vector<std::string>& faults) {
     gameplay::Player* p = g.hero();
     if (!p || p->heart <= 0) return;
     const ScreenBox box = onScreen(*cam, screen, p->object());
+    // A hint (a toast) never covers the hero.
+    if (const ScreenBox tb = toastBox(g, screen); overlaps(tb, box)) {
+        std::snprintf(line, sizeof line,
+                      "%.2f s: a toast at %.0f-%.0f px high covers the hero at %.0f-%.0f px", t, tb.min.y,
+                      tb.max.y, box.min.y, box.max.y);
+        faults.push_back(line);
+    }
     if (box.min.x < 0.0f || box.max.x > static_cast<float>(screen.x) || box.min.y < hudPx ||
         box.max.y > static_cast<float>(screen.y)) {
         std::snprintf(line, sizeof line, "%.2f s: the hero at %.0f-%.0f x %.0f-%.0f px is not in view", t,
