@@ -152,6 +152,9 @@ void watch(Game& g, double t, float hud, std::vector<std::string>& faults) {
     }
 }
 
+/// Frames a replay may take to win its level: the meadow's plain levels last up to 90 s.
+constexpr int kLongestRun = 60 * 120;
+
 std::string firstFew(const std::vector<std::string>& faults) {
     std::string s;
     for (std::size_t i = 0; i < faults.size() && i < 6; ++i) s += "\n  " + faults[i];
@@ -167,10 +170,13 @@ TEST(LevelPlay, TheCameraKeepsTheHeroAndWhatHeMustSeeClearOfTheHud) {
         const float hud = hudBottom(g.e());
         EXPECT_GT(hud, 0.05f) << "no HUD found";
         std::vector<std::string> faults;
-        for (int f = 1; f < 60 * 30 && g.e().scenes().active().name() == "Level_" + std::to_string(n); ++f) {
+        for (int f = 1; f < kLongestRun && g.e().scenes().active().name() == "Level_" + std::to_string(n);
+             ++f) {
             watch(g, f / 60.0, hud, faults);
             g.frame();
         }
+        EXPECT_NE(g.e().scenes().active().name(), "Level_" + std::to_string(n))
+            << "the replay did not win the level within " << kLongestRun / 60 << " s";
         EXPECT_TRUE(faults.empty()) << firstFew(faults);
     }
 }
@@ -190,7 +196,7 @@ TEST(LevelPlay, AHeroRevivedAtACheckpointIsInViewAndUnhurtWhileHeStands) {
             SCOPED_TRACE("Level_" + std::to_string(n) + ", the checkpoint at x " + std::to_string(x));
             g.play(n);
             // The replay takes him well past the checkpoint (into the valley of level 5); there he dies.
-            for (int f = 0; f < 60 * 30; ++f) {
+            for (int f = 0; f < kLongestRun; ++f) {
                 g.frame();
                 gameplay::Player* p = g.hero();
                 if (p && p->transform().position().x > x + 10.0f) break;
