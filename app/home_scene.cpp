@@ -24,9 +24,12 @@
 #include "gameplay/models/world_theme.h"
 #include "gameplay/player/skin_model.h"
 #include "gameplay/spirit/spirit_content.h"
+#include "screens/card_gift/card_gift_popup.h"
+#include "screens/daily_reward/daily_reward_popup.h"
 #include "screens/home/home_character.h"
 #include "screens/home/home_controller.h"
 #include "screens/home/home_panel.h"
+#include "screens/spin/spin_popup.h"
 #include "services/boot/data_manager.h"
 #include "toolkit/ui/canvas_manager.h"
 
@@ -174,6 +177,9 @@ void spirits(engine::Scene& scene, screens::HomeController& home, Object& holder
 
 void buildHomeScene(engine::Scene& scene) {
     screens::HomePanel::RegisterTemplate();
+    screens::DailyRewardPopup::RegisterTemplate();
+    screens::SpinPopup::RegisterTemplate();
+    screens::CardGiftPopup::RegisterTemplate();
     gameplay::registerSpiritContent();  // the spirits' own models, as in the levels
     data::Gamedata* gd = data::Gamedata::I();
     const int level = gd ? gd->CurrentLevel() : 1;

@@ -42,7 +42,9 @@ class UiDrawList {
         Align align = Align::Left;
         std::string text;  ///< UTF-8; icons hold their code point in `codepoint`
         std::uint32_t codepoint = 0;
-        float rotation = 0.0f;  ///< degrees, about the rectangle's centre
+        float rotation = 0.0f;  ///< degrees clockwise on screen, about the rectangle's centre
+        /// Texts only: the point their glyphs turn about by `rotation` (pixels).
+        glm::vec2 pivot{0.0f};
     };
 
     /// A filled rectangle with rounded corners, an optional outline and a soft drop shadow.

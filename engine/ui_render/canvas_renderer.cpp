@@ -2,6 +2,7 @@
 #include "engine/ui_render/canvas_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "engine/core/engine.h"
@@ -73,15 +74,34 @@ std::vector<std::string> lines(const Text& t, float pixelSize, float width) {
     return out;
 }
 
+glm::vec2 turned(glm::vec2 p, float degrees) {
+    const float c = std::cos(glm::radians(degrees)), s = std::sin(glm::radians(degrees));
+    return {p.x * c - p.y * s, p.x * s + p.y * c};
+}
+
 }  // namespace
 
-void CanvasRenderer::draw(Object& o, UiDrawList& ui, float scale) {
+glm::vec2 CanvasRenderer::Turn::apply(glm::vec2 p) const {
+    return degrees == 0.0f ? p + offset : turned(p, degrees) + offset;
+}
+
+void CanvasRenderer::draw(Object& o, UiDrawList& ui, float scale, const Turn& turn) {
     if (!o.activeInHierarchy()) return;
     auto* rt = o.getComponent<RectTransform>();
+    Turn inner = turn;
     if (rt) {
         const Rect r = rt->worldRect();
-        const glm::vec4 box = screenRect(r);
-        const float rotation = -o.transform().localEulerAngles().z;
+        glm::vec4 box = screenRect(r);
+        const float own = -o.transform().localEulerAngles().z;
+        const float rotation = turn.degrees + own;
+        // The ancestors' turn moves the rectangle's centre; the rectangle then turns about it.
+        const glm::vec2 centre(box.x + box.z * 0.5f, box.y + box.w * 0.5f);
+        const glm::vec2 moved = turn.apply(centre);
+        box.x += moved.x - centre.x, box.y += moved.y - centre.y;
+        if (own != 0.0f) {
+            inner.degrees = rotation;
+            inner.offset = turned(centre - turned(centre, own), turn.degrees) + turn.offset;
+        }
         for (const auto& comp : o.components()) {
             if (!comp->isActiveAndEnabled()) continue;
             if (auto* img = dynamic_cast<Image*>(comp.get())) {
@@ -104,7 +124,8 @@ void CanvasRenderer::draw(Object& o, UiDrawList& ui, float scale) {
                 if (img->icon != 0) {
                     float size = std::min(box.z, box.w) * 0.8f;
                     // The icon has its own colour: an image may show only its icon (background alpha 0).
-                    ui.icon(img->icon, {box.x + box.z * 0.5f, box.y + box.w * 0.5f}, size, img->iconColor);
+                    ui.icon(img->icon, {box.x + box.z * 0.5f, box.y + box.w * 0.5f}, size, img->iconColor)
+                        .rotation = rotation;
                     ++items_;
                 }
             } else if (auto* txt = dynamic_cast<Text*>(comp.get())) {
@@ -131,6 +152,8 @@ void CanvasRenderer::draw(Object& o, UiDrawList& ui, float scale) {
                     if (txt->shadow)
                         item.shadowColor = {0, 0, 0, 0.45f * txt->color().a},
                         item.shadowOffset = {0, 4 * scale};
+                    item.rotation = rotation;
+                    item.pivot = moved;
                     y += lineHeight;
                     ++items_;
                 }
@@ -147,7 +170,7 @@ void CanvasRenderer::draw(Object& o, UiDrawList& ui, float scale) {
         }
     }
     for (std::size_t i = 0; i < o.transform().children().size(); ++i)
-        draw(o.transform().children()[i]->object(), ui, scale);
+        draw(o.transform().children()[i]->object(), ui, scale, inner);
 }
 
 void CanvasRenderer::step(Phase phase, Engine& e) {
@@ -167,7 +190,7 @@ void CanvasRenderer::step(Phase phase, Engine& e) {
         for (std::size_t j = i; j > 0 && canvases_[j - 1]->sortOrder > canvases_[j]->sortOrder; --j)
             std::swap(canvases_[j - 1], canvases_[j]);
     const float scale = Canvas::scale();
-    for (Canvas* c : canvases_) draw(c->object(), world->ui(), scale);
+    for (Canvas* c : canvases_) draw(c->object(), world->ui(), scale, Turn{});
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <glm/glm.hpp>
 #include <vector>
 
 #include "engine/core/engine_system.h"
@@ -15,6 +16,8 @@ class UiDrawList;
 /// rounded shapes with their fill and icon, texts with outline and shadow, the pressed and
 /// disabled looks of controls, and a frame around the control that has keyboard or gamepad
 /// focus. Canvases draw by sort order; within one, in drawing order (children over parents).
+/// An object's z rotation turns it about its rectangle's centre, and its children with it (a
+/// wheel's slots turn with the wheel); pointers still hit the unturned rectangles.
 /// Runs in the Visibility phase, after every update of the frame, also headless (then the list
 /// is simply not drawn).
 class CanvasRenderer : public EngineSystem {
@@ -24,7 +27,13 @@ class CanvasRenderer : public EngineSystem {
     int itemCount() const { return items_; }
 
   private:
-    void draw(Object& o, UiDrawList& ui, float scale);
+    /// A turn and shift of the screen that ancestors apply: p -> R(degrees) p + offset.
+    struct Turn {
+        float degrees = 0.0f;  ///< clockwise on screen
+        glm::vec2 offset{0.0f};
+        glm::vec2 apply(glm::vec2 p) const;
+    };
+    void draw(Object& o, UiDrawList& ui, float scale, const Turn& turn);
     std::vector<Canvas*> canvases_;
     int items_ = 0;
 };

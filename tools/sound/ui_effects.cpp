@@ -95,6 +95,28 @@ std::vector<float> checkPoint(int v) {
     return fx.finish(0.8f);
 }
 
+std::vector<float> spinTick(int v) {
+    // The wheel's peg flicking past the pointer: a tiny dry knock with a plastic click on top.
+    Fx fx(0.16);
+    const double f = v == 0 ? 2400.0 : 2150.0;
+    fx.noise(0, 0.03, Envelope::percussive(0.0003, 0.006), 0.6f, Svf::Mode::Band, f, f * 0.8, 2.0);
+    fx.tone(0, 0.12, 1900.0, 1400.0, Wave::Triangle, Envelope::percussive(0.0005, 0.014), 0.35f);
+    return fx.finish(0.5f);
+}
+
+std::vector<float> spinWin(int) {
+    // The burst on the prize: a bright upward sweep into a sparkling major arpeggio.
+    Fx fx(1.4);
+    fx.noise(0, 0.35, {0.002, 0.1, 0.3, 0.2}, 0.25f, Svf::Mode::Band, 1500, 9000, 1.2);
+    const int steps[5] = {0, 4, 7, 12, 16};
+    for (int i = 0; i < 5; ++i) {
+        const double f = MT::hz(79 + steps[i]);
+        fx.fm(0.05 + i * 0.06, 0.35, f, f, 2.0, 1.4, 0.2, Envelope::percussive(0.001, 0.3), 0.3f);
+    }
+    fx.room(0.7, 0.3);
+    return fx.finish(0.8f);
+}
+
 }  // namespace
 
 std::vector<EffectRecipe> UiEffects::recipes() {
@@ -105,6 +127,8 @@ std::vector<EffectRecipe> UiEffects::recipes() {
         {"win", 2, win},
         {"lose", 1, lose},
         {"checkPoint", 2, checkPoint},
+        {"spinTick", 2, spinTick},
+        {"spinWin", 1, spinWin},
     };
 }
 

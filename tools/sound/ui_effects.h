@@ -7,7 +7,7 @@
 
 namespace soundgen {
 
-/// Menu and reward sounds: buttons, coins, win, lose, checkpoint.
+/// Menu and reward sounds: buttons, coins, win, lose, checkpoint, the lucky wheel.
 class UiEffects {
   public:
     static std::vector<EffectRecipe> recipes();

@@ -122,15 +122,23 @@ int GlUiPass::draw(const UiDrawList& list, glm::ivec2 screen) {
             x -= it.align == UiDrawList::Align::Center ? w * 0.5f : w;
         }
         const float baseline = it.rect.y + offset.y + fonts.ascent(it.face, it.size);
+        const float cs = std::cos(glm::radians(it.rotation)), sn = std::sin(glm::radians(it.rotation));
         std::uint32_t prev = 0;
         for (std::size_t i = 0; i < it.text.size();) {
             std::uint32_t cp = FontLibrary::decodeUtf8(it.text, i);
             if (prev) x += fonts.kerning(it.face, prev, cp, it.size);
             const auto& g = fonts.glyph(it.face, cp);
-            if (g.w > 0)
-                quad({x + g.xoff * scale, baseline + g.yoff * scale, g.w * scale, g.h * scale},
-                     {g.x * inv, g.y * inv, (g.x + g.w) * inv, (g.y + g.h) * inv}, color, outline,
-                     {0, outlineWidth, kGlyph, 1});
+            if (g.w > 0) {
+                glm::vec4 r(x + g.xoff * scale, baseline + g.yoff * scale, g.w * scale, g.h * scale);
+                if (it.rotation != 0.0f) {
+                    // Each glyph's centre turns about the text's pivot; the glyph turns with it.
+                    const glm::vec2 d = glm::vec2(r.x + r.z * 0.5f, r.y + r.w * 0.5f) - it.pivot;
+                    const glm::vec2 to = it.pivot + glm::vec2(d.x * cs - d.y * sn, d.x * sn + d.y * cs);
+                    r.x = to.x - r.z * 0.5f, r.y = to.y - r.w * 0.5f;
+                }
+                quad(r, {g.x * inv, g.y * inv, (g.x + g.w) * inv, (g.y + g.h) * inv}, color, outline,
+                     {0, outlineWidth, kGlyph, 1}, it.rotation);
+            }
             x += g.advance * scale;
             prev = cp;
         }

@@ -27,10 +27,11 @@ const ClipLibrary& library() {
 }
 
 const char* const kEffects[] = {
-    "button",      "collectCoin", "coinInstance", "win",         "lose",       "checkPoint",  "jump",
-    "takeDame",    "bulletShoot", "bulletExp",    "buttonDoor",  "spikeUp",    "boss1Wall",   "alarm",
-    "spookAttack", "bulletSpook", "boss1Voice",   "boss1Shoot",  "boss2Voice", "boss2Shoot",  "lazeBoss2",
-    "boss3Voice",  "boss5Voice",  "boss6Voice",   "boss6Rotate", "boss6Spaw",  "bulletBoss6",
+    "button",      "collectCoin", "coinInstance", "win",         "lose",       "checkPoint",
+    "jump",        "takeDame",    "bulletShoot",  "bulletExp",   "buttonDoor", "spikeUp",
+    "boss1Wall",   "alarm",       "spookAttack",  "bulletSpook", "boss1Voice", "boss1Shoot",
+    "boss2Voice",  "boss2Shoot",  "lazeBoss2",    "boss3Voice",  "boss5Voice", "boss6Voice",
+    "boss6Rotate", "boss6Spaw",   "bulletBoss6",  "spinTick",    "spinWin",
 };
 
 struct Track {
@@ -77,6 +78,7 @@ TEST(GeneratedEffects, EachSoundsLikeWhatItIs) {
         {"jump", 300, 2500},        {"bulletExp", 100, 2000},    {"boss1Wall", 30, 600},
         {"boss1Shoot", 50, 1500},   {"spikeUp", 2000, 12000},    {"lazeBoss2", 1500, 12000},
         {"boss1Voice", 200, 1500},  {"boss3Voice", 150, 1500},   {"boss6Voice", 150, 2000},
+        {"spinTick", 1200, 9000},   {"spinWin", 1000, 9000},
     };
     for (const auto& e : table) {
         const auto clip = library().clip(e.name);
