@@ -75,7 +75,8 @@ void CardGift::SetData() {
     if (engine::Text* t = valueAdstext.get())
         t->text = std::to_string(shown) + "/" + std::to_string(valueAds) + " AD";
     if (engine::Image* bar = valueImage.get())
-        bar->setFillAmount(taken || valueAds <= 0 ? 1.0f : static_cast<float>(n) / static_cast<float>(valueAds));
+        bar->setFillAmount(taken || valueAds <= 0 ? 1.0f
+                                                  : static_cast<float>(n) / static_cast<float>(valueAds));
     if (taken) {
         show(getAdsButton, false);
         show(collectButton, false);

@@ -27,7 +27,7 @@ class CardGift : public toolkit::BaseUIComp {
     engine::WeakRef<engine::Text> valueAdstext;
     engine::WeakRef<engine::Image> valueImage;  ///< the progress bar (fill 0–1)
     engine::WeakRef<engine::Object> checkCollect, checkCanCollect;
-    engine::WeakRef<engine::Text> nameText;  ///< the skin's name
+    engine::WeakRef<engine::Text> nameText;   ///< the skin's name
     engine::WeakRef<engine::Image> skinIcon;  ///< a picture in the skin's colour
 
     /// Shows the progress, the offer, the collection or the mark of a card already taken.

@@ -51,7 +51,8 @@ void CardGiftPopup::SetCards() {
         const data::SkinInform* skin = nullptr;
         if (data && card->idSkin >= 0 && card->idSkin < static_cast<int>(data->skinsData.skinInform.size()))
             skin = &data->skinsData.skinInform[static_cast<std::size_t>(card->idSkin)];
-        if (engine::Text* t = card->nameText.get()) t->text = skin ? skin->name : "Skin " + std::to_string(card->idSkin);
+        if (engine::Text* t = card->nameText.get())
+            t->text = skin ? skin->name : "Skin " + std::to_string(card->idSkin);
         if (engine::Image* icon = card->skinIcon.get())
             icon->iconColor = skin && skin->material ? hexColour(skin->material->body, icon->iconColor)
                                                      : glm::vec4(0.55f, 0.85f, 1.0f, 1.0f);
@@ -63,7 +64,8 @@ void CardGiftPopup::SetCards() {
 void CardGiftPopup::onEnable() {
     SetCards();
     SetFocus();
-    EventDispatcher::RegisterListener(EventID::UpdateData, toolkit::bind(*this, &CardGiftPopup::OnUpdateData));
+    EventDispatcher::RegisterListener(EventID::UpdateData,
+                                      toolkit::bind(*this, &CardGiftPopup::OnUpdateData));
     if (engine::Object* box = popup.get())
         if (auto* tweens = engine::TweenManager::current()) {
             box->transform().setLocalScale(glm::vec3(0.0f));

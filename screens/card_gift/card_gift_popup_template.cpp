@@ -43,8 +43,10 @@ CardGift& card(UiBuilder& ui, Object& box, int i, float x) {
     c.checkCanCollect = &glow;
 
     Object& body = ui.panel(o, "body", {0.5f, 0.5f}, {0, 0}, kCard, UiBuilder::kPanelInner, 36);
-    Object& stage = ui.panel(body, "stage", {0.5f, 1.0f}, {0, -150}, {260, 230}, {0.16f, 0.13f, 0.30f, 1.0f}, 30);
-    c.skinIcon = &ui.icon(stage, "skinIcon", UiBuilder::kIconShirt, {0.5f, 0.5f}, {0, 0}, 170, UiBuilder::kWhite);
+    Object& stage =
+        ui.panel(body, "stage", {0.5f, 1.0f}, {0, -150}, {260, 230}, {0.16f, 0.13f, 0.30f, 1.0f}, 30);
+    c.skinIcon =
+        &ui.icon(stage, "skinIcon", UiBuilder::kIconShirt, {0.5f, 0.5f}, {0, 0}, 170, UiBuilder::kWhite);
     c.nameText = &ui.label(body, "nameText", "Skin", 42, {0.5f, 1.0f}, {0, -310}, {300, 60});
 
     Object& track = scene.createObject("valueBar", &body);
@@ -63,14 +65,16 @@ CardGift& card(UiBuilder& ui, Object& box, int i, float x) {
     c.valueImage = &f;
     c.valueAdstext = &ui.label(track, "valueAdstext", "0/1 AD", 30, {0.5f, 0.5f}, {0, 1}, {250, 44});
 
-    engine::Button& get = ui.button(body, "getAdsButton", {0.5f, 0.0f}, {0, 80}, {250, 100}, UiBuilder::kOrange, 0, "", 0);
+    engine::Button& get =
+        ui.button(body, "getAdsButton", {0.5f, 0.0f}, {0, 80}, {250, 100}, UiBuilder::kOrange, 0, "", 0);
     ui.icon(get.object(), "video", UiBuilder::kIconVideo, {0.0f, 0.5f}, {52, 0}, 64, UiBuilder::kWhite);
     ui.label(get.object(), "label", "WATCH", 40, {0.0f, 0.5f}, {158, 2}, {150, 80});
     c.getAdsButton = &get;
-    c.collectButton = &ui.button(body, "collectButton", {0.5f, 0.0f}, {0, 80}, {250, 100}, UiBuilder::kGreen, 0,
-                                 "TAKE", 46);
+    c.collectButton = &ui.button(body, "collectButton", {0.5f, 0.0f}, {0, 80}, {250, 100}, UiBuilder::kGreen,
+                                 0, "TAKE", 46);
 
-    Object& owned = ui.panel(body, "checkCollect", {0.5f, 0.0f}, {0, 80}, {250, 100}, {0.20f, 0.45f, 0.28f, 1.0f}, 34);
+    Object& owned =
+        ui.panel(body, "checkCollect", {0.5f, 0.0f}, {0, 80}, {250, 100}, {0.20f, 0.45f, 0.28f, 1.0f}, 34);
     ui.icon(owned, "tick", kIconCheck, {0.0f, 0.5f}, {52, 0}, 70, UiBuilder::kWhite);
     ui.label(owned, "label", "OWNED", 40, {0.0f, 0.5f}, {158, 2}, {150, 80});
     owned.setActive(false);
@@ -88,8 +92,8 @@ Object& buildPopup(engine::Scene& scene, Object* parent) {
     menu.popup = &box;
     Object& ribbon = ui.panel(box, "ribbon", {0.5f, 1.0f}, {0, 0}, {520, 110}, UiBuilder::kRed, 40);
     ui.label(ribbon, "titleText", "CARD GIFTS", 54, {0.5f, 0.5f}, {0, 4}, {500, 100});
-    ui.label(box, "hintText", "Watch videos anywhere in the game to fill the cards", 32, {0.5f, 1.0f}, {0, -120},
-             {1200, 50}, {0.85f, 0.82f, 1.0f, 1.0f});
+    ui.label(box, "hintText", "Watch videos anywhere in the game to fill the cards", 32, {0.5f, 1.0f},
+             {0, -120}, {1200, 50}, {0.85f, 0.82f, 1.0f, 1.0f});
     for (int i = 0; i < kCards; ++i) menu.cards.push_back(&card(ui, box, i, -540.0f + 360.0f * i));
     menu.closeButton = &ui.roundButton(box, "closeButton", {1.0f, 1.0f}, {-10, -10}, 96, UiBuilder::kRed,
                                        UiBuilder::kIconClose);

@@ -61,7 +61,8 @@ void DailyRewardPopup::onEnable() {
     show(coin, false);
     show(life, false);
     RefreshCounters();
-    EventDispatcher::RegisterListener(EventID::UpdateData, toolkit::bind(*this, &DailyRewardPopup::OnUpdateData));
+    EventDispatcher::RegisterListener(EventID::UpdateData,
+                                      toolkit::bind(*this, &DailyRewardPopup::OnUpdateData));
 
     auto* tweens = engine::TweenManager::current();
     if (!tweens) return;
@@ -77,7 +78,8 @@ void DailyRewardPopup::onEnable() {
 }
 
 void DailyRewardPopup::onDisable() {
-    EventDispatcher::RemoveListener(EventID::UpdateData, toolkit::bind(*this, &DailyRewardPopup::OnUpdateData));
+    EventDispatcher::RemoveListener(EventID::UpdateData,
+                                    toolkit::bind(*this, &DailyRewardPopup::OnUpdateData));
     pulse_.kill(false);
 }
 
@@ -87,7 +89,8 @@ void DailyRewardPopup::onStart() {
             if (DailyRewardPopup* p = self.get()) fn(*p);
         };
     };
-    if (engine::Button* b = closeButton.get()) b->addClick(click([](DailyRewardPopup& p) { p.CloseClick(); }));
+    if (engine::Button* b = closeButton.get())
+        b->addClick(click([](DailyRewardPopup& p) { p.CloseClick(); }));
     if (engine::Button* b = claimButton.get()) b->addClick(click([](DailyRewardPopup& p) { p.Claim(1); }));
     if (engine::Button* b = claimX2Button.get())
         b->addClick(click([](DailyRewardPopup& p) { p.ClaimX2Click(); }));
@@ -122,7 +125,8 @@ void DailyRewardPopup::CheckCanCollect() {
     if (engine::Button* b = claimX2Button.get()) b->object().setActive(next != kDays - 1);
     if (engine::Text* t = comeBackText.get()) {
         t->object().setActive(!claimable);
-        t->text = next >= kDays ? "All seven days collected!" : "Come back tomorrow for day " + std::to_string(next + 1) + "!";
+        t->text = next >= kDays ? "All seven days collected!"
+                                : "Come back tomorrow for day " + std::to_string(next + 1) + "!";
     }
     // Enter or the pad's A claims; with nothing to claim it closes.
     firstSelected = claimable ? claimButton.get() : closeButton.get();
@@ -197,7 +201,8 @@ void DailyRewardPopup::ShowCoin(bool on) {
     auto* tweens = engine::TweenManager::current();
     if (!strip || !tweens) return;
     tweens->killAll(*strip);
-    tweens->scale(*strip, glm::vec3(on ? 1.0f : 0.0f), 0.25f).ease(on ? engine::Ease::OutBack : engine::Ease::InQuad);
+    tweens->scale(*strip, glm::vec3(on ? 1.0f : 0.0f), 0.25f)
+        .ease(on ? engine::Ease::OutBack : engine::Ease::InQuad);
 }
 
 engine::Routine DailyRewardPopup::Fly(bool coins, int day) {
@@ -206,7 +211,8 @@ engine::Routine DailyRewardPopup::Fly(bool coins, int day) {
     ShowCoin(true);
     co_await engine::wait(kFlyStart);
     auto& pictures = coins ? coinFx : lifeFx;
-    const int count = coins ? static_cast<int>(pictures.size()) : std::min<int>(kLifePictures, pictures.size());
+    const int count =
+        coins ? static_cast<int>(pictures.size()) : std::min<int>(kLifePictures, pictures.size());
     for (int i = 0; i < count; ++i) {
         toolkit::StarUIFly* picture = at(pictures, i);
         engine::Object* from = at(itemIcon, day);

@@ -45,14 +45,14 @@ class DailyRewardPopup : public toolkit::BaseUIMenu {
     std::vector<engine::WeakRef<engine::Text>> valueText;
     std::vector<engine::WeakRef<engine::Object>> itemIcon;
     glm::vec4 bgCollected{0.25f, 0.55f, 0.35f, 1.0f}, bgCanCollect{1.0f, 0.70f, 0.25f, 1.0f};
-    engine::WeakRef<engine::Object> life, coin;            ///< the counters shown during a fly effect
-    engine::WeakRef<engine::Text> lifeText, coinText;      ///< their totals
-    engine::WeakRef<engine::Object> coinIcon, lifeIcon;    ///< where the pictures fly to
+    engine::WeakRef<engine::Object> life, coin;          ///< the counters shown during a fly effect
+    engine::WeakRef<engine::Text> lifeText, coinText;    ///< their totals
+    engine::WeakRef<engine::Object> coinIcon, lifeIcon;  ///< where the pictures fly to
     std::vector<engine::WeakRef<toolkit::StarUIFly>> coinFx, lifeFx;
-    engine::WeakRef<engine::Object> daylyAnim;  ///< the counter strip that slides in while pictures fly
-    engine::WeakRef<engine::Object> popup;      ///< the box that grows in
+    engine::WeakRef<engine::Object> daylyAnim;   ///< the counter strip that slides in while pictures fly
+    engine::WeakRef<engine::Object> popup;       ///< the box that grows in
     engine::WeakRef<engine::Text> comeBackText;  ///< says when the next claim comes, in place of the buttons
-    int today = 0;                              ///< the local date (yyyymmdd) when the popup opened
+    int today = 0;                               ///< the local date (yyyymmdd) when the popup opened
 
     /// Registers the template "UI/Popup/DailyRewardPopup".
     static void RegisterTemplate();

@@ -51,13 +51,15 @@ void dayCard(UiBuilder& ui, Object& box, DailyRewardPopup& menu, int i, glm::vec
     menu.textDay.push_back(&ui.label(body, indexed("textDay", i).c_str(), "DAY " + std::to_string(i + 1), 34,
                                      {0.5f, 1.0f}, {0, -32}, {size.x - 20, 50})
                                 .object());
-    const char32_t glyph = skin ? UiBuilder::kIconShirt
+    const char32_t glyph = skin                 ? UiBuilder::kIconShirt
                            : (i == 1 || i == 4) ? UiBuilder::kIconHeart
                                                 : UiBuilder::kIconCoin;
-    const glm::vec4 colour = skin ? UiBuilder::kGreen : (i == 1 || i == 4) ? UiBuilder::kHeart : UiBuilder::kGold;
-    menu.itemIcon.push_back(
-        &ui.icon(body, indexed("itemIcon", i).c_str(), glyph, {0.5f, 0.5f}, {0, 4}, skin ? 130.0f : 100.0f, colour)
-             .object());
+    const glm::vec4 colour = skin                 ? UiBuilder::kGreen
+                             : (i == 1 || i == 4) ? UiBuilder::kHeart
+                                                  : UiBuilder::kGold;
+    menu.itemIcon.push_back(&ui.icon(body, indexed("itemIcon", i).c_str(), glyph, {0.5f, 0.5f}, {0, 4},
+                                     skin ? 130.0f : 100.0f, colour)
+                                 .object());
     menu.valueText.push_back(
         &ui.label(body, indexed("valueText", i).c_str(), "+0", 40, {0.5f, 0.0f}, {0, 36}, {size.x - 20, 56}));
 
@@ -113,15 +115,15 @@ Object& buildPopup(engine::Scene& scene, Object* parent) {
     Object& holder = scene.createObject("button", &box);
     UiBuilder::rect(holder).place({0.5f, 0.0f}, {0, 110}, {900, 140});
     menu.button = &holder;
-    menu.claimButton = &ui.button(holder, "claimButton", {0.5f, 0.5f}, {-200, 0}, {340, 120}, UiBuilder::kGreen,
-                                  0, "CLAIM", 54);
+    menu.claimButton = &ui.button(holder, "claimButton", {0.5f, 0.5f}, {-200, 0}, {340, 120},
+                                  UiBuilder::kGreen, 0, "CLAIM", 54);
     engine::Button& x2 =
         ui.button(holder, "claimX2Button", {0.5f, 0.5f}, {200, 0}, {340, 120}, UiBuilder::kOrange, 0, "", 0);
     ui.icon(x2.object(), "video", UiBuilder::kIconVideo, {0.0f, 0.5f}, {70, 0}, 76, UiBuilder::kWhite);
     ui.label(x2.object(), "label", "CLAIM x2", 44, {0.0f, 0.5f}, {210, 2}, {210, 90});
     menu.claimX2Button = &x2;
-    menu.comeBackText = &ui.label(box, "comeBackText", "", 44, {0.5f, 0.0f}, {0, 110}, {900, 80},
-                                  {0.85f, 0.82f, 1.0f, 1.0f});
+    menu.comeBackText =
+        &ui.label(box, "comeBackText", "", 44, {0.5f, 0.0f}, {0, 110}, {900, 80}, {0.85f, 0.82f, 1.0f, 1.0f});
     menu.closeButton = &ui.roundButton(box, "closeButton", {1.0f, 1.0f}, {-10, -10}, 96, UiBuilder::kRed,
                                        UiBuilder::kIconClose);
 
@@ -129,10 +131,10 @@ Object& buildPopup(engine::Scene& scene, Object* parent) {
     UiBuilder::rect(strip).place({0.0f, 1.0f}, {200, -70}, {330, 96});
     strip.transform().setLocalScale(glm::vec3(0.0f));
     menu.daylyAnim = &strip;
-    menu.coin = &counter(ui, strip, "coin", UiBuilder::kIconCoin, UiBuilder::kGold, menu.coinIcon, menu.coinText,
-                         "coinText", "coinIcon");
-    menu.life = &counter(ui, strip, "life", UiBuilder::kIconHeart, UiBuilder::kHeart, menu.lifeIcon, menu.lifeText,
-                         "lifeText", "lifeIcon");
+    menu.coin = &counter(ui, strip, "coin", UiBuilder::kIconCoin, UiBuilder::kGold, menu.coinIcon,
+                         menu.coinText, "coinTotal", "coinIcon");
+    menu.life = &counter(ui, strip, "life", UiBuilder::kIconHeart, UiBuilder::kHeart, menu.lifeIcon,
+                         menu.lifeText, "lifeTotal", "lifeIcon");
 
     pictures(ui, root, "coinFx", kCoinPictures, UiBuilder::kIconCoin, UiBuilder::kGold, menu.coinFx);
     pictures(ui, root, "lifeFx", DailyRewardPopup::kLifePictures, UiBuilder::kIconHeart, UiBuilder::kHeart,

@@ -34,10 +34,10 @@ struct SlotPrize {
 };
 
 SlotPrize prizeOf(const services::ValueConfrig& c, int slot) {
-    const SlotPrize prizes[SpinPopup::kSlots] = {
-        {Prize::Coin, c.spinValue1}, {Prize::Life, c.spinValue2}, {Prize::Coin, c.spinValue3},
-        {Prize::Coin, c.spinValue4}, {Prize::Life, c.spinValue5}, {Prize::Coin, c.spinValue6},
-        {Prize::Life, c.spinValue7}, {Prize::Coin, c.spinValue8}};
+    const SlotPrize prizes[SpinPopup::kSlots] = {{Prize::Coin, c.spinValue1}, {Prize::Life, c.spinValue2},
+                                                 {Prize::Coin, c.spinValue3}, {Prize::Coin, c.spinValue4},
+                                                 {Prize::Life, c.spinValue5}, {Prize::Coin, c.spinValue6},
+                                                 {Prize::Life, c.spinValue7}, {Prize::Coin, c.spinValue8}};
     return prizes[slot];
 }
 
@@ -57,8 +57,7 @@ void shot(const char* clip) {
 }  // namespace
 
 float SpinPopup::DrawAngle(engine::Random& random) {
-    const float angle = random.floatInclusive(kAngleMin, kAngleMax);
-    return angle >= kSkinFrom && angle < kSkinTo ? kSkinTo : angle;
+    return Settle(random.floatInclusive(kAngleMin, kAngleMax));
 }
 
 int SpinPopup::SlotOf(float angle) {
@@ -67,8 +66,8 @@ int SpinPopup::SlotOf(float angle) {
         float from;
         int slot;
     };
-    static constexpr Row kRows[] = {{-742.5f, 0},  {-787.5f, 7},  {-832.5f, 6},  {-877.5f, 5},
-                                    {-922.5f, 4},  {-967.5f, 3},  {-1012.5f, 2}};
+    static constexpr Row kRows[] = {{-742.5f, 0}, {-787.5f, 7}, {-832.5f, 6}, {-877.5f, 5},
+                                    {-922.5f, 4}, {-967.5f, 3}, {-1012.5f, 2}};
     for (const Row& r : kRows)
         if (angle >= r.from) return r.slot;
     return 1;

@@ -61,6 +61,8 @@ class SpinPopup : public toolkit::BaseUIMenu {
     /// A final angle as a spin draws it: uniform in [kAngleMin, kAngleMax], the skin slot's
     /// angles replaced by kSkinTo.
     static float DrawAngle(engine::Random& random);
+    /// A drawn angle as the wheel keeps it: those of the skin slot become kSkinTo.
+    static float Settle(float drawn) { return drawn >= kSkinFrom && drawn < kSkinTo ? kSkinTo : drawn; }
     /// The slot under the pointer after a final turn of `angle` degrees.
     static int SlotOf(float angle);
     /// The slot under the pointer for the wheel's current z rotation (any number of turns).
@@ -88,7 +90,7 @@ class SpinPopup : public toolkit::BaseUIMenu {
     void SetFocus();
     bool busy_ = false;  ///< from the spin's start until its reward is shown
     bool asking_ = false;
-    int passing_ = 0;    ///< the slot under the pointer at the last frame, for the clicks
+    int passing_ = 0;  ///< the slot under the pointer at the last frame, for the clicks
     engine::TweenHandle turn_, rays_;
 };
 

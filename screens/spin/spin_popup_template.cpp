@@ -32,8 +32,8 @@ std::string indexed(const char* field, int i) {
 }
 
 /// A disc of `size` at the centre of `parent`.
-engine::Image& disc(engine::Scene& scene, Object& parent, const std::string& name, float size, glm::vec4 colour,
-                    glm::vec2 at = {0, 0}) {
+engine::Image& disc(engine::Scene& scene, Object& parent, const std::string& name, float size,
+                    glm::vec4 colour, glm::vec2 at = {0, 0}) {
     Object& o = scene.createObject(name, &parent);
     UiBuilder::rect(o).place({0.5f, 0.5f}, at, {size, size});
     auto& img = o.addComponent<engine::Image>();
@@ -64,7 +64,8 @@ void wheel(UiBuilder& ui, Object& holder, SpinPopup& menu) {
     engine::Scene& scene = ui.scene();
     Object& rays = scene.createObject("rayTop", &holder);
     UiBuilder::rect(rays).place({0.5f, 0.5f}, {0, 0}, {980, 980});
-    for (int i = 0; i < 12; ++i) sector(scene, rays, "ray", 30.0f * i, {1.0f, 0.86f, 0.35f, 0.30f}, 980, 0.04f);
+    for (int i = 0; i < 12; ++i)
+        sector(scene, rays, "ray", 30.0f * i, {1.0f, 0.86f, 0.35f, 0.30f}, 980, 0.04f);
     rays.setActive(false);
     menu.rayTop = &rays;
 
@@ -79,9 +80,11 @@ void wheel(UiBuilder& ui, Object& holder, SpinPopup& menu) {
     Object& root = scene.createObject("rotateRoot", &holder);
     UiBuilder::rect(root).place({0.5f, 0.5f}, {0, 0}, {kWheel, kWheel});
     menu.rotateRoot = &root;
-    for (int i = 0; i < SpinPopup::kSlots; ++i) sector(scene, root, indexed("slot", i), 45.0f * i, i % 2 ? kSlotB : kSlotA);
+    for (int i = 0; i < SpinPopup::kSlots; ++i)
+        sector(scene, root, indexed("slot", i), 45.0f * i, i % 2 ? kSlotB : kSlotA);
     for (int i = 0; i < SpinPopup::kSlots; ++i) {
-        engine::Image& lit = sector(scene, root, indexed("focusBg", i), 45.0f * i, {1.0f, 1.0f, 0.85f, 0.55f});
+        engine::Image& lit =
+            sector(scene, root, indexed("focusBg", i), 45.0f * i, {1.0f, 1.0f, 0.85f, 0.55f});
         lit.object().setActive(false);
         menu.focusBg.push_back(&lit.object());
     }
@@ -101,17 +104,18 @@ void wheel(UiBuilder& ui, Object& holder, SpinPopup& menu) {
         Object& face = scene.createObject(indexed("slotFace", i), &root);
         face.transform().setLocalEulerAngles({0, 0, -45.0f * i});
         UiBuilder::rect(face).place({0.5f, 0.5f}, {0, 0}, {kWheel, kWheel});
-        const glm::vec4 colour = slotIcon(i) == UiBuilder::kIconHeart ? UiBuilder::kHeart
+        const glm::vec4 colour = slotIcon(i) == UiBuilder::kIconHeart   ? UiBuilder::kHeart
                                  : slotIcon(i) == UiBuilder::kIconShirt ? UiBuilder::kGreen
                                                                         : UiBuilder::kGold;
         ui.icon(face, "icon", slotIcon(i), {0.5f, 0.5f}, {0, 208}, 60, colour);
-        menu.valueText.push_back(&ui.label(face, indexed("valueText", i).c_str(), "0", 44, {0.5f, 0.5f}, {0, 138},
-                                           {180, 60}));
+        menu.valueText.push_back(
+            &ui.label(face, indexed("valueText", i).c_str(), "0", 44, {0.5f, 0.5f}, {0, 138}, {180, 60}));
     }
     disc(scene, holder, "hub", 140, kRim);
     disc(scene, holder, "hubInner", 104, {0.98f, 0.55f, 0.20f, 1.0f});
     ui.icon(holder, "hubStar", UiBuilder::kIconStar, {0.5f, 0.5f}, {0, 0}, 80, UiBuilder::kWhite);
-    ui.icon(holder, "pointerShadow", kIconPointer, {0.5f, 0.5f}, {0, kWheel * 0.5f - 8}, 300, {0, 0, 0, 0.35f});
+    ui.icon(holder, "pointerShadow", kIconPointer, {0.5f, 0.5f}, {0, kWheel * 0.5f - 8}, 300,
+            {0, 0, 0, 0.35f});
     ui.icon(holder, "pointer", kIconPointer, {0.5f, 0.5f}, {0, kWheel * 0.5f}, 300, UiBuilder::kRed);
 
     Object& sparks = scene.createObject("burst", &holder);
@@ -129,13 +133,15 @@ void rewardPanel(UiBuilder& ui, Object& root, SpinPopup& menu) {
     Object& box = ui.panel(panel, "rewardBox", {0.5f, 0.5f}, {0, 0}, {620, 560}, UiBuilder::kPanel);
     Object& ribbon = ui.panel(box, "ribbon", {0.5f, 1.0f}, {0, 0}, {440, 100}, UiBuilder::kGold, 40);
     ui.label(ribbon, "titleText", "YOU WON!", 52, {0.5f, 0.5f}, {0, 4}, {420, 90});
-    engine::Image& icon = ui.icon(box, "collectIcon", menu.coinSprite, {0.5f, 0.5f}, {0, 60}, 190, UiBuilder::kGold);
+    engine::Image& icon =
+        ui.icon(box, "collectIcon", menu.coinSprite, {0.5f, 0.5f}, {0, 60}, 190, UiBuilder::kGold);
     menu.collectIcon = &icon;
-    menu.collectText = &ui.label(box, "collectText", "+0", 80, {0.5f, 0.5f}, {0, -90}, {500, 100}, UiBuilder::kGold);
-    menu.collectButton = &ui.button(box, "collectButton", {0.5f, 0.0f}, {-70, 90}, {320, 110}, UiBuilder::kGreen, 0,
-                                    "COLLECT", 48);
-    menu.collectX2Button = &ui.button(box, "collectX2Button", {0.5f, 0.0f}, {170, 90}, {120, 110}, UiBuilder::kBlue,
-                                      0, "OK", 44);
+    menu.collectText =
+        &ui.label(box, "collectText", "+0", 80, {0.5f, 0.5f}, {0, -90}, {500, 100}, UiBuilder::kGold);
+    menu.collectButton = &ui.button(box, "collectButton", {0.5f, 0.0f}, {-70, 90}, {320, 110},
+                                    UiBuilder::kGreen, 0, "COLLECT", 48);
+    menu.collectX2Button = &ui.button(box, "collectX2Button", {0.5f, 0.0f}, {170, 90}, {120, 110},
+                                      UiBuilder::kBlue, 0, "OK", 44);
     panel.setActive(false);
     menu.reward = &panel;
 }
@@ -154,13 +160,14 @@ Object& buildPopup(engine::Scene& scene, Object* parent) {
     Object& ribbon = ui.panel(box, "ribbon", {0.5f, 1.0f}, {0, 10}, {520, 110}, UiBuilder::kPurple, 40);
     ui.label(ribbon, "titleText", "LUCKY SPIN", 54, {0.5f, 0.5f}, {0, 4}, {500, 100});
 
-    engine::Button& spin = ui.button(box, "spinButton", {0.5f, 0.0f}, {0, 70}, {400, 120}, UiBuilder::kGreen, 0,
-                                     "SPIN", 64);
+    engine::Button& spin =
+        ui.button(box, "spinButton", {0.5f, 0.0f}, {0, 70}, {400, 120}, UiBuilder::kGreen, 0, "SPIN", 64);
     menu.spinButton = &spin;
     menu.adsIcon = &ui.icon(spin.object(), "adsIcon", UiBuilder::kIconVideo, {0.0f, 0.5f}, {66, 0}, 76,
                             UiBuilder::kWhite)
                         .object();
-    Object& free = ui.panel(spin.object(), "freeText", {1.0f, 1.0f}, {-20, 6}, {130, 56}, UiBuilder::kRed, 28);
+    Object& free =
+        ui.panel(spin.object(), "freeText", {1.0f, 1.0f}, {-20, 6}, {130, 56}, UiBuilder::kRed, 28);
     ui.label(free, "label", "FREE", 34, {0.5f, 0.5f}, {0, 2}, {120, 50});
     menu.freeText = &free;
     menu.closeButton = &ui.roundButton(box, "closeButton", {1.0f, 1.0f}, {-10, -10}, 96, UiBuilder::kRed,

@@ -76,4 +76,46 @@ TEST(CanvasRendererTest, DrawsShapesTextsSpritesLooksAndTheFocusFrameInDrawingOr
     UiSprites::instance().remove("TestPicture");
 }
 
+TEST(CanvasRendererTest, ChildrenTurnWithTheirParentAboutItsCentre) {
+    Engine e;
+    e.time().setDeterministic(true);
+    addRenderSystems(e);
+    auto& renderer = e.addSystem<CanvasRenderer>();
+    e.system<RenderWorld>()->setScreenSize({1920, 1080});
+    e.scenes().setBuildList({{"A", nullptr}});
+    e.scenes().loadNow(0);
+    Scene& s = e.scenes().active();
+    Object& canvas = s.createObject("Canvas");
+    canvas.addComponent<Canvas>();
+    canvas.addComponent<RectTransform>().stretch();
+    // A wheel a quarter turn clockwise on screen (z rotation is counter-clockwise, y up).
+    Object& wheel = s.createObject("wheel", &canvas);
+    wheel.addComponent<RectTransform>().place({0.5f, 0.5f}, {0, 0}, {400, 400});
+    wheel.addComponent<Image>();
+    wheel.transform().setLocalEulerAngles({0, 0, -90});
+    // A slot above the centre, itself turned a further eighth; a caption in the slot.
+    Object& slot = s.createObject("slot", &wheel);
+    slot.addComponent<RectTransform>().place({0.5f, 0.5f}, {0, 150}, {60, 40});
+    slot.addComponent<Image>();
+    slot.transform().setLocalEulerAngles({0, 0, -45});
+    Object& caption = s.createObject("caption", &slot);
+    caption.addComponent<RectTransform>().place({0.5f, 0.5f}, {0, 20}, {60, 40});
+    caption.addComponent<Text>().text = "7";
+
+    e.frame();
+    renderer.step(EngineSystem::Phase::Visibility, e);
+    auto items = e.system<RenderWorld>()->ui().items();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_NEAR(items[0].rotation, 90.0f, 1e-3f);
+    // The slot's centre went from above the wheel's centre to its right.
+    EXPECT_NEAR(items[1].rect.x + items[1].rect.z * 0.5f, 960 + 150, 1e-2f);
+    EXPECT_NEAR(items[1].rect.y + items[1].rect.w * 0.5f, 540, 1e-2f);
+    EXPECT_NEAR(items[1].rotation, 135.0f, 1e-3f);
+    // The caption 20 above the slot's centre, turned 135°: down and to the right of it.
+    const float d = 20.0f * 0.70710678f;
+    EXPECT_NEAR(items[2].pivot.x, 960 + 150 + d, 1e-2f);
+    EXPECT_NEAR(items[2].pivot.y, 540 + d, 1e-2f);
+    EXPECT_NEAR(items[2].rotation, 135.0f, 1e-3f);
+}
+
 }  // namespace
