@@ -222,6 +222,8 @@ void HomePanel::SettingClick() {
 }
 
 void HomePanel::DailyClick() {
+    // The focus comes back to the button that opened a popup when it closes.
+    firstSelected = daillyRewardButton.get();
     AfterInter(RewardID::OpenDailyPopupButton, [this] {
         setActive(notiDailly, false);
         OpenPopup("Popup/DailyRewardPopup");
@@ -229,6 +231,7 @@ void HomePanel::DailyClick() {
 }
 
 void HomePanel::SpinClick() {
+    firstSelected = spinButton.get();
     AfterInter(RewardID::OpenSpinPopupButton, [this] {
         setActive(notiSpin, false);
         OpenPopup("Popup/SpinPopup");
@@ -236,6 +239,7 @@ void HomePanel::SpinClick() {
 }
 
 void HomePanel::CardClick() {
+    firstSelected = cardButton.get();
     AfterInter(RewardID::OpenCardPopupButton, [this] {
         setActive(notiCard, false);
         OpenPopup("Popup/CardGiftPopup");

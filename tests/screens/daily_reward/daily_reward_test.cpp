@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The daily reward: the run of seven days by calendar date, the claims and the doubled claim,
 // and the fly effect that refreshes the counters.
-#include "screens/daily_reward/daily_reward_popup.h"
-
 #include "engine/core/local_clock.h"
+#include "screens/daily_reward/daily_reward_popup.h"
 #include "tests/screens/screens_fixture.h"
 
 using screenstest::ScreensFixture;

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The lucky wheel: the slot of each final angle, the draw's odds, the free spin per calendar
 // day and the paid one, one turn at a time, and collecting that adds nothing.
-#include "screens/spin/spin_popup.h"
-
 #include <array>
 
 #include "engine/core/local_clock.h"
 #include "engine/core/random.h"
+#include "screens/spin/spin_popup.h"
 #include "tests/screens/screens_fixture.h"
 
 using screens::SpinPopup;
@@ -18,9 +17,9 @@ TEST(SpinSlots, EachFinalAngleLightsTheSlotOfItsRow) {
     const struct {
         float angle;
         int slot;
-    } cases[] = {{-697.5f, 0},  {-742.5f, 0},  {-742.6f, 7},   {-787.5f, 7},   {-787.6f, 6},   {-832.5f, 6},
-                 {-832.6f, 5},  {-877.5f, 5},  {-877.6f, 4},   {-922.5f, 4},   {-922.6f, 3},   {-967.5f, 3},
-                 {-967.6f, 2},  {-1012.5f, 2}, {-1012.6f, 1},  {-1057.5f, 1}};
+    } cases[] = {{-697.5f, 0}, {-742.5f, 0},  {-742.6f, 7},  {-787.5f, 7}, {-787.6f, 6}, {-832.5f, 6},
+                 {-832.6f, 5}, {-877.5f, 5},  {-877.6f, 4},  {-922.5f, 4}, {-922.6f, 3}, {-967.5f, 3},
+                 {-967.6f, 2}, {-1012.5f, 2}, {-1012.6f, 1}, {-1057.5f, 1}};
     for (const auto& c : cases) EXPECT_EQ(SpinPopup::SlotOf(c.angle), c.slot) << c.angle;
 }
 
@@ -36,7 +35,8 @@ TEST(SpinSlots, TheSkinSlotsAnglesBecomeTheFirstSlots) {
 TEST(SpinSlots, TheWheelsPositionInAnyTurnGivesTheSameSlot) {
     for (float a : {-700.0f, -760.0f, -800.0f, -1050.0f})
         for (int turns : {-2, -1, 1, 2})
-            EXPECT_EQ(SpinPopup::SlotUnderPointer(a + 360.0f * turns), SpinPopup::SlotOf(a)) << a << " " << turns;
+            EXPECT_EQ(SpinPopup::SlotUnderPointer(a + 360.0f * turns), SpinPopup::SlotOf(a))
+                << a << " " << turns;
 }
 
 TEST(SpinSlots, OverManySpinsTheFirstSlotWinsAQuarterTheOthersAnEighthAndTheSkinSlotNever) {
@@ -50,7 +50,8 @@ TEST(SpinSlots, OverManySpinsTheFirstSlotWinsAQuarterTheOthersAnEighthAndTheSkin
         ++wins[static_cast<std::size_t>(SpinPopup::SlotOf(a))];
     }
     EXPECT_NEAR(wins[0] / double(kSpins), 0.25, 0.02);
-    for (int s = 1; s <= 6; ++s) EXPECT_NEAR(wins[static_cast<std::size_t>(s)] / double(kSpins), 0.125, 0.015) << s;
+    for (int s = 1; s <= 6; ++s)
+        EXPECT_NEAR(wins[static_cast<std::size_t>(s)] / double(kSpins), 0.125, 0.015) << s;
     EXPECT_EQ(wins[7], 0);
 }
 
