@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "screens/spin/spin_popup.h"
 #include "tests/screens/screens_fixture.h"
+#include "tests/support/allocation_counter.h"
 
 using screens::SpinPopup;
 using screenstest::ScreensFixture;
@@ -151,6 +152,16 @@ TEST_F(Spin, TheCaptionsAndPrizesComeFromTheTuningRecord) {
     popup().SetDataValue(-800.0f);
     EXPECT_EQ(gd().Life(), lives + 9);
     EXPECT_EQ(text("collectText"), "+9");
+}
+
+TEST_F(Spin, TheTurningWheelAllocatesNothingPerFrameAndThePadSpinsIt) {
+    openSpin();
+    tap("PadA");  // the spin button has the focus
+    ASSERT_TRUE(popup().Turning());
+    seconds(0.5);
+    const std::uint64_t before = testsupport::allocationCount();
+    seconds(2.0);  // slots pass the pointer
+    EXPECT_EQ(testsupport::allocationCount() - before, 0u);
 }
 
 }  // namespace
