@@ -60,6 +60,10 @@ void DailyRewardPopup::onEnable() {
             t->text = i == kDays - 1 ? std::string("Unlock") : "+" + std::to_string(dayAmount(cfg, i));
     show(coin, false);
     show(life, false);
+    if (engine::Object* strip = daylyAnim.get()) strip->transform().setLocalScale(glm::vec3(0.0f));
+    for (auto* pictures : {&coinFx, &lifeFx})
+        for (const auto& p : *pictures)
+            if (toolkit::StarUIFly* f = p.get()) f->object().setActive(false);
     RefreshCounters();
     EventDispatcher::RegisterListener(EventID::UpdateData,
                                       toolkit::bind(*this, &DailyRewardPopup::OnUpdateData));
@@ -81,6 +85,9 @@ void DailyRewardPopup::onDisable() {
     EventDispatcher::RemoveListener(EventID::UpdateData,
                                     toolkit::bind(*this, &DailyRewardPopup::OnUpdateData));
     pulse_.kill(false);
+    // Closed before the pictures landed: the counters elsewhere still show the new totals.
+    if (flying_ && !object().destroyed()) EventDispatcher::PostEvent(EventID::UpdateData, this);
+    flying_ = false;
 }
 
 void DailyRewardPopup::onStart() {
@@ -206,6 +213,7 @@ void DailyRewardPopup::ShowCoin(bool on) {
 }
 
 engine::Routine DailyRewardPopup::Fly(bool coins, int day) {
+    flying_ = true;
     show(coin, coins);
     show(life, !coins);
     ShowCoin(true);
@@ -229,6 +237,7 @@ engine::Routine DailyRewardPopup::Fly(bool coins, int day) {
         co_await engine::wait(kFlyGap);
     }
     co_await engine::wait(kFlyLanded);
+    flying_ = false;
     EventDispatcher::PostEvent(EventID::UpdateData, this);
     co_await engine::wait(kCounterHide);
     ShowCoin(false);

@@ -80,6 +80,7 @@ class DailyRewardPopup : public toolkit::BaseUIMenu {
     engine::Routine Fly(bool coins, int day);
 
     engine::TweenHandle pulse_;
+    bool flying_ = false;  ///< a fly effect has not yet told the counters elsewhere
 };
 
 }  // namespace screens

@@ -99,6 +99,9 @@ void SpinPopup::onEnable() {
 void SpinPopup::onDisable() {
     // A turn under way goes on to its end and pays out; only the decoration stops.
     rays_.kill(false);
+    // Closed on the reward panel without collecting: the counters elsewhere show the prize.
+    if (!object().destroyed() && reward.get() && reward.get()->activeSelf())
+        EventDispatcher::PostEvent(EventID::UpdateData, this);
 }
 
 void SpinPopup::onStart() {
@@ -201,6 +204,13 @@ void SpinPopup::SetDataValue(float angle) {
     if (engine::Image* icon = collectIcon.get()) {
         icon->icon = prize.kind == Prize::Coin ? coinSprite : lifeSprite;
         icon->iconColor = prize.kind == Prize::Coin ? coinColour : lifeColour;
+    }
+    if (!object().activeInHierarchy()) {
+        // Closed while the wheel turned: the prize is stored all the same, and shown now.
+        EventDispatcher::PostEvent(EventID::UpdateData, this);
+        busy_ = false;
+        show(rayTop, false);
+        return;
     }
     if (SpinBurst* b = burst.get()) b->Play();
     shot("spinWin");

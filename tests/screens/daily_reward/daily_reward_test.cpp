@@ -129,6 +129,14 @@ TEST_F(Daily, AmountsComeFromTheTuningRecordAndTheCountersChangeWhenThePicturesL
     tap("Escape");
     frames(2);
     EXPECT_FALSE(shown("DailyRewardPopup"));
+
+    // Closed before the pictures land, the counters show the new total at once.
+    gd().SetDateTimeDaily(20261201);
+    openDaily();
+    click("claimButton");
+    tap("Escape");
+    EXPECT_FALSE(shown("DailyRewardPopup"));
+    EXPECT_EQ(text("lifeText"), std::to_string(gd().Life()));
 }
 
 }  // namespace

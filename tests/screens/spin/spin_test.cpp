@@ -164,4 +164,21 @@ TEST_F(Spin, TheTurningWheelAllocatesNothingPerFrameAndThePadSpinsIt) {
     EXPECT_EQ(testsupport::allocationCount() - before, 0u);
 }
 
+TEST_F(Spin, ClosedWhileTurningThePrizeIsStoredAtTheStopAndTheCountersShowIt) {
+    openSpin();
+    spin();
+    seconds(1.0);
+    popup().CloseClick();
+    frames(2);
+    ASSERT_FALSE(shown("SpinPopup"));
+    const int before = total();
+    seconds(4.5);
+    EXPECT_GT(total(), before);
+    EXPECT_EQ(text("coinText"), std::to_string(gd().Coin()));
+    EXPECT_EQ(text("lifeText"), std::to_string(gd().Life()));
+    openSpin();
+    EXPECT_FALSE(popup().Turning());
+    EXPECT_FALSE(popup().isCanSpinFree);
+}
+
 }  // namespace
