@@ -129,7 +129,12 @@ void DailyRewardPopup::CheckCanCollect() {
             if (engine::Object* c = at(checkCollected, i)) c->setActive(true);
         }
     }
-    if (engine::Button* b = claimX2Button.get()) b->object().setActive(next != kDays - 1);
+    const bool doubled = next != kDays - 1;
+    if (engine::Button* b = claimX2Button.get()) b->object().setActive(doubled);
+    // Alone on the skin day, the claim button takes the middle.
+    if (engine::Button* b = claimButton.get())
+        if (auto* rt = b->object().getComponent<engine::RectTransform>())
+            rt->anchoredPosition.x = doubled ? claimOffset : 0.0f;
     if (engine::Text* t = comeBackText.get()) {
         t->object().setActive(!claimable);
         t->text = next >= kDays ? "All seven days collected!"

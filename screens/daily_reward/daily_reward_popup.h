@@ -52,7 +52,8 @@ class DailyRewardPopup : public toolkit::BaseUIMenu {
     engine::WeakRef<engine::Object> daylyAnim;   ///< the counter strip that slides in while pictures fly
     engine::WeakRef<engine::Object> popup;       ///< the box that grows in
     engine::WeakRef<engine::Text> comeBackText;  ///< says when the next claim comes, in place of the buttons
-    int today = 0;                               ///< the local date (yyyymmdd) when the popup opened
+    float claimOffset = -200.0f;  ///< the claim button's x beside the doubled one (canvas units)
+    int today = 0;                ///< the local date (yyyymmdd) when the popup opened
 
     /// Registers the template "UI/Popup/DailyRewardPopup".
     static void RegisterTemplate();

@@ -82,7 +82,8 @@ int SpinPopup::SlotUnderPointer(float wheelDegrees) {
 void SpinPopup::onEnable() {
     today = engine::LocalClock::now().dateStamp();
     show(reward, false);
-    if (!busy_) show(rayTop, false);
+    show(rayTop, busy_);
+    if (busy_) StartRays();  // reopened while the wheel still turns
     asking_ = false;
     const services::ValueConfrig cfg = config();
     for (int i = 0; i < kSlots && i < static_cast<int>(valueText.size()); ++i)
@@ -178,14 +179,19 @@ void SpinPopup::SpinRotate() {
                 .onComplete([self, angle] {
                     if (SpinPopup* p = self.get()) p->SetDataValue(angle);
                 });
-    if (engine::Object* rays = rayTop.get()) {
-        rays_.kill(false);
-        rays->transform().setLocalEulerAngles(glm::vec3(0.0f));
-        rays_ = tweens->rotate(*rays, glm::vec3(0.0f, 0.0f, -360.0f), 4.0f, engine::Space::Local)
-                    .ease(engine::Ease::Linear)
-                    .loops(-1);
-    }
+    StartRays();
     SetFocus();
+}
+
+void SpinPopup::StartRays() {
+    engine::Object* rays = rayTop.get();
+    auto* tweens = engine::TweenManager::current();
+    if (!rays || !tweens) return;
+    rays_.kill(false);
+    rays->transform().setLocalEulerAngles(glm::vec3(0.0f));
+    rays_ = tweens->rotate(*rays, glm::vec3(0.0f, 0.0f, -360.0f), 4.0f, engine::Space::Local)
+                .ease(engine::Ease::Linear)
+                .loops(-1);
 }
 
 void SpinPopup::SetDataValue(float angle) {

@@ -88,6 +88,7 @@ class SpinPopup : public toolkit::BaseUIMenu {
 
   private:
     void SetFocus();
+    void StartRays();
     bool busy_ = false;  ///< from the spin's start until its reward is shown
     bool asking_ = false;
     int passing_ = 0;  ///< the slot under the pointer at the last frame, for the clicks
