@@ -72,7 +72,7 @@ struct Spin : ScreensFixture {
     int total() const { return gd().Coin() + gd().Life(); }
 };
 
-TEST_F(Spin, TheFreeSpinTurnsFiveSecondsPaysAtTheStopAndIsUsedUpInTheSameSave) {
+TEST_F(Spin, TheFreeSpinTurnsFiveSecondsAndIsUsedUpAtTheStopWithItsReward) {
     at("2026-12-31T12:00");
     openSpin();
     EXPECT_TRUE(popup().isCanSpinFree);
@@ -89,7 +89,7 @@ TEST_F(Spin, TheFreeSpinTurnsFiveSecondsPaysAtTheStopAndIsUsedUpInTheSameSave) {
     EXPECT_EQ(total(), before) << "nothing before the wheel stops";
     seconds(0.2);
     EXPECT_GT(total(), before);
-    EXPECT_EQ(gd().DateTimeSpin(), 20261231) << "the reward and the used spin in one save";
+    EXPECT_EQ(gd().DateTimeSpin(), 20261231) << "the free spin is used up with its reward";
     EXPECT_FALSE(shown("reward"));
     int lit = -1;
     for (int i = 0; i < SpinPopup::kSlots; ++i)
