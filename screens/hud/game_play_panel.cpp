@@ -101,7 +101,10 @@ void GamePlayPanel::onEnable() {
 }
 
 void GamePlayPanel::onDisable() {
-    if (auto* toasts = toolkit::ToastMgr::Instance()) toasts->SetLift(toolkit::ToastMgr::kMenuLift);
+    if (auto* toasts = toolkit::ToastMgr::Instance()) {
+        toasts->Hide();
+        toasts->SetLift(toolkit::ToastMgr::kMenuLift);
+    }
     EventDispatcher::RemoveListener(EventID::UpdateData, toolkit::bind(*this, &GamePlayPanel::OnUpdateData));
     EventDispatcher::RemoveListener(EventID::UpdateHeart,
                                     toolkit::bind(*this, &GamePlayPanel::OnUpdateHeart));

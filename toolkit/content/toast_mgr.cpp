@@ -29,6 +29,10 @@ void ToastMgr::Show(const std::string& mess, std::function<void()>) {
         work();
 }
 
+void ToastMgr::Hide() {
+    if (engine::Object* p = panel.get()) p->setActive(false);
+}
+
 void ToastMgr::ShowFade(std::function<void(bool)> fade) {
     fadeTrue = std::move(fade);
     engine::Object* f = fadeObj.get();

@@ -28,6 +28,8 @@ class ToastMgr : public SingletonComponent<ToastMgr> {
     /// Shows `mess`. Callable from any thread: the work is queued for the main thread. A toast
     /// while one shows replaces its text. `callBack` is accepted and not used.
     void Show(const std::string& mess, std::function<void()> callBack = {});
+    /// Takes the toast off the screen at once: a level's hints leave with the level.
+    void Hide();
     /// Starts the fade; `fade(true)` is called when the screen is covered.
     void ShowFade(std::function<void(bool)> fade);
     /// The two ends of the fade (called by FadeManager).
