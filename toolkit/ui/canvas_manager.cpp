@@ -283,7 +283,9 @@ void CanvasManager::onUpdate(float) {
     if (BaseUIMenu* m = GetCurrentMenuByLayer(eUILayer::Menu)) m->UpdateActiveTime(t.unscaledDeltaTime());
     if (IsSystemLoadingScreenShowing()) return;
     auto* input = engine().system<engine::Input>();
-    if (!input || !input->focused() || !input->action(engine::Action::Back)) return;
+    // A tap shorter than a frame is pressed and released before the frame reads it.
+    if (!input || !input->focused()) return;
+    if (!input->action(engine::Action::Back) && !input->actionPressed(engine::Action::Back)) return;
     if (mLastBackeyTime >= t.unscaledTime()) return;
     mLastBackeyTime = t.unscaledTime() + kBackKeyRepeat;
     if (BaseUIMenu* m = GetCurrentMenu(eUILayer::AlwaysOnTop)) m->HandleSafeChoice();

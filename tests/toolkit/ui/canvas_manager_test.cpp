@@ -130,6 +130,15 @@ TEST_F(MenuStack, HoldingBackRepeatsEveryFifteenHundredthsExceptWhenBlocked) {
     EXPECT_GT(home->safeChoices, before);
 }
 
+TEST_F(MenuStack, ABackTapWithinOneFrameIsSeen) {
+    auto* home = static_cast<TestMenu*>(CanvasManager::Init("UI/", "HomePanel"));
+    e.run(0.2);
+    input->keyDown("Escape");
+    input->keyUp("Escape");
+    e.run(0.05);
+    EXPECT_EQ(home->safeChoices, 1);
+}
+
 TEST(SystemLoadingPopupText, CyclesEverySecond) {
     EXPECT_EQ(SystemLoadingPopup::textAt(0.5), "Loading.  ");
     EXPECT_EQ(SystemLoadingPopup::textAt(1.5), "Loading.. ");
