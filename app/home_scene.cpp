@@ -30,6 +30,11 @@
 #include "screens/home/home_controller.h"
 #include "screens/home/home_panel.h"
 #include "screens/spin/spin_popup.h"
+#include "screens/level_select/sellect_level_popup.h"
+#include "screens/settings/comming_soon_popup.h"
+#include "screens/settings/credit_popup.h"
+#include "screens/settings/setting_popup.h"
+#include "screens/shop/skin_popup.h"
 #include "services/boot/data_manager.h"
 #include "toolkit/ui/canvas_manager.h"
 
@@ -180,6 +185,11 @@ void buildHomeScene(engine::Scene& scene) {
     screens::DailyRewardPopup::RegisterTemplate();
     screens::SpinPopup::RegisterTemplate();
     screens::CardGiftPopup::RegisterTemplate();
+    screens::SellectLevelPopup::RegisterTemplate();
+    screens::SettingPopup::RegisterTemplate();
+    screens::CreditPopup::RegisterTemplate();
+    screens::CommingSoonPopup::RegisterTemplate();
+    screens::SkinPopup::RegisterTemplate();
     gameplay::registerSpiritContent();  // the spirits' own models, as in the levels
     data::Gamedata* gd = data::Gamedata::I();
     const int level = gd ? gd->CurrentLevel() : 1;

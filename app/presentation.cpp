@@ -85,6 +85,7 @@ bool addPresentationSystems(engine::Engine& engine, const Options& options) {
     auto& renderer = engine.addSystem<engine::gl::GlRenderer>([window] { window->swap(); });
     // The offscreen driver's surface is single-buffered; a scripted window may take screenshots.
     renderer.keepFinishedFrame(!options.offscreen && !options.script.empty());
+    engine.system<engine::RenderWorld>()->setDrawsFrames(renderer.ok());
     return renderer.ok();
 }
 

@@ -35,6 +35,11 @@ class RenderWorld : public EngineSystem {
     void setScreenSize(glm::ivec2 s);
     float screenAspect() const { return float(screen_.x) / float(screen_.y); }
 
+    /// Whether a renderer draws the frames (windowed and offscreen runs); headless runs compute
+    /// only visibility, so work that exists only for the picture can be skipped there.
+    bool drawsFrames() const { return drawsFrames_; }
+    void setDrawsFrames(bool on) { drawsFrames_ = on; }
+
     /// Filled during the frame by the UI, drawn over the world by the backend, emptied after.
     UiDrawList& ui() { return ui_; }
 
@@ -57,6 +62,7 @@ class RenderWorld : public EngineSystem {
     std::vector<Light*> lights_;
     std::vector<WeakRef<Object>> hidden_;
     glm::ivec2 screen_{1280, 720};
+    bool drawsFrames_ = false;
     UiDrawList ui_;
 };
 
