@@ -31,6 +31,7 @@
 #include "screens/home/home_panel.h"
 #include "screens/spin/spin_popup.h"
 #include "screens/level_select/sellect_level_popup.h"
+#include "screens/options/options_popup.h"
 #include "screens/settings/comming_soon_popup.h"
 #include "screens/settings/credit_popup.h"
 #include "screens/settings/setting_popup.h"
@@ -190,6 +191,7 @@ void buildHomeScene(engine::Scene& scene) {
     screens::CreditPopup::RegisterTemplate();
     screens::CommingSoonPopup::RegisterTemplate();
     screens::SkinPopup::RegisterTemplate();
+    screens::OptionsPopup::RegisterTemplate();
     gameplay::registerSpiritContent();  // the spirits' own models, as in the levels
     data::Gamedata* gd = data::Gamedata::I();
     const int level = gd ? gd->CurrentLevel() : 1;

@@ -62,6 +62,8 @@ bool addPresentationSystems(engine::Engine& engine, const Options& options) {
     engine::WindowSettings ws;
     ws.offscreen = options.offscreen;
     ws.fullscreen = settings && settings->fullscreen() && !options.offscreen;
+    if (settings && !options.offscreen)
+        ws.width = settings->windowWidth(), ws.height = settings->windowHeight();
     ws.vsync = engine.time().vsync() && !options.offscreen;
     auto window = std::make_shared<engine::Window>();
     if (!window->open(ws)) return false;
@@ -69,6 +71,23 @@ bool addPresentationSystems(engine::Engine& engine, const Options& options) {
     auto& events = engine.addSystem<engine::WindowEvents>(window);
     engine.addSystem<UiPointerBridge>(events);
     events.focusPause().enabled = !settings || settings->pauseOnFocusLoss();
+    if (settings && !options.offscreen) {
+        // The options screen changes these while the game runs.
+        const bool scripted = !options.script.empty();
+        settings->onChanged([&engine, window, settings, scripted] {
+            if (window->fullscreen() != settings->fullscreen()) window->setFullscreen(settings->fullscreen());
+            const glm::ivec2 size = window->windowSize();
+            if (!settings->fullscreen() &&
+                (size.x != settings->windowWidth() || size.y != settings->windowHeight()))
+                window->setSize(settings->windowWidth(), settings->windowHeight());
+            if (auto* ev = engine.system<engine::WindowEvents>())
+                ev->focusPause().enabled = settings->pauseOnFocusLoss();
+            if (!scripted) {  // a script runs in its own fixed time
+                engine.time().setVsync(settings->vsync());
+                engine.time().setTargetFrameRate(settings->targetFps());
+            }
+        });
+    }
     // Away from the window the sound holds too; coming back restores what it was (a muted game
     // stays muted).
     auto wasPaused = std::make_shared<bool>(false);

@@ -92,6 +92,16 @@ bool writeAtomically(const std::filesystem::path& file, const std::string& text,
 
 }  // namespace
 
+const std::map<std::string, std::vector<std::string>>& Settings::defaultControls() {
+    static const std::map<std::string, std::vector<std::string>> controls{
+        {"left", {"Left", "A", "PadDPadLeft"}}, {"right", {"Right", "D", "PadDPadRight"}},
+        {"up", {"Up", "W", "PadDPadUp"}},       {"down", {"Down", "S", "PadDPadDown"}},
+        {"jump", {"Space", "Up", "PadA"}},      {"shoot", {"J", "PadX"}},
+        {"hand", {"K", "E", "PadY"}},           {"pause", {"P", "PadStart"}},
+        {"back", {"Escape", "PadB"}},           {"confirm", {"Return", "PadA"}}};
+    return controls;
+}
+
 Settings::Settings() {
     makeDefaults();
 }
@@ -117,11 +127,10 @@ void Settings::makeDefaults() {
     targetFps_ = 60;
     musicVolume_ = effectsVolume_ = 1.0;
     pauseOnFocusLoss_ = true;
-    controls_ = {{"left", {"Left", "A", "PadDPadLeft"}}, {"right", {"Right", "D", "PadDPadRight"}},
-                 {"up", {"Up", "W", "PadDPadUp"}},       {"down", {"Down", "S", "PadDPadDown"}},
-                 {"jump", {"Space", "Up", "PadA"}},      {"shoot", {"J", "PadX"}},
-                 {"hand", {"K", "E", "PadY"}},           {"pause", {"P", "PadStart"}},
-                 {"back", {"Escape", "PadB"}},           {"confirm", {"Return", "PadA"}}};
+    controls_ = defaultControls();
+    windowWidth_ = 1280;
+    windowHeight_ = 720;
+    reduceShake_ = fewerFlashes_ = false;
 }
 
 void Settings::warn(std::string text) {
@@ -203,6 +212,18 @@ void Settings::readFrom(const Json& doc) {
     number("musicVolume", musicVolume_, 0.0, 1.0, "a number from 0 to 1");
     number("effectsVolume", effectsVolume_, 0.0, 1.0, "a number from 0 to 1");
     flag("pauseOnFocusLoss", pauseOnFocusLoss_);
+    auto whole = [&](const char* key, int& out, int lo, int hi, const char* rule) {
+        if (!doc.contains(key)) return;
+        const Json& v = doc[key];
+        if (v.is_number_integer() && v.get<std::int64_t>() >= lo && v.get<std::int64_t>() <= hi)
+            out = v.get<int>();
+        else
+            bad(key, rule);
+    };
+    whole("windowWidth", windowWidth_, 640, 7680, "a whole number from 640 to 7680");
+    whole("windowHeight", windowHeight_, 360, 4320, "a whole number from 360 to 4320");
+    flag("reduceShake", reduceShake_);
+    flag("fewerFlashes", fewerFlashes_);
     if (doc.contains("controls")) {
         const Json& c = doc["controls"];
         bool ok = c.is_object();
@@ -252,6 +273,10 @@ Json Settings::toJson() const {
     j["effectsVolume"] = effectsVolume_;
     j["pauseOnFocusLoss"] = pauseOnFocusLoss_;
     j["controls"] = controls_;
+    j["windowWidth"] = windowWidth_;
+    j["windowHeight"] = windowHeight_;
+    j["reduceShake"] = reduceShake_;
+    j["fewerFlashes"] = fewerFlashes_;
     return j;
 }
 
@@ -353,6 +378,24 @@ void Settings::setEffectsVolume(double v) {
 }
 void Settings::setPauseOnFocusLoss(bool on) {
     pauseOnFocusLoss_ = on, badKeys_.erase("pauseOnFocusLoss");
+}
+void Settings::setWindowSize(int width, int height) {
+    if (width < 640 || width > 7680 || height < 360 || height > 4320) return;
+    windowWidth_ = width, windowHeight_ = height;
+    badKeys_.erase("windowWidth"), badKeys_.erase("windowHeight");
+}
+void Settings::setTargetFps(int fps) {
+    if (fps != -1 && (fps < 15 || fps > 1000)) return;
+    targetFps_ = fps, badKeys_.erase("targetFps");
+}
+void Settings::setReduceShake(bool on) {
+    reduceShake_ = on, badKeys_.erase("reduceShake");
+}
+void Settings::setFewerFlashes(bool on) {
+    fewerFlashes_ = on, badKeys_.erase("fewerFlashes");
+}
+void Settings::setControls(std::map<std::string, std::vector<std::string>> controls) {
+    controls_ = std::move(controls), badKeys_.erase("controls");
 }
 
 }  // namespace adapters

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -76,6 +77,29 @@ class Settings : public engine::EngineSystem {
     void setEffectsVolume(double v);
     void setPauseOnFocusLoss(bool on);
 
+    // ---- the player's options screen ----
+    /// The windowed size in screen units (fullscreen uses the desktop's).
+    int windowWidth() const { return windowWidth_; }
+    int windowHeight() const { return windowHeight_; }
+    void setWindowSize(int width, int height);
+    /// -1 (unlimited) or 15–1000; other values are refused and change nothing.
+    void setTargetFps(int fps);
+    /// Camera shakes are gentler and shorter.
+    bool reduceShake() const { return reduceShake_; }
+    void setReduceShake(bool on);
+    /// Full-screen flashes and blinking are toned down.
+    bool fewerFlashes() const { return fewerFlashes_; }
+    void setFewerFlashes(bool on);
+    void setControls(std::map<std::string, std::vector<std::string>> controls);
+    /// The keys and pad buttons every action starts with.
+    static const std::map<std::string, std::vector<std::string>>& defaultControls();
+    /// Runs `fn` each time the player has changed options (changed()): the run applies them at
+    /// once — the window, the frame pacing, the bindings.
+    void onChanged(std::function<void()> fn) { listeners_.push_back(std::move(fn)); }
+    void changed() {
+        for (auto& fn : listeners_) fn();
+    }
+
     /// Writes the settings back (when they came from a folder). False, with an error line, when
     /// the file could not be written; the previous file is then untouched.
     bool save();
@@ -108,6 +132,9 @@ class Settings : public engine::EngineSystem {
     double musicVolume_ = 1.0, effectsVolume_ = 1.0;
     bool pauseOnFocusLoss_ = true;
     std::map<std::string, std::vector<std::string>> controls_;
+    int windowWidth_ = 1280, windowHeight_ = 720;
+    bool reduceShake_ = false, fewerFlashes_ = false;
+    std::vector<std::function<void()>> listeners_;
 };
 
 }  // namespace adapters

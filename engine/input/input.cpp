@@ -97,6 +97,24 @@ bool Input::actionFromName(std::string_view name, Action& out) {
     return false;
 }
 
+std::string Input::pressedKey(bool pad) const {
+    for (const auto& name : edged_) {
+        const bool isPad = name.rfind("Pad", 0) == 0;
+        auto it = keys_.find(name);
+        if (isPad == pad && it != keys_.end() && it->second.pressed) return name;
+    }
+    return {};
+}
+
+std::string Input::promptFor(Action a) const {
+    const bool pad = lastDevice_ == Device::Gamepad;
+    for (const auto& k : bindings(a)) {
+        const bool isPad = k.rfind("Pad", 0) == 0;
+        if (isPad == pad) return pad ? k.substr(3) : k;
+    }
+    return {};
+}
+
 void Input::step(Phase phase, Engine&) {
     if (phase != Phase::EndFrame) return;
     // Edges live for one frame: cleared once the frame that saw them has ended.

@@ -50,6 +50,12 @@ class Input : public EngineSystem {
     void clearBindings(Action a);
     const std::vector<std::string>& bindings(Action a) const { return bindings_[static_cast<int>(a)]; }
     static const char* actionName(Action a);
+    /// A key pressed this frame: a gamepad button ("PadA") when `pad`, otherwise a keyboard key;
+    /// empty when there is none (the options screen's "press a key" reads it).
+    std::string pressedKey(bool pad) const;
+    /// What to call the control of an action in a hint, for the device used last: its first
+    /// gamepad button while a pad is in use ("A"), its first key otherwise ("Space").
+    std::string promptFor(Action a) const;
     static bool actionFromName(std::string_view name, Action& out);
 
     void step(Phase phase, Engine& engine) override;

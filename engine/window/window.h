@@ -38,6 +38,8 @@ class Window {
     glm::ivec2 drawableSize() const;
     glm::ivec2 windowSize() const;
     void setFullscreen(bool on);
+    /// The windowed size in screen units (kept for when fullscreen ends).
+    void setSize(int width, int height);
     bool fullscreen() const { return fullscreen_; }
     void toggleFullscreen() { setFullscreen(!fullscreen_); }
     /// Asks for vsync on or off (adaptive when the driver offers it).

@@ -5,6 +5,7 @@
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
 #include "screens/hud/game_play_panel.h"
+#include "screens/options/options_popup.h"
 #include "screens/pause/pause_popup.h"
 #include "screens/revive/revive_popup.h"
 #include "toolkit/ui/canvas_manager.h"
@@ -19,6 +20,7 @@ void registerLevelMenus() {
     GamePlayPanel::RegisterTemplate();
     PausePopup::RegisterTemplate();
     RevivePopup::RegisterTemplate();
+    OptionsPopup::RegisterTemplate();
 }
 
 void buildLevelCanvas(engine::Scene& scene) {

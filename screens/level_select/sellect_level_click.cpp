@@ -24,11 +24,13 @@ void show(const engine::WeakRef<engine::Object>& o, bool on) {
 
 void SellectLevelClick::onEnable() {
     Init();
-    EventDispatcher::RegisterListener(EventID::UpdateData, toolkit::bind(*this, &SellectLevelClick::OnUpdateData));
+    EventDispatcher::RegisterListener(EventID::UpdateData,
+                                      toolkit::bind(*this, &SellectLevelClick::OnUpdateData));
 }
 
 void SellectLevelClick::onDisable() {
-    EventDispatcher::RemoveListener(EventID::UpdateData, toolkit::bind(*this, &SellectLevelClick::OnUpdateData));
+    EventDispatcher::RemoveListener(EventID::UpdateData,
+                                    toolkit::bind(*this, &SellectLevelClick::OnUpdateData));
 }
 
 void SellectLevelClick::OnUpdateData(engine::Component*, const toolkit::EventParam&) {

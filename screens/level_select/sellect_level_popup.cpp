@@ -17,8 +17,8 @@
 namespace screens {
 
 namespace {
-constexpr const char* kWorldNames[SellectLevelPopup::kPages] = {"World 1 - Sunny Meadow", "World 2 - Dusk Canyon",
-                                                                "World 3 - Crystal Night"};
+constexpr const char* kWorldNames[SellectLevelPopup::kPages] = {
+    "World 1 - Sunny Meadow", "World 2 - Dusk Canyon", "World 3 - Crystal Night"};
 }
 
 int SellectLevelPopup::PageOf(int level) {

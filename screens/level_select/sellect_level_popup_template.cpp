@@ -39,7 +39,8 @@ data::LevelTypeP typeOf(int level) {
     const auto* dm = services::DataManager::Instance();
     if (!dm) return data::LevelTypeP::level;
     const auto i = static_cast<std::size_t>(level - 1);
-    return i < dm->levelData.levelinform.size() ? dm->levelData.levelinform[i].levelType : data::LevelTypeP::level;
+    return i < dm->levelData.levelinform.size() ? dm->levelData.levelinform[i].levelType
+                                                : data::LevelTypeP::level;
 }
 
 SellectLevelClick& levelButton(UiBuilder& ui, Object& grid, int level, const WorldTheme::Look& look) {
@@ -74,7 +75,8 @@ SellectLevelClick& levelButton(UiBuilder& ui, Object& grid, int level, const Wor
     click.levelText->outline = 3.0f;
     click.levelText->outlineColor = shade(boss ? UiBuilder::kRed : look.side, 0.55f);
     click.checkComplete =
-        &ui.icon(o, "checkComplete", UiBuilder::kIconStar, {1.0f, 0.0f}, {-30, 28}, 44, UiBuilder::kGold).object();
+        &ui.icon(o, "checkComplete", UiBuilder::kIconStar, {1.0f, 0.0f}, {-30, 28}, 44, UiBuilder::kGold)
+             .object();
     click.lockObj = &ui.icon(o, "lockObj", UiBuilder::kIconLock, {0.5f, 0.5f}, {0, 0}, 70,
                              glm::vec4(UiBuilder::kInk.r, UiBuilder::kInk.g, UiBuilder::kInk.b, 0.6f))
                          .object();
@@ -115,8 +117,8 @@ Object& buildPopup(engine::Scene& scene, Object* parent) {
         &ui.roundButton(box, "prevPageButton", {0.0f, 0.5f}, {20, -30}, 110, UiBuilder::kBlue, kIconLeft);
     menu.nextPageButton =
         &ui.roundButton(box, "nextPageButton", {1.0f, 0.5f}, {-20, -30}, 110, UiBuilder::kBlue, kIconRight);
-    menu.closeButton =
-        &ui.roundButton(box, "closeButton", {1.0f, 1.0f}, {-10, -10}, 100, UiBuilder::kRed, UiBuilder::kIconClose);
+    menu.closeButton = &ui.roundButton(box, "closeButton", {1.0f, 1.0f}, {-10, -10}, 100, UiBuilder::kRed,
+                                       UiBuilder::kIconClose);
     return root;
 }
 

@@ -15,6 +15,7 @@
 #include "services/sdk/sdk.h"
 #include "services/tracking/tracking_manager.h"
 #include "toolkit/audio/audio_manager.h"
+#include "toolkit/ui/canvas_manager.h"
 
 namespace screens {
 
@@ -92,12 +93,15 @@ void PausePopup::onStart() {
     if (engine::Button* b = homeButton.get()) b->addClick(click(&PausePopup::HomeClick));
     if (engine::Button* b = resetButton.get()) b->addClick(click(&PausePopup::ResetClick));
     if (engine::Button* b = skipLevelButton.get()) b->addClick(click(&PausePopup::SkipLevelClick));
+    if (engine::Button* b = optionsButton.get()) b->addClick(click(&PausePopup::OptionsClick));
 }
 
 void PausePopup::onUpdate(float) {
     // The press that opened the popup (a cached popup is back within the same frame) is not
     // also the press that closes it.
     if (engine().time().frameCount() == openedFrame_) return;
+    // Under the options screen the pause key belongs to it (it may be getting bound).
+    if (toolkit::CanvasManager::GetCurrentMenu() != this) return;
     auto* input = engine().system<engine::Input>();
     if (input && input->actionPressed(engine::Action::Pause)) CloseClick();
 }
@@ -157,6 +161,10 @@ void PausePopup::OnSkipAnswer(bool earned) {
         gd->SetCurrentLevel(played + 1);
     if (auto* loader = services::LoadSceneManager::Instance())
         loader->LoadScene(services::LoadSceneManager::LevelSceneName(played + 1));
+}
+
+void PausePopup::OptionsClick() {
+    toolkit::CanvasManager::Push("Popup/OptionsPopup");
 }
 
 void PausePopup::MusicClick(bool isOn) {

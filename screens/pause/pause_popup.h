@@ -30,7 +30,8 @@ class PausePopup : public toolkit::BaseUIMenu {
     engine::WeakRef<engine::Button> homeButton;
     engine::WeakRef<engine::Button> resetButton;
     engine::WeakRef<engine::Button> skipLevelButton;
-    engine::WeakRef<engine::Object> popup;  ///< the box that grows in
+    engine::WeakRef<engine::Button> optionsButton;  ///< the options screen, over the paused game
+    engine::WeakRef<engine::Object> popup;          ///< the box that grows in
 
     /// Registers the template "UI/Popup/PausePopup".
     static void RegisterTemplate();
@@ -39,6 +40,7 @@ class PausePopup : public toolkit::BaseUIMenu {
     void HomeClick();
     void ResetClick();
     void SkipLevelClick();
+    void OptionsClick();
     void MusicClick(bool isOn);
     void SoundClick(bool isOn);
     void VibrationClick(bool isOn);

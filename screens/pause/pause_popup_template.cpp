@@ -47,6 +47,8 @@ engine::Object& buildPopup(engine::Scene& scene, engine::Object* parent) {
     ui.label(box, "resetCaption", "Restart", 30, {0.5f, 0.0f}, {0, 210}, {170, 40});
     ui.label(box, "skipCaption", "Skip", 30, {0.5f, 0.0f}, {200, 210}, {170, 40});
 
+    menu.optionsButton = &ui.roundButton(box, "optionsButton", {0.0f, 1.0f}, {70, -70}, 96,
+                                         UiBuilder::kPurple, UiBuilder::kIconSettings);
     menu.closeButton = &ui.button(box, "closeButton", {0.5f, 0.0f}, {0, 100}, {420, 120}, UiBuilder::kGreen,
                                   UiBuilder::kIconPlay, "Resume", 52);
     return root;

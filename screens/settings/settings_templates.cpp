@@ -41,19 +41,20 @@ Object& buildSettings(engine::Scene& scene, Object* parent) {
     menu.popup = &b;
     menu.musicToggle = &ui.toggle(b, "musicToggle", {0, -150}, UiBuilder::kIconMusic, "Music");
     menu.soundToggle = &ui.toggle(b, "soundToggle", {0, -262}, UiBuilder::kIconSound, "Sound");
-    menu.vibrationToggle = &ui.toggle(b, "vibrationToggle", {0, -374}, UiBuilder::kIconVibration, "Vibration");
-    menu.optionsButton = &ui.button(b, "optionsButton", {0.5f, 1.0f}, {-140, -500}, {260, 100}, UiBuilder::kPurple,
-                                    kIconTune, "Options", 36);
-    menu.creditButton = &ui.button(b, "creditButton", {0.5f, 1.0f}, {140, -500}, {260, 100}, UiBuilder::kOrange,
-                                   kIconInfo, "Credits", 36);
+    menu.vibrationToggle =
+        &ui.toggle(b, "vibrationToggle", {0, -374}, UiBuilder::kIconVibration, "Vibration");
+    menu.optionsButton = &ui.button(b, "optionsButton", {0.5f, 1.0f}, {-140, -500}, {260, 100},
+                                    UiBuilder::kPurple, kIconTune, "Options", 36);
+    menu.creditButton = &ui.button(b, "creditButton", {0.5f, 1.0f}, {140, -500}, {260, 100},
+                                   UiBuilder::kOrange, kIconInfo, "Credits", 36);
     menu.rateButton = &ui.button(b, "rateButton", {0.5f, 1.0f}, {0, -620}, {540, 100}, UiBuilder::kGreen,
                                  UiBuilder::kIconStar, "Rate the game", 36);
-    menu.privacyButton = &ui.button(b, "privacyButton", {0.5f, 1.0f}, {-140, -740}, {260, 90}, UiBuilder::kBlue,
-                                    kIconPolicy, "Privacy", 32);
+    menu.privacyButton = &ui.button(b, "privacyButton", {0.5f, 1.0f}, {-140, -740}, {260, 90},
+                                    UiBuilder::kBlue, kIconPolicy, "Privacy", 32);
     menu.termButton = &ui.button(b, "termButton", {0.5f, 1.0f}, {140, -740}, {260, 90}, UiBuilder::kBlue,
                                  kIconArticle, "Terms", 32);
-    menu.closeButton =
-        &ui.roundButton(b, "closeButton", {1.0f, 1.0f}, {-10, -10}, 96, UiBuilder::kRed, UiBuilder::kIconClose);
+    menu.closeButton = &ui.roundButton(b, "closeButton", {1.0f, 1.0f}, {-10, -10}, 96, UiBuilder::kRed,
+                                       UiBuilder::kIconClose);
     menu.firstSelected = menu.musicToggle.get();
     return root;
 }
@@ -81,9 +82,10 @@ Object& buildCredits(engine::Scene& scene, Object* parent) {
         (void)t;
         y -= head ? 90 : 62;
     }
-    menu.okButton = &ui.button(b, "okButton", {0.5f, 0.0f}, {0, 90}, {300, 100}, UiBuilder::kGreen, 0, "OK", 44);
-    menu.closeButton =
-        &ui.roundButton(b, "closeButton", {1.0f, 1.0f}, {-10, -10}, 96, UiBuilder::kRed, UiBuilder::kIconClose);
+    menu.okButton =
+        &ui.button(b, "okButton", {0.5f, 0.0f}, {0, 90}, {300, 100}, UiBuilder::kGreen, 0, "OK", 44);
+    menu.closeButton = &ui.roundButton(b, "closeButton", {1.0f, 1.0f}, {-10, -10}, 96, UiBuilder::kRed,
+                                       UiBuilder::kIconClose);
     menu.firstSelected = menu.closeButton.get();
     return root;
 }
@@ -100,8 +102,8 @@ Object& buildNotice(engine::Scene& scene, Object* parent) {
     t.wrap = true;
     menu.sellectLevelButton = &ui.button(b, "sellectLevelButton", {0.5f, 0.0f}, {0, 110}, {460, 120},
                                          UiBuilder::kBlue, UiBuilder::kIconMap, "Replay levels", 40);
-    menu.closeButton =
-        &ui.roundButton(b, "closeButton", {1.0f, 1.0f}, {-10, -10}, 96, UiBuilder::kRed, UiBuilder::kIconClose);
+    menu.closeButton = &ui.roundButton(b, "closeButton", {1.0f, 1.0f}, {-10, -10}, 96, UiBuilder::kRed,
+                                       UiBuilder::kIconClose);
     menu.firstSelected = menu.sellectLevelButton.get();
     return root;
 }

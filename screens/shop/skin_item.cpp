@@ -49,7 +49,7 @@ void SkinItem::Init() {
     showSkinPart(levelUnlockText, skin.levelUnlock >= gd->CurrentLevel());
     if (engine::Text* t = priceText.get()) {
         t->text = isUnlock ? "Owned" : ShopColours::Condition(skin);
-        t->setColor(isUnlock ? ShopColours::kOwned
+        t->setColor(isUnlock                                ? ShopColours::kOwned
                     : skin.skintype == data::SkinType::coin ? ShopColours::Price(gd->Coin(), skin.coin)
                                                             : ShopColours::kCondition);
     }

@@ -59,7 +59,8 @@ void SkinPopup::onEnable() {
     data::Gamedata* gd = data::Gamedata::I();
     ActiveButton(gd ? gd->SkinSellect() : 0);
     const services::SDK* sdk = services::SDK::Instance();
-    if (engine::Text* t = coinAdsTxt.get()) t->text = "+" + std::to_string(sdk ? sdk->valueConfrig.coinReward : 0);
+    if (engine::Text* t = coinAdsTxt.get())
+        t->text = "+" + std::to_string(sdk ? sdk->valueConfrig.coinReward : 0);
     for (auto& s : skinItem)
         if (SkinItem* i = s.get()) i->ChangerImgSellect(gd ? gd->SkinSellect() : 0);
     for (auto& s : spiritItem)
@@ -158,7 +159,8 @@ void SkinPopup::ActiveButton(int idSkin) {
         showAction(getSpiritButton, locked);
         if (locked)
             if (engine::Text* t = valueSpiritText.get())
-                t->text = std::to_string(gd->GetSpiritCount(idSPiritView)) + " / " + std::to_string(spirit->adsCount);
+                t->text = std::to_string(gd->GetSpiritCount(idSPiritView)) + " / " +
+                          std::to_string(spirit->adsCount);
         ShowName(spirit ? spirit->name : "");
         return;
     }
@@ -193,7 +195,9 @@ void SkinPopup::ActiveButton(int idSkin) {
             break;
         case data::SkinType::gift:
         case data::SkinType::spin:
-        case data::SkinType::dailly: set(true, false, true, false); break;
+        case data::SkinType::dailly:
+            set(true, false, true, false);
+            break;
     }
 }
 
@@ -335,7 +339,8 @@ void SkinPopup::Slide(bool in) {
     slide_ = tweens
                  ->value(0.0f, 1.0f, kSlideSeconds,
                          [ref, from, to](float t) {
-                             if (engine::RectTransform* r = ref.get()) r->anchoredPosition = glm::mix(from, to, t);
+                             if (engine::RectTransform* r = ref.get())
+                                 r->anchoredPosition = glm::mix(from, to, t);
                          })
                  .ease(in ? engine::Ease::OutCubic : engine::Ease::InCubic)
                  .unscaled()

@@ -34,9 +34,12 @@ constexpr glm::vec4 kWornGreen{0.30f, 0.85f, 0.40f, 1.0f};
 
 int tabOf(data::SkinType t) {
     switch (t) {
-        case data::SkinType::coin: return 0;
-        case data::SkinType::rescue: return 1;
-        default: return 2;
+        case data::SkinType::coin:
+            return 0;
+        case data::SkinType::rescue:
+            return 1;
+        default:
+            return 2;
     }
 }
 
@@ -82,8 +85,8 @@ Object& tabButton(UiBuilder& ui, Object& body, SkinPopup& menu, int i, const cha
     engine::Button& b = ui.button(body, name, {0.0f, 1.0f}, {150.0f + 262.0f * static_cast<float>(i), -74},
                                   {248, 92}, UiBuilder::kPanelInner, 0, "");
     ui.icon(b.object(), "icon", glyph, {0.0f, 0.5f}, {40, 0}, 46, UiBuilder::kWhite);
-    auto& t = ui.label(b.object(), ("tabText" + std::to_string(i)).c_str(), caption, 34, {0.5f, 0.5f}, {24, 2},
-                       {170, 80});
+    auto& t = ui.label(b.object(), ("tabText" + std::to_string(i)).c_str(), caption, 34, {0.5f, 0.5f},
+                       {24, 2}, {170, 80});
     menu.tabText[static_cast<std::size_t>(i)] = &t;
     into = &b;
     return b.object();
@@ -94,7 +97,8 @@ engine::Button& action(UiBuilder& ui, Object& root, const char* name, glm::vec2 
                        char32_t glyph, const std::string& caption, bool video) {
     engine::Button& b = ui.button(root, name, {1.0f, 0.0f}, at, {440, 118}, colour, glyph, caption, 44);
     if (video)
-        ui.icon(b.object(), "videoIcon", UiBuilder::kIconVideo, {1.0f, 1.0f}, {-24, -22}, 40, UiBuilder::kGold);
+        ui.icon(b.object(), "videoIcon", UiBuilder::kIconVideo, {1.0f, 1.0f}, {-24, -22}, 40,
+                UiBuilder::kGold);
     return b;
 }
 
@@ -127,8 +131,8 @@ Object& buildPopup(engine::Scene& scene, Object* parent) {
             item.id = s.id;
             item.skinPopup = &menu;
             if (s.skintype == data::SkinType::rescue) {
-                auto& lv = ui.label(item.object(), "levelUnlockText", "Lv " + std::to_string(s.levelUnlock), 28,
-                                    {1.0f, 0.0f}, {-40, 76}, {80, 36}, UiBuilder::kGold);
+                auto& lv = ui.label(item.object(), "levelUnlockText", "Lv " + std::to_string(s.levelUnlock),
+                                    28, {1.0f, 0.0f}, {-40, 76}, {80, 36}, UiBuilder::kGold);
                 lv.outline = 2.0f;
                 lv.outlineColor = UiBuilder::kInk;
                 item.levelUnlockText = &lv.object();
@@ -136,7 +140,8 @@ Object& buildPopup(engine::Scene& scene, Object* parent) {
             menu.skinItem.push_back(&item);
         }
         for (const auto& s : dm->spiritData.spiritInform) {
-            auto& item = entry<SpiritItem>(ui, *menu.tabSkin[3].get(), "spiritItem" + std::to_string(s.id), slots[3]++);
+            auto& item = entry<SpiritItem>(ui, *menu.tabSkin[3].get(), "spiritItem" + std::to_string(s.id),
+                                           slots[3]++);
             item.id = s.id;
             item.skinPopup = &menu;
             menu.spiritItem.push_back(&item);
@@ -147,28 +152,34 @@ Object& buildPopup(engine::Scene& scene, Object* parent) {
     Object& coins = ui.panel(root, "coinBar", {1.0f, 1.0f}, {-330, -78}, {300, 96}, UiBuilder::kPanel, 48);
     ui.icon(coins, "icon", UiBuilder::kIconCoin, {0.0f, 0.5f}, {52, 0}, 80, UiBuilder::kGold);
     menu.coinText = &ui.label(coins, "coinText", "0", 46, {0.0f, 0.5f}, {170, 2}, {180, 80});
-    menu.closeButton =
-        &ui.roundButton(root, "closeButton", {1.0f, 1.0f}, {-90, -78}, 110, UiBuilder::kRed, UiBuilder::kIconClose);
-    auto& name = ui.label(root, "skinNameText", "", 64, {1.0f, 0.0f}, {-400, 420}, {600, 90}, UiBuilder::kWhite);
+    menu.closeButton = &ui.roundButton(root, "closeButton", {1.0f, 1.0f}, {-90, -78}, 110, UiBuilder::kRed,
+                                       UiBuilder::kIconClose);
+    auto& name =
+        ui.label(root, "skinNameText", "", 64, {1.0f, 0.0f}, {-400, 420}, {600, 90}, UiBuilder::kWhite);
     name.outline = 4.0f;
     name.outlineColor = UiBuilder::kInk;
     menu.skinNameText = &name;
 
     const glm::vec2 first{-400, 290}, second{-400, 150};
-    engine::Button& buy = action(ui, root, "buyButton", first, UiBuilder::kOrange, UiBuilder::kIconCoin, "", false);
+    engine::Button& buy = action(ui, root, "buyButton", first, UiBuilder::kOrange, 0, "", false);
+    ui.icon(buy.object(), "coinIcon", UiBuilder::kIconCoin, {0.0f, 0.5f}, {70, 0}, 70, UiBuilder::kGold);
     menu.coinTxt = &ui.label(buy.object(), "coinTxt", "0", 52, {0.5f, 0.5f}, {40, 2}, {300, 100});
     menu.coinTxt->outline = 3.0f;
     menu.coinTxt->outlineColor = UiBuilder::kInk;
     menu.buyButton = &buy;
-    menu.unlockButton = &action(ui, root, "unlockButton", first, UiBuilder::kGreen, UiBuilder::kIconLock, "Unlock", true);
+    menu.unlockButton =
+        &action(ui, root, "unlockButton", first, UiBuilder::kGreen, UiBuilder::kIconLock, "Unlock", true);
     engine::Button& spirit = action(ui, root, "getSpiritButton", first, UiBuilder::kPurple, 0, "", true);
-    menu.valueSpiritText = &ui.label(spirit.object(), "valueSpiritText", "0 / 0", 48, {0.5f, 0.5f}, {0, 2}, {400, 100});
+    menu.valueSpiritText =
+        &ui.label(spirit.object(), "valueSpiritText", "0 / 0", 48, {0.5f, 0.5f}, {0, 2}, {400, 100});
     menu.getSpiritButton = &spirit;
-    engine::Button& coinAds = action(ui, root, "coinAdsButton", first, UiBuilder::kBlue, UiBuilder::kIconCoin, "", true);
+    engine::Button& coinAds = action(ui, root, "coinAdsButton", first, UiBuilder::kBlue, 0, "", true);
+    ui.icon(coinAds.object(), "coinIcon", UiBuilder::kIconCoin, {0.0f, 0.5f}, {70, 0}, 70, UiBuilder::kGold);
     menu.coinAdsTxt = &ui.label(coinAds.object(), "coinAdsTxt", "+0", 52, {0.5f, 0.5f}, {40, 2}, {300, 100},
                                 UiBuilder::kGold);
     menu.coinAdsButton = &coinAds;
-    menu.tryButton = &action(ui, root, "tryButton", second, UiBuilder::kPurple, kIconTry, "Try 1 level", true);
+    menu.tryButton =
+        &action(ui, root, "tryButton", second, UiBuilder::kPurple, kIconTry, "Try 1 level", true);
     menu.unlockInform = &ui.label(root, "unlockInform", "", 30, {1.0f, 0.0f}, {-400, 50}, {600, 50});
 
     if (!menu.skinItem.empty()) menu.firstSelected = menu.skinItem.front()->sellectButton.get();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "adapters/settings/settings.h"
 #include "adapters/storage/preference_store.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
@@ -77,6 +78,9 @@ void AudioManager::onStart() {
 }
 
 void AudioManager::Init() {
+    if (auto* settings = engine().system<adapters::Settings>())
+        playerMusic_ = static_cast<float>(settings->musicVolume()),
+        playerEffects_ = static_cast<float>(settings->effectsVolume());
     MusicOn();
     EffectOn();
     if (auto* device = engine().system<engine::AudioDevice>()) device->setPaused(IsMute());
@@ -152,7 +156,7 @@ void AudioManager::ChangeMusicVolume(float v) {
 
 void AudioManager::ChangeSFXVolume(float v) {
     sfxVolume = v;
-    if (engine::AudioSource* s = sfx.get()) s->setVolume(v);
+    if (engine::AudioSource* s = sfx.get()) s->setVolume(v * playerEffects_);
 }
 
 void AudioManager::Mute(bool value) {
@@ -161,7 +165,14 @@ void AudioManager::Mute(bool value) {
 }
 
 void AudioManager::setMusicLevel(float level) {
-    if (engine::AudioSource* m = music.get()) m->setVolume(level);
+    if (engine::AudioSource* m = music.get()) m->setVolume(level * playerMusic_);
+}
+
+void AudioManager::SetPlayerVolumes(float musicLevel, float effectsLevel) {
+    playerMusic_ = std::clamp(musicLevel, 0.0f, 1.0f);
+    playerEffects_ = std::clamp(effectsLevel, 0.0f, 1.0f);
+    setMusicLevel(music_volume_max * musicVolume);
+    ChangeSFXVolume(sfxVolume);
 }
 
 engine::ClipPtr AudioManager::resolveTrack(MusicTrack& t) const {

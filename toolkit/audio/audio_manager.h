@@ -73,6 +73,9 @@ class AudioManager : public SingletonComponent<AudioManager> {
     void EffectOn();
     void ChangeMusicVolume(float v);
     void ChangeSFXVolume(float v);
+    /// The player's music and effect volumes (0–1) from the options, applied over the switches:
+    /// a switch turns a side off, the volume sets how loud it is when on.
+    void SetPlayerVolumes(float musicLevel, float effectsLevel);
     /// Pauses or resumes every sound of the game, and remembers the choice.
     void Mute(bool value);
     const Sound* GetSoundByName(std::string_view name) const;
@@ -93,6 +96,7 @@ class AudioManager : public SingletonComponent<AudioManager> {
     void setMusicLevel(float level);
     engine::ClipPtr resolveTrack(MusicTrack& t) const;
 
+    float playerMusic_ = 1.0f, playerEffects_ = 1.0f;
     engine::RoutineId timer_ = 0;
     engine::RoutineId window_ = 0;
 };
