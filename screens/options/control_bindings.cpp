@@ -36,7 +36,8 @@ std::string ControlBindings::Rebind(Map& m, const std::string& action, const std
         *at = key;
     } else {
         // No main key of this kind yet: the new one goes before the first of its kind.
-        auto first = std::find_if(mine.begin(), mine.end(), [pad](const std::string& k) { return IsPad(k) == pad; });
+        auto first =
+            std::find_if(mine.begin(), mine.end(), [pad](const std::string& k) { return IsPad(k) == pad; });
         mine.insert(first, key);
     }
     return swapped;

@@ -48,8 +48,9 @@ int OptionsPopup::WindowSizeIndex(int width, int height) {
     int best = 0;
     long bestDistance = -1;
     for (int i = 0; i < static_cast<int>(kWindowSizes.size()); ++i) {
-        const long d = std::labs(static_cast<long>(kWindowSizes[static_cast<std::size_t>(i)].width) - width) +
-                       std::labs(static_cast<long>(kWindowSizes[static_cast<std::size_t>(i)].height) - height);
+        const long d =
+            std::labs(static_cast<long>(kWindowSizes[static_cast<std::size_t>(i)].width) - width) +
+            std::labs(static_cast<long>(kWindowSizes[static_cast<std::size_t>(i)].height) - height);
         if (bestDistance < 0 || d < bestDistance) best = i, bestDistance = d;
     }
     return best;
@@ -106,7 +107,8 @@ void OptionsPopup::onStart() {
                 o->Commit();
             };
     };
-    auto onSlide = [self](const engine::WeakRef<engine::Slider>& sl, std::function<void(adapters::Settings&, float)> fn) {
+    auto onSlide = [self](const engine::WeakRef<engine::Slider>& sl,
+                          std::function<void(adapters::Settings&, float)> fn) {
         if (engine::Slider* p = sl.get())
             p->onValueChanged = [self, fn](float v) {
                 OptionsPopup* o = self.get();
@@ -117,7 +119,8 @@ void OptionsPopup::onStart() {
             };
     };
     onClick(closeButton, [](OptionsPopup& o) { o.Pop(); });
-    for (int i = 0; i < kTabs; ++i) onClick(tabButton[static_cast<std::size_t>(i)], [i](OptionsPopup& o) { o.ShowTab(i); });
+    for (int i = 0; i < kTabs; ++i)
+        onClick(tabButton[static_cast<std::size_t>(i)], [i](OptionsPopup& o) { o.ShowTab(i); });
     onToggle(fullscreenToggle, &adapters::Settings::setFullscreen);
     onToggle(vsyncToggle, &adapters::Settings::setVsync);
     onToggle(reduceShakeToggle, &adapters::Settings::setReduceShake);
@@ -133,14 +136,15 @@ void OptionsPopup::onStart() {
     });
     auto volumes = [](adapters::Settings& s) {
         if (auto* audio = toolkit::AudioManager::Instance())
-            audio->SetPlayerVolumes(static_cast<float>(s.musicVolume()), static_cast<float>(s.effectsVolume()));
+            audio->SetPlayerVolumes(static_cast<float>(s.musicVolume()),
+                                    static_cast<float>(s.effectsVolume()));
     };
     onSlide(musicVolumeSlider, [volumes](adapters::Settings& s, float v) {
-        s.setMusicVolume(v / 100.0f);
+        s.setMusicVolume(v / 100.0);
         volumes(s);
     });
     onSlide(effectsVolumeSlider, [volumes](adapters::Settings& s, float v) {
-        s.setEffectsVolume(v / 100.0f);
+        s.setEffectsVolume(v / 100.0);
         volumes(s);
         if (auto* audio = toolkit::AudioManager::Instance()) audio->Shot("click");  // hear the level
     });
@@ -182,10 +186,12 @@ void OptionsPopup::RefreshBindings() {
     for (int i = 0; i < kActions; ++i) {
         const std::string name = engine::Input::actionName(static_cast<Action>(i));
         const auto k = static_cast<std::size_t>(i);
-        if (engine::Text* t = keyText[k].get()) t->text = ControlBindings::DisplayName(ControlBindings::Primary(map, name, false));
-        if (engine::Text* t = padText[k].get()) t->text = ControlBindings::DisplayName(ControlBindings::Primary(map, name, true));
-        const bool clash =
-            !ControlBindings::Conflicts(map, name, false).empty() || !ControlBindings::Conflicts(map, name, true).empty();
+        if (engine::Text* t = keyText[k].get())
+            t->text = ControlBindings::DisplayName(ControlBindings::Primary(map, name, false));
+        if (engine::Text* t = padText[k].get())
+            t->text = ControlBindings::DisplayName(ControlBindings::Primary(map, name, true));
+        const bool clash = !ControlBindings::Conflicts(map, name, false).empty() ||
+                           !ControlBindings::Conflicts(map, name, true).empty();
         if (engine::Object* m = conflictMark[k].get()) m->setActive(clash);
     }
 }

@@ -101,17 +101,19 @@ std::string percent(float v) {
 
 void displayPage(UiBuilder& ui, Object& page, OptionsPopup& menu) {
     menu.fullscreenToggle = &wideToggle(ui, page, "fullscreenToggle", -70, kIconMonitor, "Fullscreen");
-    menu.windowSizeSlider = &sliderRow(ui, page, "windowSizeSlider", -180, kIconWindow, "Window size", 0,
-                                       static_cast<float>(OptionsPopup::kWindowSizes.size() - 1), [](float v) {
-                                           const auto& s = OptionsPopup::kWindowSizes[static_cast<std::size_t>(v)];
-                                           return std::to_string(s.width) + " x " + std::to_string(s.height);
-                                       });
+    menu.windowSizeSlider =
+        &sliderRow(ui, page, "windowSizeSlider", -180, kIconWindow, "Window size", 0,
+                   static_cast<float>(OptionsPopup::kWindowSizes.size() - 1), [](float v) {
+                       const auto& s = OptionsPopup::kWindowSizes[static_cast<std::size_t>(v)];
+                       return std::to_string(s.width) + " x " + std::to_string(s.height);
+                   });
     menu.vsyncToggle = &wideToggle(ui, page, "vsyncToggle", -290, kIconSync, "Vertical sync");
-    menu.frameCapSlider = &sliderRow(ui, page, "frameCapSlider", -400, kIconSpeed, "Frame rate cap", 0,
-                                     static_cast<float>(OptionsPopup::kFrameCaps.size() - 1), [](float v) {
-                                         const int fps = OptionsPopup::kFrameCaps[static_cast<std::size_t>(v)];
-                                         return fps < 0 ? std::string("No cap") : std::to_string(fps) + " fps";
-                                     });
+    menu.frameCapSlider =
+        &sliderRow(ui, page, "frameCapSlider", -400, kIconSpeed, "Frame rate cap", 0,
+                   static_cast<float>(OptionsPopup::kFrameCaps.size() - 1), [](float v) {
+                       const int fps = OptionsPopup::kFrameCaps[static_cast<std::size_t>(v)];
+                       return fps < 0 ? std::string("No cap") : std::to_string(fps) + " fps";
+                   });
     // The renderer's quality rows (presets, render scale) are added here, under the rows above.
     Object& slot = ui.scene().createObject("qualitySlot", &page);
     UiBuilder::rect(slot).place({0.5f, 1.0f}, {0, -560}, {kRowWidth, 200});
@@ -119,8 +121,8 @@ void displayPage(UiBuilder& ui, Object& page, OptionsPopup& menu) {
 }
 
 void audioPage(UiBuilder& ui, Object& page, OptionsPopup& menu) {
-    menu.musicVolumeSlider =
-        &sliderRow(ui, page, "musicVolumeSlider", -70, UiBuilder::kIconMusic, "Music volume", 0, 100, percent);
+    menu.musicVolumeSlider = &sliderRow(ui, page, "musicVolumeSlider", -70, UiBuilder::kIconMusic,
+                                        "Music volume", 0, 100, percent);
     menu.effectsVolumeSlider =
         &sliderRow(ui, page, "effectsVolumeSlider", -180, kIconVolume, "Effects volume", 0, 100, percent);
     auto& note = ui.label(page, "audioNote", "The switches of the settings turn music and sounds off.", 30,
@@ -132,8 +134,10 @@ void controlsPage(UiBuilder& ui, Object& page, OptionsPopup& menu) {
     constexpr int kRows = (OptionsPopup::kActions + 1) / 2;
     for (int column = 0; column < 2; ++column) {
         const float x = column == 0 ? -330.0f : 330.0f;
-        ui.label(page, "keyboardHeader", "Keyboard", 30, {0.5f, 1.0f}, {x + 20, -30}, {200, 44}, UiBuilder::kGold);
-        ui.label(page, "gamepadHeader", "Gamepad", 30, {0.5f, 1.0f}, {x + 230, -30}, {200, 44}, UiBuilder::kGold);
+        ui.label(page, "keyboardHeader", "Keyboard", 30, {0.5f, 1.0f}, {x + 20, -30}, {200, 44},
+                 UiBuilder::kGold);
+        ui.label(page, "gamepadHeader", "Gamepad", 30, {0.5f, 1.0f}, {x + 230, -30}, {200, 44},
+                 UiBuilder::kGold);
     }
     for (int i = 0; i < OptionsPopup::kActions; ++i) {
         const auto k = static_cast<std::size_t>(i);
@@ -145,32 +149,33 @@ void controlsPage(UiBuilder& ui, Object& page, OptionsPopup& menu) {
         auto& name = ui.label(page, ("actionText" + std::to_string(i)).c_str(), caption, 36, {0.5f, 1.0f},
                               {x - 210, y}, {200, 70});
         name.align = engine::Text::Align::Left;
-        engine::Button& key = ui.button(page, ("keyButton" + std::to_string(i)).c_str(), {0.5f, 1.0f}, {x + 20, y},
-                                        {200, 70}, UiBuilder::kBlue, 0, "");
-        menu.keyText[k] = &ui.label(key.object(), ("keyText" + std::to_string(i)).c_str(), "", 32, {0.5f, 0.5f},
-                                    {0, 2}, {190, 66});
+        engine::Button& key = ui.button(page, ("keyButton" + std::to_string(i)).c_str(), {0.5f, 1.0f},
+                                        {x + 20, y}, {200, 70}, UiBuilder::kBlue, 0, "");
+        menu.keyText[k] = &ui.label(key.object(), ("keyText" + std::to_string(i)).c_str(), "", 32,
+                                    {0.5f, 0.5f}, {0, 2}, {190, 66});
         menu.keyButton[k] = &key;
-        engine::Button& pad = ui.button(page, ("padButton" + std::to_string(i)).c_str(), {0.5f, 1.0f}, {x + 230, y},
-                                        {200, 70}, UiBuilder::kPurple, 0, "");
-        menu.padText[k] = &ui.label(pad.object(), ("padText" + std::to_string(i)).c_str(), "", 32, {0.5f, 0.5f},
-                                    {0, 2}, {190, 66});
+        engine::Button& pad = ui.button(page, ("padButton" + std::to_string(i)).c_str(), {0.5f, 1.0f},
+                                        {x + 230, y}, {200, 70}, UiBuilder::kPurple, 0, "");
+        menu.padText[k] = &ui.label(pad.object(), ("padText" + std::to_string(i)).c_str(), "", 32,
+                                    {0.5f, 0.5f}, {0, 2}, {190, 66});
         menu.padButton[k] = &pad;
-        Object& clash = ui.panel(page, ("conflictMark" + std::to_string(i)).c_str(), {0.5f, 1.0f}, {x - 300, y},
-                                 {44, 44}, UiBuilder::kRed, 22);
+        Object& clash = ui.panel(page, ("conflictMark" + std::to_string(i)).c_str(), {0.5f, 1.0f},
+                                 {x - 300, y}, {44, 44}, UiBuilder::kRed, 22);
         ui.label(clash, "mark", "!", 32, {0.5f, 0.5f}, {0, 1}, {44, 44});
         clash.setActive(false);
         menu.conflictMark[k] = &clash;
     }
     menu.resetControlsButton = &ui.button(page, "resetControlsButton", {0.5f, 0.0f}, {-300, 60}, {380, 90},
                                           UiBuilder::kOrange, UiBuilder::kIconReplay, "Reset controls", 32);
-    auto& status = ui.label(page, "controlsStatus", "Choose a binding, then press the new key", 28, {0.5f, 0.0f},
-                            {200, 60}, {600, 90}, {0.85f, 0.85f, 0.95f, 1.0f});
+    auto& status = ui.label(page, "controlsStatus", "Choose a binding, then press the new key", 28,
+                            {0.5f, 0.0f}, {200, 60}, {600, 90}, {0.85f, 0.85f, 0.95f, 1.0f});
     status.wrap = true;
     menu.controlsStatus = &status;
 }
 
 void comfortPage(UiBuilder& ui, Object& page, OptionsPopup& menu) {
-    menu.reduceShakeToggle = &wideToggle(ui, page, "reduceShakeToggle", -70, kIconShake, "Reduce screen shake");
+    menu.reduceShakeToggle =
+        &wideToggle(ui, page, "reduceShakeToggle", -70, kIconShake, "Reduce screen shake");
     menu.fewerFlashesToggle = &wideToggle(ui, page, "fewerFlashesToggle", -180, kIconFlash, "Fewer flashes");
     menu.pauseOnFocusToggle =
         &wideToggle(ui, page, "pauseOnFocusToggle", -290, kIconFocus, "Pause when the window loses focus");
@@ -186,15 +191,16 @@ Object& buildPopup(engine::Scene& scene, Object* parent) {
     Object& ribbon = ui.panel(box, "ribbon", {0.5f, 1.0f}, {0, 0}, {480, 110}, UiBuilder::kPurple, 40);
     ui.label(ribbon, "titleText", "OPTIONS", 60, {0.5f, 0.5f}, {0, 4}, {460, 100});
     const char* tabs[OptionsPopup::kTabs] = {"Display", "Audio", "Controls", "Comfort"};
-    const char32_t glyphs[OptionsPopup::kTabs] = {kIconMonitor, kIconVolume, kIconGamepad, kIconAccessibility};
+    const char32_t glyphs[OptionsPopup::kTabs] = {kIconMonitor, kIconVolume, kIconGamepad,
+                                                  kIconAccessibility};
     for (int i = 0; i < OptionsPopup::kTabs; ++i) {
         const auto k = static_cast<std::size_t>(i);
         engine::Button& b = ui.button(box, ("tabButton" + std::to_string(i)).c_str(), {0.5f, 1.0f},
                                       {-495.0f + 330.0f * static_cast<float>(i), -150}, {310, 90},
                                       UiBuilder::kPanelInner, 0, "");
         ui.icon(b.object(), "icon", glyphs[i], {0.0f, 0.5f}, {44, 0}, 48, UiBuilder::kWhite);
-        menu.tabText[k] = &ui.label(b.object(), ("tabText" + std::to_string(i)).c_str(), tabs[i], 38, {0.5f, 0.5f},
-                                    {24, 2}, {220, 80});
+        menu.tabText[k] = &ui.label(b.object(), ("tabText" + std::to_string(i)).c_str(), tabs[i], 38,
+                                    {0.5f, 0.5f}, {24, 2}, {220, 80});
         menu.tabButton[k] = &b;
         Object& page = scene.createObject(("tabPage" + std::to_string(i)).c_str(), &box);
         UiBuilder::rect(page).place({0.5f, 1.0f}, {0, -570}, {1440, 720});
@@ -204,8 +210,8 @@ Object& buildPopup(engine::Scene& scene, Object* parent) {
     audioPage(ui, *menu.tabPage[1].get(), menu);
     controlsPage(ui, *menu.tabPage[2].get(), menu);
     comfortPage(ui, *menu.tabPage[3].get(), menu);
-    menu.closeButton =
-        &ui.roundButton(box, "closeButton", {1.0f, 1.0f}, {-10, -10}, 96, UiBuilder::kRed, UiBuilder::kIconClose);
+    menu.closeButton = &ui.roundButton(box, "closeButton", {1.0f, 1.0f}, {-10, -10}, 96, UiBuilder::kRed,
+                                       UiBuilder::kIconClose);
     menu.firstSelected = menu.tabButton[0].get();
     return root;
 }

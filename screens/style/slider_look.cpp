@@ -15,7 +15,8 @@ void SliderLook::onLateUpdate(float) {
     const float t = s->normalized();
     if (engine::Image* f = fill.get()) f->setFillAmount(t);
     if (engine::Object* k = knob.get())
-        if (auto* rt = k->getComponent<engine::RectTransform>()) rt->anchoredPosition.x = (t - 0.5f) * trackWidth;
+        if (auto* rt = k->getComponent<engine::RectTransform>())
+            rt->anchoredPosition.x = (t - 0.5f) * trackWidth;
     if (engine::Text* v = valueText.get(); v && format) {
         // Formatting allocates: only when the value moved.
         if (s->value() != shown_ || v->text.empty()) v->text = format(s->value()), shown_ = s->value();

@@ -75,10 +75,18 @@ struct ScreensFixture : shelltest::ShellFixture {
         return !find("testMarker");
     }
 
-    /// The first object of the active scene with this name, shown or hidden.
+    /// The first object of the active scene with this name, shown or hidden; "Parent/name"
+    /// takes one under an object named Parent.
     engine::Object* find(const std::string& name) const {
-        for (const auto& o : e->scenes().active().objects())
-            if (!o->destroyed() && o->name() == name) return o.get();
+        const auto slash = name.find('/');
+        const std::string leaf = slash == std::string::npos ? name : name.substr(slash + 1);
+        const std::string under = slash == std::string::npos ? "" : name.substr(0, slash);
+        for (const auto& o : e->scenes().active().objects()) {
+            if (o->destroyed() || o->name() != leaf) continue;
+            if (under.empty()) return o.get();
+            for (engine::Transform* t = o->transform().parent(); t; t = t->parent())
+                if (t->object().name() == under) return o.get();
+        }
         return nullptr;
     }
     /// All objects of the active scene with this name.
