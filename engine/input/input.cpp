@@ -110,9 +110,35 @@ std::string Input::promptFor(Action a) const {
     const bool pad = lastDevice_ == Device::Gamepad;
     for (const auto& k : bindings(a)) {
         const bool isPad = k.rfind("Pad", 0) == 0;
-        if (isPad == pad) return pad ? k.substr(3) : k;
+        if (isPad == pad) return displayName(k);
     }
     return {};
+}
+
+std::string Input::displayName(const std::string& key) {
+    if (key.empty()) return "-";
+    if (key.rfind("Pad", 0) != 0) return key == "Return" ? "Enter" : key;
+    std::string b = key.substr(3);
+    if (b.rfind("DPad", 0) == 0) return "D-pad " + b.substr(4);
+    return b;
+}
+
+std::string Input::fillPrompts(const std::string& text) const {
+    std::string out;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t open = text.find('{', at);
+        const std::size_t close = open == std::string::npos ? open : text.find('}', open);
+        Action a;
+        if (close == std::string::npos) break;
+        if (actionFromName(std::string_view(text).substr(open + 1, close - open - 1), a)) {
+            out.append(text, at, open - at).append("[").append(promptFor(a)).append("]");
+        } else {
+            out.append(text, at, close + 1 - at);
+        }
+        at = close + 1;
+    }
+    return out.append(text, std::min(at, text.size()), std::string::npos);
 }
 
 void Input::step(Phase phase, Engine&) {

@@ -56,6 +56,12 @@ class Input : public EngineSystem {
     /// What to call the control of an action in a hint, for the device used last: its first
     /// gamepad button while a pad is in use ("A"), its first key otherwise ("Space").
     std::string promptFor(Action a) const;
+    /// How a key or pad button reads on screen: "Return" → "Enter", "PadDPadLeft" → "D-pad Left",
+    /// "PadA" → "A".
+    static std::string displayName(const std::string& key);
+    /// `text` with each "{action}" ("{jump}", "{shoot}" …) replaced by the action's control in
+    /// brackets for the device used last ("[Space]", "[A]"); other text is kept.
+    std::string fillPrompts(const std::string& text) const;
     static bool actionFromName(std::string_view name, Action& out);
 
     void step(Phase phase, Engine& engine) override;

@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "gameplay/camera/camera_shake.h"
 
+#include "adapters/settings/settings.h"
 #include "engine/core/engine.h"
 
 namespace gameplay {
 
 void CameraShake::onCreate() {
     SingletonComponent::onCreate();
-    engine().time().setVsync(false);  // the run loop's frame-rate cap paces frames instead
+    // The run loop's frame-rate cap paces frames instead — unless the player asked for vsync.
+    const auto* settings = engine().system<adapters::Settings>();
+    if (!settings) engine().time().setVsync(false);
 }
 
 void CameraShake::Shakedown(float dur, float am) {
+    if (const auto* settings = engine().system<adapters::Settings>(); settings && settings->reduceShake())
+        dur *= kReducedDuration, am *= kReducedAmount;
     if (shakeDuration > 0.0f) {
         stopRoutine(currentShake_);
         transform().setLocalPosition(originalPos);

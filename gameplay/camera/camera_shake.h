@@ -13,6 +13,8 @@ namespace gameplay {
 class CameraShake : public toolkit::SingletonComponent<CameraShake> {
   public:
     static constexpr const char* kTypeName = "CameraShake";
+    /// With reduced shaking asked for, shakes are this much shorter and weaker.
+    static constexpr float kReducedDuration = 0.5f, kReducedAmount = 0.3f;
 
     float shakeDuration = 0.0f;
     float shakeDurationInitial = 0.0f;

@@ -20,7 +20,7 @@ void HurtBlink::start(const engine::Object& root) {
 
 void HurtBlink::step(float secondsLeft) {
     if (!running_) return;
-    setShown(std::fmod(secondsLeft, kPeriod) < kPeriod * 0.5f);
+    setShown(std::fmod(secondsLeft, period_) < period_ * 0.5f);
 }
 
 void HurtBlink::stop() {

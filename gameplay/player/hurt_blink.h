@@ -17,6 +17,10 @@ namespace gameplay {
 class HurtBlink {
   public:
     static constexpr float kPeriod = 0.16f;  ///< s of one off-and-on
+    /// With fewer flashes asked for: two a second, under the rate that troubles sensitive eyes.
+    static constexpr float kGentlePeriod = 0.5f;
+
+    void setGentle(bool gentle) { period_ = gentle ? kGentlePeriod : kPeriod; }
 
     /// Takes the renderers under `root` (as they are now) and starts with them hidden.
     void start(const engine::Object& root);
@@ -31,6 +35,7 @@ class HurtBlink {
     std::vector<engine::WeakRef<engine::Renderer>> parts_;
     bool shown_ = true;
     bool running_ = false;
+    float period_ = kPeriod;
 };
 
 }  // namespace gameplay

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "adapters/settings/settings.h"
 #include "data/progress/gamedata.h"
 #include "enemies/base/enemy_base.h"
 #include "engine/animation/animator.h"
@@ -201,6 +202,8 @@ void Player::hitBy(engine::Collider& other) {
     Death(dame);
     if (isDeath) return;
     hurtLeft_ = kHurtSeconds;
+    const auto* settings = engine().system<adapters::Settings>();
+    blink_.setGentle(settings && settings->fewerFlashes());
     blink_.start(object());
 }
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "engine/input/input.h"
+
 namespace screens {
 
 std::string ControlBindings::Primary(const Map& m, const std::string& action, bool pad) {
@@ -54,11 +56,7 @@ std::vector<std::string> ControlBindings::Conflicts(const Map& m, const std::str
 }
 
 std::string ControlBindings::DisplayName(const std::string& key) {
-    if (key.empty()) return "-";
-    if (!IsPad(key)) return key == "Return" ? "Enter" : key;
-    std::string b = key.substr(3);
-    if (b.rfind("DPad", 0) == 0) return "D-pad " + b.substr(4);
-    return b;
+    return engine::Input::displayName(key);
 }
 
 }  // namespace screens

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include "adapters/settings/settings.h"
 #include "engine/core/engine.h"
 #include "gameplay/camera/camera_shake.h"
 #include "gameplay/camera/simple_camera_controller.h"
@@ -65,6 +66,24 @@ TEST_F(Camera, ShakesReturnToRestAndNeverStack) {
     EXPECT_LE(frames, 2);
     e.frame();
     EXPECT_EQ(shake->transform().localPosition(), rest);
+}
+
+TEST_F(Camera, AReducedShakeIsShorterAndWeaker) {
+    auto& settings = e.addSystem<adapters::Settings>();
+    const glm::vec3 rest = shake->transform().localPosition();
+    for (bool reduced : {false, true}) {
+        settings.setReduceShake(reduced);
+        shake->Shakedown(1.0f, 0.4f);
+        EXPECT_FLOAT_EQ(shake->shakeDurationInitial, reduced ? 0.5f : 1.0f);
+        float widest = 0.0f;
+        for (int i = 0; i < 20; ++i) {
+            e.frame();
+            widest = std::max(widest, glm::length(shake->transform().localPosition() - rest));
+        }
+        EXPECT_LE(widest, reduced ? 0.4f * CameraShake::kReducedAmount : 0.4f) << reduced;
+        EXPECT_GT(widest, 0.0f) << reduced;
+        e.run(1.2);
+    }
 }
 
 }  // namespace

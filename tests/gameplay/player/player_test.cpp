@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <algorithm>
 
+#include "adapters/settings/settings.h"
 #include "enemies/base/enemy_base.h"
 #include "engine/animation/animator.h"
 #include "engine/character/character_motor.h"
@@ -147,6 +148,33 @@ TEST_F(PlayerTest, TheKnockBackThrowsHimUpAndAwayNeverDownIntoTheHazard) {
         EXPECT_NEAR(v.x, c.vx, 1.0f) << c.what;
         EXPECT_NEAR(v.y, c.vy, 1.0f) << c.what;
         EXPECT_TRUE(p->myCharacter->isFalling()) << c.what;
+    }
+}
+
+TEST_F(PlayerTest, WithFewerFlashesHeBlinksTwiceASecond) {
+    for (bool gentle : {false, true}) {
+        auto* settings = e.system<adapters::Settings>();
+        if (!settings) settings = &e.addSystem<adapters::Settings>();
+        settings->setFewerFlashes(gentle);
+        play(1);
+        Player* p = hero();
+        e.run(0.3);
+        Toucher spike(e.scenes().active(), "Spike");
+        spike.touch(e, *p);
+        ASSERT_TRUE(p->IsHurt());
+        int changes = 0;
+        bool shown = drawn(*p) > 0;
+        for (int i = 0; i < 60; ++i) {
+            e.frame();
+            const bool now = drawn(*p) > 0;
+            changes += now != shown;
+            shown = now;
+        }
+        // A change is half a blink; gentle is 2 blinks a second, the usual about six.
+        if (gentle)
+            EXPECT_LE(changes, 5);
+        else
+            EXPECT_GE(changes, 9);
     }
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The level map: its locks at the frontier, its pages, and the levels it starts.
-#include "screens/level_select/sellect_level_click.h"
 #include "screens/level_select/sellect_level_popup.h"
+
+#include "screens/level_select/sellect_level_click.h"
 #include "tests/screens/screens_fixture.h"
 
 using screenstest::ScreensFixture;
@@ -43,9 +44,7 @@ TEST_F(LevelMap, LevelsUpToTheFrontierArePlayableAndLaterOnesLocked) {
 }
 
 TEST_F(LevelMap, ItOpensOnThePageOfTheFrontierAndTurnsPages) {
-    const struct {
-        int frontier, page;
-    } cases[] = {{1, 0}, {20, 0}, {21, 1}, {45, 2}, {61, 2}};
+    const struct { int frontier, page; } cases[] = {{1, 0}, {20, 0}, {21, 1}, {45, 2}, {61, 2}};
     for (const auto& c : cases) {
         gd().SetCurrentLevel(c.frontier);
         openMap();

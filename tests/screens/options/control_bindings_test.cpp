@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Rebinding: a key taken from another action is swapped with it, within play or menu actions.
-#include "adapters/settings/settings.h"
 #include "screens/options/control_bindings.h"
 
 #include <gtest/gtest.h>
+
+#include "adapters/settings/settings.h"
 
 using screens::ControlBindings;
 
@@ -38,7 +39,8 @@ TEST(ControlBindings, RebindingSwapsWithTheActionThatHadTheKey) {
         EXPECT_EQ(ControlBindings::Rebind(m, c.action, c.key), c.swapped) << c.action << " " << c.key;
         EXPECT_EQ(m[c.action], c.after) << c.action << " " << c.key;
         EXPECT_EQ(m[c.other], c.otherAfter) << c.action << " " << c.key;
-        for (const auto& [name, keys] : m) EXPECT_TRUE(ControlBindings::Conflicts(m, name, false).empty()) << name;
+        for (const auto& [name, keys] : m)
+            EXPECT_TRUE(ControlBindings::Conflicts(m, name, false).empty()) << name;
     }
 }
 

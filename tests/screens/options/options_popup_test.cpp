@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The options screen: bindings applied at once, swaps, what survives a restart, and reaching it
 // from the pause popup with the keyboard.
+#include "screens/options/options_popup.h"
+
 #include <filesystem>
 
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
-#include "screens/options/options_popup.h"
 #include "tests/screens/screens_fixture.h"
 
 using screenstest::ScreensFixture;

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The skin and spirit shop: what each entry costs, paying, videos, choosing and closing.
+#include "screens/shop/skin_popup.h"
+
 #include "engine/ui/text.h"
 #include "screens/home/home_controller.h"
 #include "screens/shop/shop_colours.h"
-#include "screens/shop/skin_popup.h"
 #include "services/boot/data_manager.h"
 #include "tests/screens/screens_fixture.h"
 
