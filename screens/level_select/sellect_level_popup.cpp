@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_event_system.h"
 #include "screens/level_select/sellect_level_click.h"
 #include "screens/style/popup_opening.h"
 #include "services/sdk/sdk.h"
@@ -43,8 +44,8 @@ void SellectLevelPopup::onStart() {
             });
     };
     hook(closeButton, [](SellectLevelPopup& s) { s.CloseClick(); });
-    hook(prevPageButton, [](SellectLevelPopup& s) { s.ShowPage(s.shownPage() - 1); });
-    hook(nextPageButton, [](SellectLevelPopup& s) { s.ShowPage(s.shownPage() + 1); });
+    hook(prevPageButton, [](SellectLevelPopup& s) { s.TurnPage(-1); });
+    hook(nextPageButton, [](SellectLevelPopup& s) { s.TurnPage(+1); });
 }
 
 void SellectLevelPopup::ShowPage(int index) {
@@ -54,6 +55,16 @@ void SellectLevelPopup::ShowPage(int index) {
     if (engine::Text* t = pageTitle.get()) t->text = kWorldNames[page_];
     if (engine::Button* b = prevPageButton.get()) b->interactable = page_ > 0;
     if (engine::Button* b = nextPageButton.get()) b->interactable = page_ < kPages - 1;
+}
+
+void SellectLevelPopup::TurnPage(int step) {
+    ShowPage(page_ + step);
+    // An arrow that has no page left to turn to hands the focus to the page's first level.
+    auto* ui = engine().system<engine::UiEventSystem>();
+    engine::Button* arrow = (step < 0 ? prevPageButton : nextPageButton).get();
+    const auto first = static_cast<std::size_t>(page_ * kLevelsPerPage);
+    if (ui && arrow && !arrow->interactable && first < levelButton.size())
+        if (SellectLevelClick* c = levelButton[first].get()) ui->setFocus(c->sellectButton.get());
 }
 
 void SellectLevelPopup::CloseClick() {

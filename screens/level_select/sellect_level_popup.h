@@ -39,6 +39,8 @@ class SellectLevelPopup : public toolkit::BaseUIMenu {
     /// Shows page `index` (0–2; others clamp) and hides the others.
     void ShowPage(int index);
     int shownPage() const { return page_; }
+    /// The arrows: one page back (−1) or on (+1).
+    void TurnPage(int step);
     /// The page of a level (levels past the last show the last page).
     static int PageOf(int level);
 

@@ -120,7 +120,7 @@ void OptionsPopup::onStart() {
     };
     onClick(closeButton, [](OptionsPopup& o) { o.Pop(); });
     for (int i = 0; i < kTabs; ++i)
-        onClick(tabButton[static_cast<std::size_t>(i)], [i](OptionsPopup& o) { o.ShowTab(i); });
+        onClick(tabButton[static_cast<std::size_t>(i)], [i](OptionsPopup& o) { o.ChooseTab(i); });
     onToggle(fullscreenToggle, &adapters::Settings::setFullscreen);
     onToggle(vsyncToggle, &adapters::Settings::setVsync);
     onToggle(reduceShakeToggle, &adapters::Settings::setReduceShake);
@@ -203,6 +203,13 @@ void OptionsPopup::ShowTab(int index) {
         if (engine::Object* p = tabPage[k].get()) p->setActive(i == tab_);
         if (engine::Text* t = tabText[k].get()) t->setColor(i == tab_ ? kTabOn : glm::vec4(1.0f));
     }
+}
+
+void OptionsPopup::ChooseTab(int index) {
+    ShowTab(index);
+    auto* ui = engine().system<engine::UiEventSystem>();
+    if (engine::Selectable* first = tabFirst[static_cast<std::size_t>(tab_)].get(); ui && first)
+        ui->setFocus(first);
 }
 
 void OptionsPopup::Listen(Action action, bool pad) {

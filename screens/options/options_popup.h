@@ -16,6 +16,7 @@ class Settings;
 namespace engine {
 class Button;
 class Object;
+class Selectable;
 class Slider;
 class Text;
 class Toggle;
@@ -43,6 +44,8 @@ class OptionsPopup : public toolkit::BaseUIMenu {
     std::array<engine::WeakRef<engine::Button>, kTabs> tabButton;
     std::array<engine::WeakRef<engine::Text>, kTabs> tabText;
     std::array<engine::WeakRef<engine::Object>, kTabs> tabPage;
+    /// The control of each page that takes the focus when its tab is chosen.
+    std::array<engine::WeakRef<engine::Selectable>, kTabs> tabFirst;
     // Display.
     engine::WeakRef<engine::Toggle> fullscreenToggle, vsyncToggle;
     engine::WeakRef<engine::Slider> windowSizeSlider, frameCapSlider;
@@ -72,6 +75,8 @@ class OptionsPopup : public toolkit::BaseUIMenu {
     static void RegisterTemplate();
 
     void ShowTab(int index);
+    /// A tab chosen: its page shows and its first control takes the focus.
+    void ChooseTab(int index);
     int shownTab() const { return tab_; }
     /// Waits for the next key (pad: pad button) to bind to `action`.
     void Listen(engine::Action action, bool pad);

@@ -34,6 +34,7 @@ constexpr char32_t kIconShake = 0xE62D;
 constexpr char32_t kIconFlash = 0xE3E7;
 constexpr char32_t kIconFocus = 0xE034;
 constexpr float kRowWidth = 1000.0f;
+constexpr float kTrackWidth = 300.0f, kTrackOffset = 40.0f;
 
 /// A switch row as wide as the page's rows.
 engine::Toggle& wideToggle(UiBuilder& ui, Object& page, const char* name, float y, char32_t glyph,
@@ -58,11 +59,12 @@ engine::Slider& sliderRow(UiBuilder& ui, Object& page, const char* name, float y
     back.cornerRadius = 30.0f;
     back.raycastTarget = false;
     ui.icon(row, "icon", glyph, {0.0f, 0.5f}, {56, 0}, 60, UiBuilder::kGold);
-    auto& label = ui.label(row, "label", caption, 40, {0.0f, 0.5f}, {290, 0}, {360, 80});
+    auto& label = ui.label(row, "label", caption, 38, {0.0f, 0.5f}, {250, 0}, {300, 80});
     label.align = engine::Text::Align::Left;
 
+    // The track sits near the row's middle, so that the arrows reach it from the rows around.
     Object& track = ui.scene().createObject(name, &row);
-    UiBuilder::rect(track).place({0.0f, 0.5f}, {690, 0}, {360, 30});
+    UiBuilder::rect(track).place({0.5f, 0.5f}, {kTrackOffset, 0}, {kTrackWidth, 30});
     auto& trackImg = track.addComponent<engine::Image>();
     trackImg.setColor({0.12f, 0.10f, 0.22f, 1.0f});
     trackImg.cornerRadius = 15.0f;
@@ -90,7 +92,7 @@ engine::Slider& sliderRow(UiBuilder& ui, Object& page, const char* name, float y
     look.fill = &fill;
     look.knob = &knob;
     look.valueText = &value;
-    look.trackWidth = 360.0f;
+    look.trackWidth = kTrackWidth;
     look.format = std::move(format);
     return slider;
 }
@@ -212,7 +214,9 @@ Object& buildPopup(engine::Scene& scene, Object* parent) {
     comfortPage(ui, *menu.tabPage[3].get(), menu);
     menu.closeButton = &ui.roundButton(box, "closeButton", {1.0f, 1.0f}, {-10, -10}, 96, UiBuilder::kRed,
                                        UiBuilder::kIconClose);
-    menu.firstSelected = menu.tabButton[0].get();
+    menu.tabFirst = {menu.fullscreenToggle.get(), menu.musicVolumeSlider.get(), menu.keyButton[0].get(),
+                     menu.reduceShakeToggle.get()};
+    menu.firstSelected = menu.fullscreenToggle.get();
     return root;
 }
 

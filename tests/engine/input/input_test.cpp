@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // What the input system tells the screens: this frame's press of a kind, and hint prompts.
+#include "engine/input/input.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
-#include "engine/input/input.h"
 
 TEST(Input, HintsNameTheControlOfTheDeviceUsedLast) {
     engine::Input in;
