@@ -2,6 +2,7 @@
 #include "screens/options/options_popup.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 
@@ -146,7 +147,7 @@ void OptionsPopup::onStart() {
     onSlide(effectsVolumeSlider, [volumes](adapters::Settings& s, float v) {
         s.setEffectsVolume(v / 100.0);
         volumes(s);
-        if (auto* audio = toolkit::AudioManager::Instance()) audio->Shot("click");  // hear the level
+        if (auto* audio = toolkit::AudioManager::Instance()) audio->Shot("button");  // hear the level
     });
     for (int i = 0; i < kActions; ++i) {
         const Action a = static_cast<Action>(i);

@@ -2,6 +2,8 @@
 // The options screen's look: four tabs over their pages. Display and comfort are rows of
 // switches and sliders; audio two volume sliders; controls a table of the actions with a
 // keyboard and a gamepad button each, a reset and a line that says what just happened.
+#include <cctype>
+#include <functional>
 #include <string>
 
 #include "engine/core/object.h"

@@ -13,10 +13,12 @@ void CreditPopup::onEnable() {
 }
 
 void CreditPopup::onStart() {
-    if (engine::Button* b = closeButton.get())
-        b->addClick([self = engine::WeakRef<CreditPopup>(this)] {
-            if (CreditPopup* p = self.get()) p->Pop();
-        });
+    // The OK button closes the page too: a player expects it to.
+    for (const auto& button : {closeButton, okButton})
+        if (engine::Button* b = button.get())
+            b->addClick([self = engine::WeakRef<CreditPopup>(this)] {
+                if (CreditPopup* p = self.get()) p->Pop();
+            });
 }
 
 void CreditPopup::HandleSafeChoice() {

@@ -11,13 +11,13 @@ class Object;
 
 namespace screens {
 
-/// The credits page, opened above the settings; closing it returns to them.
+/// The credits page, opened above the settings; closing it (or its OK) returns to them.
 class CreditPopup : public toolkit::BaseUIMenu {
   public:
     static constexpr const char* kIdentifier = "Popup/CreditPopUp";
 
     engine::WeakRef<engine::Button> closeButton;
-    engine::WeakRef<engine::Button> okButton;  ///< a second button that does nothing
+    engine::WeakRef<engine::Button> okButton;
     engine::WeakRef<engine::Object> popup;
 
     static void RegisterTemplate();

@@ -54,6 +54,9 @@ TEST_F(Settings, TheCreditsOpenAboveAndCloseBackToTheSettings) {
     click("CreditPopUp/closeButton");
     EXPECT_FALSE(shown("CreditPopUp"));
     EXPECT_TRUE(shown("SettingPopup"));
+    click("creditButton");
+    click("okButton");
+    EXPECT_FALSE(shown("CreditPopUp")) << "its OK closes it too";
 }
 
 TEST_F(Settings, TheNoticeStaysUnderTheLevelMapItOpens) {
