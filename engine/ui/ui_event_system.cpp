@@ -204,7 +204,8 @@ void UiEventSystem::step(Phase phase, Engine& engine) {
         if (f && d.d.y == 0 && f->moveValue(d.d.x)) continue;
         moveFocus(d.d);
     }
-    if (in->keyPressed("Return") || in->keyPressed("PadA")) {
+    // The confirm action's keys (Enter and pad A unless the player rebound them).
+    if (in->actionPressed(Action::Confirm)) {
         if (Selectable* f = focused_.get()) {
             f->pointerDown();
             f->pointerUp(true);

@@ -11,6 +11,7 @@
 #include "engine/core/template_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "gameplay/models/world_theme.h"
 #include "screens/level_select/sellect_level_click.h"

@@ -7,6 +7,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/template_registry.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "screens/settings/comming_soon_popup.h"

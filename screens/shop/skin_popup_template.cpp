@@ -10,6 +10,7 @@
 #include "engine/core/template_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "screens/shop/shop_portraits.h"
 #include "screens/shop/skin_item.h"
