@@ -59,9 +59,13 @@ TEST_F(Options, ARebindingWorksAtOnceAndTheKeyItTookIsSwapped) {
     EXPECT_FALSE(input->action(engine::Action::Jump));
     input->keyUp("Space");
 
-    click("resetControlsButton");
-    EXPECT_EQ(input->bindings(engine::Action::Jump).front(), "Space");
+    // A rebound confirm presses the focused control of a menu.
+    options().Bind(engine::Action::Confirm, "K");
+    ui->setFocus(&get<engine::Selectable>("resetControlsButton"));
+    tap("K");
+    EXPECT_EQ(input->bindings(engine::Action::Jump).front(), "Space") << "the reset ran";
     EXPECT_EQ(settings->controls().at("shoot").front(), "J");
+    EXPECT_EQ(settings->controls().at("confirm").front(), "Return");
 }
 
 TEST_F(Options, WhileAKeyIsAwaitedNothingElseReactsAndEscapeOnlyTakesThePadsTurn) {
