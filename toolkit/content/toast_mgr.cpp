@@ -16,9 +16,9 @@ void ToastMgr::Show(const std::string& mess, std::function<void()>) {
     engine::Engine* e = engine::Engine::current();
     auto* dispatcher = e ? e->system<engine::MainThreadDispatcher>() : nullptr;
     engine::WeakRef<ToastMgr> self(this);
-    auto work = [self, mess] {
+    auto work = [self, mess, hides = hides_.load()] {
         ToastMgr* t = self.get();
-        if (!t) return;
+        if (!t || t->hides_.load() != hides) return;
         if (engine::Text* text = t->toastText.get()) text->text = mess;
         if (engine::Object* p = t->panel.get()) p->setActive(true);
     };
@@ -30,6 +30,7 @@ void ToastMgr::Show(const std::string& mess, std::function<void()>) {
 }
 
 void ToastMgr::Hide() {
+    ++hides_;
     if (engine::Object* p = panel.get()) p->setActive(false);
 }
 

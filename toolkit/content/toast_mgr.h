@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <string>
 
@@ -28,7 +29,8 @@ class ToastMgr : public SingletonComponent<ToastMgr> {
     /// Shows `mess`. Callable from any thread: the work is queued for the main thread. A toast
     /// while one shows replaces its text. `callBack` is accepted and not used.
     void Show(const std::string& mess, std::function<void()> callBack = {});
-    /// Takes the toast off the screen at once: a level's hints leave with the level.
+    /// Takes the toast off the screen at once, and drops shows still queued: a level's hints
+    /// leave with the level, also one asked for in its last frame.
     void Hide();
     /// Starts the fade; `fade(true)` is called when the screen is covered.
     void ShowFade(std::function<void(bool)> fade);
@@ -47,6 +49,9 @@ class ToastMgr : public SingletonComponent<ToastMgr> {
     /// Builds the toast canvas (panel with its text, the fade) on a persistent object of
     /// `scene`, with a ToastMgr on it, and returns that ToastMgr.
     static ToastMgr& BuildDefault(engine::Scene& scene);
+
+  private:
+    std::atomic<unsigned> hides_{0};  // a show asked for before the last hide is dropped
 };
 
 }  // namespace toolkit
