@@ -15,6 +15,7 @@
 #include "services/sdk/sdk.h"
 #include "services/tracking/tracking_manager.h"
 #include "toolkit/audio/audio_manager.h"
+#include "toolkit/content/toast_mgr.h"
 #include "toolkit/ui/canvas_manager.h"
 
 namespace screens {
@@ -43,6 +44,8 @@ void PausePopup::SetTimeScale(float s) {
 
 void PausePopup::onEnable() {
     openedFrame_ = engine().time().frameCount();
+    // A level hint sits where the popup's title opens.
+    if (auto* toasts = toolkit::ToastMgr::Instance()) toasts->Hide();
     auto* tweens = engine::TweenManager::current();
     engine::Object* box = popup.get();
     if (box && tweens) {
