@@ -7,6 +7,7 @@
 #include "gameplay/collectibles/coin.h"
 #include "gameplay/level_flow/checkpoint.h"
 #include "gameplay/level_flow/start_point.h"
+#include "gameplay/pickups/pickup_classes.h"
 #include "gameplay/story/trigger_tutorial.h"
 #include "hazards/mechanisms/trigger_spring.h"
 
@@ -20,6 +21,7 @@ void registerAllLevelClasses(engine::ComponentClasses& classes) {
     enemies::registerEnemyClasses(classes);
     gameplay::registerCollectibleClasses(classes);
     gameplay::registerStoryClasses(classes);
+    gameplay::registerPickupClasses(classes);
     hazards::registerMechanismClasses(classes);
 }
 

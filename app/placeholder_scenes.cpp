@@ -56,8 +56,4 @@ void buildNotice(engine::Scene& scene, const char* rootName, const std::string& 
     l.bold = true;
 }
 
-void buildGetNewSkinScene(engine::Scene& scene) {
-    buildNotice(scene, "GetNewSkinRoot", "A new skin!");
-}
-
 }  // namespace app

@@ -190,6 +190,8 @@ bool LevelLoader::build(engine::Scene& scene, const TileMap& map, const engine::
                 shape.points.push_back(
                     {static_cast<float>(p.x / map.tileWidth), static_cast<float>(-p.y / map.tileHeight)});
             engine::Component& c = cls->build(obj);
+            // An object hidden in the editor starts switched off: the level's scenes switch it on.
+            if (!o.visible) obj.setActive(false);
             std::string where = map.name + ": object " + std::to_string(o.id) + " (" + o.type + ")";
             if (std::string e = classes.apply(*cls, c, o, where, refs); !e.empty()) {
                 error = e;

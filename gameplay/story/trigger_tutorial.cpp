@@ -4,7 +4,10 @@
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
 #include "engine/tiled/component_classes.h"
+#include "gameplay/story/stop_story.h"
+#include "gameplay/story/test_fly.h"
 #include "gameplay/story/toast_tutorial.h"
+#include "gameplay/story/trigger_story.h"
 #include "gameplay/story/trigger_zone.h"
 #include "toolkit/events/event_dispatcher.h"
 
@@ -29,6 +32,24 @@ void registerStoryClasses(engine::ComponentClasses& classes) {
     classes.add<ToastTutorial>(
         "ToastTutorial", "a zone that shows a one-line hint the first time the hero enters it",
         engine::FieldTable().add<ToastTutorial>(&ToastTutorial::value, "value", "the hint"));
+    classes.add<TriggerStory>(
+        "TriggerStory", "a story zone: the first time the hero enters it, its cut-scene plays",
+        engine::FieldTable()
+            .add<TriggerStory>(&TriggerStory::cutscene, "cutscene",
+                               "the timeline, assets/cutscenes/NAME.json")
+            .add<TriggerStory>(&TriggerStory::sceneDoubleJump, "sceneDoubleJump",
+                               "the double-jump kind: the hero keeps his movement and the spirit"));
+    classes.add<StopStory>(
+        "StopStory", "the end of a story (hidden: the cut-scene switches it on): control comes back",
+        engine::FieldTable()
+            .add<StopStory>(&StopStory::story, "story", "the story zone that ends")
+            .add<StopStory>(&StopStory::dummy, "dummy", "an object shown half a second later"));
+    classes.add<TestFly>("TestFly",
+                         "flies its object along a path of Points in 1 s each time it is switched on",
+                         engine::FieldTable()
+                             .add<TestFly>(&TestFly::point1, "point1", "the path's second point")
+                             .add<TestFly>(&TestFly::point2, "point2", "the third")
+                             .add<TestFly>(&TestFly::point3, "point3", "the last (may be none)"));
 }
 
 }  // namespace gameplay

@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "gameplay/story/timeline_player.h"
 #include "services/boot/data_manager.h"
 #include "services/boot/load_scene_manager.h"
 #include "services/sdk/sdk.h"
@@ -73,14 +74,17 @@ void GamePlayPanel::PauseClick() {
 
 void GamePlayPanel::onUpdate(float) {
     auto* input = engine().system<engine::Input>();
-    if (input && input->actionPressed(engine::Action::Pause) && !toolkit::CanvasManager::IsPopupShown())
+    if (input && input->actionPressed(engine::Action::Pause) && !toolkit::CanvasManager::IsPopupShown() &&
+        !gameplay::TimelinePlayer::HoldsBack())
         PauseClick();
 }
 
 void GamePlayPanel::HandleSafeChoice() {
     // Only a fresh press: a held key must not open and then close the popup.
     auto* input = engine().system<engine::Input>();
-    if (input && input->actionPressed(engine::Action::Back) && !toolkit::CanvasManager::IsPopupShown())
+    // During a cut-scene Back skips it instead.
+    if (input && input->actionPressed(engine::Action::Back) && !toolkit::CanvasManager::IsPopupShown() &&
+        !gameplay::TimelinePlayer::HoldsBack())
         PauseClick();
 }
 

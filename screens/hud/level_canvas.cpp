@@ -4,6 +4,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
+#include "screens/chest/chest_popup.h"
 #include "screens/hud/game_play_panel.h"
 #include "screens/options/options_popup.h"
 #include "screens/pause/pause_popup.h"
@@ -21,6 +22,7 @@ void registerLevelMenus() {
     PausePopup::RegisterTemplate();
     RevivePopup::RegisterTemplate();
     OptionsPopup::RegisterTemplate();
+    ChestPopup::RegisterTemplate();
 }
 
 void buildLevelCanvas(engine::Scene& scene) {

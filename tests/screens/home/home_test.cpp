@@ -207,7 +207,7 @@ TEST_F(Home, TheHeroLooksAsInTheLevelsAndCarriesNoRagdoll) {
 }
 
 TEST_F(Home, NoControlOfThePlayersScreensLeadsToADeveloperScene) {
-    // The home screen, and the notice that stands in for screens still to come.
+    // The home screen and the new-skin screen.
     for (const char* screen : {"Home", "GetNewSkin"}) {
         open(screen);
         std::vector<std::string> controls;
@@ -229,7 +229,7 @@ TEST_F(Home, NoControlOfThePlayersScreensLeadsToADeveloperScene) {
         }
     }
     open("GetNewSkin");
-    click("homeButton");
+    click("closeButton");
     EXPECT_TRUE(reach("Home"));
 }
 
