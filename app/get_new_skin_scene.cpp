@@ -68,8 +68,9 @@ void buildGetNewSkinScene(engine::Scene& scene) {
     ui.label(ribbon, "titleText", "FRIEND RESCUED!", 64, {0.5f, 0.5f}, {0, 4}, {740, 120});
     screen.nameText =
         &ui.label(canvas, "nameText", "", 58, {0.5f, 1.0f}, {0, -220}, {700, 90}, screens::UiBuilder::kGold);
-    screen.getSkinButton = &ui.button(canvas, "getSkinButton", {0.5f, 0.0f}, {0, 170}, {520, 140},
-                                      screens::UiBuilder::kGreen, screens::UiBuilder::kIconVideo, "Get the skin", 50);
+    screen.getSkinButton =
+        &ui.button(canvas, "getSkinButton", {0.5f, 0.0f}, {0, 170}, {520, 140}, screens::UiBuilder::kGreen,
+                   screens::UiBuilder::kIconVideo, "Get the skin", 50);
     screen.closeButton = &ui.roundButton(canvas, "closeButton", {1.0f, 1.0f}, {-80, -80}, 110,
                                          screens::UiBuilder::kRed, screens::UiBuilder::kIconClose);
     gameplay::PickupModels::trialStand(scene, stage);

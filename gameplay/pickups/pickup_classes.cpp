@@ -11,9 +11,9 @@ namespace gameplay {
 
 void registerPickupClasses(engine::ComponentClasses& classes) {
     if (classes.find("ChestAds")) return;
-    classes.add<ChestAds>("ChestAds",
-                          "a reward chest the hero shoots open: coins and lives for videos, again and again",
-                          engine::FieldTable().add<ChestAds>(&ChestAds::heart, "heart", 1, 50, "hits to open it"));
+    classes.add<ChestAds>(
+        "ChestAds", "a reward chest the hero shoots open: coins and lives for videos, again and again",
+        engine::FieldTable().add<ChestAds>(&ChestAds::heart, "heart", 1, 50, "hits to open it"));
     classes.add<Cage>("Cage", "a caged character to shoot free; its skin is offered after the level",
                       engine::FieldTable()
                           .add<Cage>(&Cage::heart, "heart", 1, 50, "hits to break it")

@@ -99,10 +99,10 @@ std::shared_ptr<const engine::AnimatorController> cagedAnimator() {
         using engine::Channel;
         using engine::Interpolation;
         engine::AnimationClip sad("Sad", 2.6f, true);
-        sad.track("Model/Body", Channel::Rotation, {{0.0f, {0, 0, -3}}, {1.3f, {0, 0, 3}}, {2.6f, {0, 0, -3}}},
-                  Interpolation::Smooth, true);
-        sad.track("Model/Head", Channel::Rotation, {{0.0f, {12, 0, 0}}, {1.3f, {16, 0, 4}}, {2.6f, {12, 0, 0}}},
-                  Interpolation::Smooth, true);
+        sad.track("Model/Body", Channel::Rotation,
+                  {{0.0f, {0, 0, -3}}, {1.3f, {0, 0, 3}}, {2.6f, {0, 0, -3}}}, Interpolation::Smooth, true);
+        sad.track("Model/Head", Channel::Rotation,
+                  {{0.0f, {12, 0, 0}}, {1.3f, {16, 0, 4}}, {2.6f, {12, 0, 0}}}, Interpolation::Smooth, true);
         sad.track("Model/ArmL", Channel::Rotation, {{0.0f, {0, 0, -10}}, {2.6f, {0, 0, -10}}},
                   Interpolation::Smooth, true);
         sad.track("Model/ArmR", Channel::Rotation, {{0.0f, {0, 0, 10}}, {2.6f, {0, 0, 10}}},
@@ -215,7 +215,8 @@ engine::Object& PickupModels::trialStand(engine::Scene& scene, engine::Object& p
 
 engine::Object& PickupModels::wingOrb(engine::Scene& scene, engine::Object& parent) {
     engine::Object& model = scene.createObject("Model", &parent);
-    engine::ModelParts::part(scene, model, "Orb", {0, 0, 0}, orb(), engine::ModelParts::glowing({0.6f, 1.2f, 1.6f}));
+    engine::ModelParts::part(scene, model, "Orb", {0, 0, 0}, orb(),
+                             engine::ModelParts::glowing({0.6f, 1.2f, 1.6f}));
     model.addComponent<engine::ParticleSystem>(engine::ParticleSettings{
         .rateOverTime = 16.0f,
         .startLifetime = {0.5f, 0.9f},

@@ -19,8 +19,8 @@ class PickupModels {
     static constexpr float kStandTop = 0.35f;  ///< height of the trial stand's pedestal
 
     struct Cage {
-        engine::Object* bars = nullptr;            ///< the cage that breaks
-        engine::Animator* animator = nullptr;      ///< the caged character's ("Rescue")
+        engine::Object* bars = nullptr;             ///< the cage that breaks
+        engine::Animator* animator = nullptr;       ///< the caged character's ("Rescue")
         engine::ParticleSystem* breakFx = nullptr;  ///< splinters of the breaking cage
         engine::ParticleSystem* teleFx = nullptr;   ///< the teleport sparkle
     };

@@ -62,7 +62,8 @@ void RewardTarget::onTriggerEnter(engine::Collider& other) {
     if (isDeath) return;
     if (other.object().compareTag("Bullet")) {
         if (auto* content = toolkit::ContentMgr::Instance())
-            content->GetItem(BulletPlayer::kHitFx, other.object().transform().position(), glm::quat(1, 0, 0, 0));
+            content->GetItem(BulletPlayer::kHitFx, other.object().transform().position(),
+                             glm::quat(1, 0, 0, 0));
         TakeDame();
     } else if (other.object().compareTag("Spirits")) {
         if (auto* s = other.object().getComponent<Spirits>()) s->AddTargetShoot(targetShoot.get());

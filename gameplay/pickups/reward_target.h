@@ -24,8 +24,8 @@ class RewardTarget : public engine::Component {
   public:
     static constexpr float kHeartBarHideSeconds = 1.5f;
 
-    int heart = 3;  ///< hits left; the designer sets the starting value
-    int totalHeart = 0;  ///< the starting value, taken on the first frame
+    int heart = 3;         ///< hits left; the designer sets the starting value
+    int totalHeart = 0;    ///< the starting value, taken on the first frame
     bool isDeath = false;  ///< opened: hits are ignored
     engine::WeakRef<TargetShoot> targetShoot;
     engine::WeakRef<engine::Object> heartBar;    ///< the fill, its x scale the fraction left

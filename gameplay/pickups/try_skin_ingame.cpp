@@ -59,8 +59,7 @@ bool TrySkinIngame::setUp() {
     for (int s : idSkinTry)
         if (!gd || !gd->GetSkinUnlock(s)) idSkin.push_back(s);
     if (idSkin.empty()) return false;
-    id = idSkin[static_cast<std::size_t>(
-        engine().random().intExclusive(0, static_cast<int>(idSkin.size())))];
+    id = idSkin[static_cast<std::size_t>(engine().random().intExclusive(0, static_cast<int>(idSkin.size())))];
     if (!SkinModel::entry(id)) return false;
     engine::Object& model = SkinModel::build(object().scene(), &object(), id);
     // The stand shows the skin on offer, not the one the player wears.
@@ -85,7 +84,8 @@ void TrySkinIngame::DoRagdoll(bool isRagdoll) {
         }
     for (auto& c : allCollider)
         if (engine::Collider* col = c.get()) {
-            const bool special = col->object().compareTag("Weapon") || col->object().compareTag("CheckAttack");
+            const bool special =
+                col->object().compareTag("Weapon") || col->object().compareTag("CheckAttack");
             col->setEnabled(special ? !isRagdoll : isRagdoll);
         }
 }

@@ -37,7 +37,8 @@ glm::vec3 vec(const json& o, const char* key) {
     for (std::size_t i = 0; i < v.size(); ++i) {
         if (!v[i].is_number()) throw Fault{std::string("\"") + key + "\" holds something other than numbers"};
         const double d = v[i].get<double>();
-        if (!std::isfinite(d) || std::abs(d) > 1e6) throw Fault{std::string("\"") + key + "\" is out of range"};
+        if (!std::isfinite(d) || std::abs(d) > 1e6)
+            throw Fault{std::string("\"") + key + "\" is out of range"};
         out[static_cast<int>(i)] = static_cast<float>(d);
     }
     return out;
@@ -48,7 +49,8 @@ const json& track(const json& doc, const char* name) {
     if (!doc.contains(name)) return empty;
     const json& t = doc[name];
     if (!t.is_array()) throw Fault{std::string("track \"") + name + "\" is not a list"};
-    if (t.size() > CutsceneTimeline::kMaxKeys) throw Fault{std::string("track \"") + name + "\" has too many keys"};
+    if (t.size() > CutsceneTimeline::kMaxKeys)
+        throw Fault{std::string("track \"") + name + "\" has too many keys"};
     return t;
 }
 
@@ -105,8 +107,8 @@ std::optional<CutsceneTimeline> CutsceneTimeline::parse(const std::string& input
         if (!(tl.length > 0.0f) || tl.length > kMaxLength) throw Fault{"\"length\" must lie in (0, 120] s"};
         for (const json& k : track(doc, "camera")) {
             if (!k.is_object()) throw Fault{"a camera key is not an object"};
-            tl.camera.push_back({number(k, "t", 0.0f), vec(k, "position"), vec(k, "lookAt"), number(k, "fov", 0.0f),
-                                 k.value("cut", false)});
+            tl.camera.push_back({number(k, "t", 0.0f), vec(k, "position"), vec(k, "lookAt"),
+                                 number(k, "fov", 0.0f), k.value("cut", false)});
         }
         for (const json& k : track(doc, "hero")) {
             if (!k.is_object()) throw Fault{"a hero key is not an object"};
@@ -155,9 +157,10 @@ std::optional<CutsceneTimeline> CutsceneTimeline::parse(const std::string& input
 }
 
 std::optional<CutsceneTimeline> CutsceneTimeline::load(const std::string& name, std::string& error) {
-    const bool plain = !name.empty() && name.size() <= 64 && std::all_of(name.begin(), name.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
-    });
+    const bool plain =
+        !name.empty() && name.size() <= 64 && std::all_of(name.begin(), name.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+        });
     if (!plain) {
         error = "cut-scene \"" + name + "\": not a plain name";
         return std::nullopt;
@@ -191,7 +194,8 @@ CutsceneTimeline::CameraKey CutsceneTimeline::cameraAt(float t) const {
 std::optional<glm::vec3> CutsceneTimeline::spiritAt(float t) const {
     if (spirit.empty()) return std::nullopt;
     glm::vec3 out(0.0f);
-    between(spirit, t, [&](const PathKey& a, const PathKey& b, float f) { out = glm::mix(a.position, b.position, f); });
+    between(spirit, t,
+            [&](const PathKey& a, const PathKey& b, float f) { out = glm::mix(a.position, b.position, f); });
     return out;
 }
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "gameplay/story/test_fly.h"
 
-#include "engine/core/object.h"
 #include <span>
 
+#include "engine/core/object.h"
 #include "engine/tween/tween_manager.h"
 
 namespace gameplay {
@@ -19,7 +19,8 @@ void TestFly::onEnable() {
     auto* tweens = engine::TweenManager::current();
     if (!tweens || path.size() < 2) return;
     transform().setPosition(path.front());
-    tweens->path(object(), std::span<const glm::vec3>(path).subspan(1), kSeconds, engine::Space::World, kResolution);
+    tweens->path(object(), std::span<const glm::vec3>(path).subspan(1), kSeconds, engine::Space::World,
+                 kResolution);
 }
 
 }  // namespace gameplay

@@ -95,7 +95,8 @@ void TimelinePlayer::apply(float t) {
         const auto& k = tl.hero[nextHero_];
         using Kind = CutsceneTimeline::HeroKey::Kind;
         if (k.kind == Kind::Face) {
-            if (engine::Object* h = hero.get()) h->transform().setEulerAngles({0.0f, k.value > 0 ? 90.0f : -90.0f, 0.0f});
+            if (engine::Object* h = hero.get())
+                h->transform().setEulerAngles({0.0f, k.value > 0 ? 90.0f : -90.0f, 0.0f});
             continue;
         }
         engine::Animator* a = heroAnimator.get();
@@ -105,7 +106,8 @@ void TimelinePlayer::apply(float t) {
         if (k.kind == Kind::Trigger) a->setTrigger(k.param);
     }
     for (; nextObject_ < tl.objects.size() && tl.objects[nextObject_].t <= t; ++nextObject_)
-        if (engine::Object* o = named(tl.objects[nextObject_].name)) o->setActive(tl.objects[nextObject_].active);
+        if (engine::Object* o = named(tl.objects[nextObject_].name))
+            o->setActive(tl.objects[nextObject_].active);
 }
 
 void TimelinePlayer::finish() {

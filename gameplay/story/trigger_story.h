@@ -23,9 +23,9 @@ class TimelinePlayer;
 /// gives control back. The double-jump kind leaves the hero's movement and the spirit alone.
 class TriggerStory : public engine::Component {
   public:
-    std::string cutscene;         ///< the timeline's name (assets/cutscenes/NAME.json)
-    bool sceneDoubleJump = false; ///< the double-jump kind
-    bool isTrigger = false;       ///< fired
+    std::string cutscene;          ///< the timeline's name (assets/cutscenes/NAME.json)
+    bool sceneDoubleJump = false;  ///< the double-jump kind
+    bool isTrigger = false;        ///< fired
 
     // Found on the first frame; the hero's at the moment the scene starts.
     engine::WeakRef<engine::Object> canvash;  ///< the controls' canvas

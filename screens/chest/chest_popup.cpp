@@ -34,12 +34,14 @@ void ChestPopup::onEnable() {
     if (engine::Text* t = coinTxt.get()) t->text = std::to_string(coinClollect);
     if (engine::Text* t = lifeTxt.get()) t->text = std::to_string(lifeCollect);
     auto* tweens = engine::TweenManager::current();
-    for (auto [button, pulse] : {std::pair{getCoinButton.get(), &pulseCoin_}, std::pair{getLifeButton.get(), &pulseLife_}}) {
+    for (auto [button, pulse] :
+         {std::pair{getCoinButton.get(), &pulseCoin_}, std::pair{getLifeButton.get(), &pulseLife_}}) {
         if (!button) continue;
         button->object().setActive(true);
         button->object().transform().setLocalScale(glm::vec3(0.95f));
         if (tweens && !pulse->alive())
-            *pulse = tweens->scale(button->object(), glm::vec3(1.05f), 0.5f).loops(-1, engine::LoopType::Yoyo);
+            *pulse =
+                tweens->scale(button->object(), glm::vec3(1.05f), 0.5f).loops(-1, engine::LoopType::Yoyo);
     }
     if (engine::Object* box = popup.get(); box && tweens) {
         box->transform().setLocalScale(glm::vec3(0.0f));

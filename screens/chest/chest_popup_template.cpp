@@ -31,10 +31,10 @@ engine::Object& buildPopup(engine::Scene& scene, engine::Object* parent) {
     for (int side = 0; side < 2; ++side) {
         const bool coin = side == 0;
         const float x = coin ? -210.0f : 210.0f;
-        engine::Object& card =
-            ui.panel(box, coin ? "coinCard" : "lifeCard", {0.5f, 0.5f}, {x, -10}, {360, 380}, UiBuilder::kPanelInner, 32);
-        ui.icon(card, "icon", coin ? UiBuilder::kIconCoin : UiBuilder::kIconHeart, {0.5f, 1.0f}, {0, -100}, 150,
-                coin ? UiBuilder::kGold : UiBuilder::kHeart);
+        engine::Object& card = ui.panel(box, coin ? "coinCard" : "lifeCard", {0.5f, 0.5f}, {x, -10},
+                                        {360, 380}, UiBuilder::kPanelInner, 32);
+        ui.icon(card, "icon", coin ? UiBuilder::kIconCoin : UiBuilder::kIconHeart, {0.5f, 1.0f}, {0, -100},
+                150, coin ? UiBuilder::kGold : UiBuilder::kHeart);
         engine::Text& amount =
             ui.label(card, coin ? "coinTxt" : "lifeTxt", "0", 64, {0.5f, 0.5f}, {0, -20}, {320, 90});
         (coin ? menu.coinTxt : menu.lifeTxt) = &amount;
