@@ -162,7 +162,7 @@ PickupModels::Cage PickupModels::cage(engine::Scene& scene, engine::Object& pare
     Cage out;
     engine::Object& character = scene.createObject("Character", &parent);
     character.transform().setLocalPosition({0, 0.12f, 0});
-    character.transform().setLocalEulerAngles({0, 200.0f, 0});
+    character.transform().setLocalEulerAngles({0, 20.0f, 0});
     SkinModel::buildLook(scene, character, id);
     auto& animator = character.addComponent<engine::Animator>();
     animator.setController(cagedAnimator());

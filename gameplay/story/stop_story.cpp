@@ -13,7 +13,6 @@ namespace gameplay {
 
 void StopStory::onEnable() {
     toolkit::EventDispatcherExtension::PostEvent(*this, toolkit::EventID::EndStory);
-    toolkit::EventDispatcherExtension::PostEvent(*this, toolkit::EventID::Tutorial, std::int32_t{3});
     TriggerStory* zone = nullptr;
     if (engine::Object* o = story.get()) zone = o->getComponent<TriggerStory>();
     if (zone) {
@@ -29,6 +28,8 @@ void StopStory::onEnable() {
 void StopStory::ShowDummy() {
     if (engine::Object* d = dummy.get()) d->setActive(true);
     if (engine::Object* c = canvash.get()) c->setActive(true);
+    // The controls listen for the hint only while they are shown, so it follows them.
+    toolkit::EventDispatcherExtension::PostEvent(*this, toolkit::EventID::Tutorial, std::int32_t{3});
 }
 
 }  // namespace gameplay

@@ -9,8 +9,8 @@ namespace gameplay {
 class TriggerStory;
 
 /// The end of a story scene: the cut-scene switches its object on as it ends. It reports the
-/// end, makes the shoot button pulse, gives control back, and half a second later shows the
-/// controls and the object the story leads to (`dummy`).
+/// end and gives control back; half a second later it shows the controls and the object the
+/// story leads to (`dummy`), and makes the shoot button pulse.
 class StopStory : public engine::Component {
   public:
     static constexpr double kShowDummyAfter = 0.5;  ///< s

@@ -88,11 +88,9 @@ void TriggerStory::common(bool enable) {
 
 void TriggerStory::StartCutScene(bool enable) {
     if (engine::CharacterMotor* m = myCharacter.get()) {
-        // A hero handed over mid-run stops where he stands.
-        if (enable) {
-            m->setMovementInput(glm::vec2(0.0f));
-            m->setVelocity(glm::vec3(0.0f));
-        }
+        // A hero handed over mid-run stops where he stands; the controls keep what they hold,
+        // so a direction held through the scene walks on after it.
+        if (enable) m->setVelocity(glm::vec3(0.0f));
         m->setEnabled(!enable);
     }
     if (CharacterAnimation* ca = characterAnimation.get()) ca->setEnabled(!enable);

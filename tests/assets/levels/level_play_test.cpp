@@ -22,6 +22,7 @@
 #include "gameplay/level_flow/checkpoint.h"
 #include "gameplay/level_flow/level_manager.h"
 #include "gameplay/player/player.h"
+#include "gameplay/story/timeline_player.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -152,6 +153,9 @@ void watch(Game& g, double t, float hud, std::vector<std::string>& faults) {
     }
 }
 
+/// The levels whose replays these checks play.
+constexpr int kPlayed[] = {1, 2, 3, 4, 5, 7};
+
 /// Frames a replay may take to win its level: the meadow's plain levels last up to 90 s.
 constexpr int kLongestRun = 60 * 120;
 
@@ -163,7 +167,7 @@ std::string firstFew(const std::vector<std::string>& faults) {
 
 TEST(LevelPlay, TheCameraKeepsTheHeroAndWhatHeMustSeeClearOfTheHud) {
     Game g;
-    for (int n = 1; n <= 5; ++n) {
+    for (int n : kPlayed) {
         SCOPED_TRACE("Level_" + std::to_string(n));
         g.play(n);
         g.frame();  // the level's first frame opens the HUD
@@ -172,7 +176,8 @@ TEST(LevelPlay, TheCameraKeepsTheHeroAndWhatHeMustSeeClearOfTheHud) {
         std::vector<std::string> faults;
         for (int f = 1; f < kLongestRun && g.e().scenes().active().name() == "Level_" + std::to_string(n);
              ++f) {
-            watch(g, f / 60.0, hud, faults);
+            // A cut-scene frames what it shows on purpose.
+            if (!gameplay::TimelinePlayer::HoldsBack()) watch(g, f / 60.0, hud, faults);
             g.frame();
         }
         EXPECT_NE(g.e().scenes().active().name(), "Level_" + std::to_string(n))
@@ -183,7 +188,7 @@ TEST(LevelPlay, TheCameraKeepsTheHeroAndWhatHeMustSeeClearOfTheHud) {
 
 TEST(LevelPlay, AHeroRevivedAtACheckpointIsInViewAndUnhurtWhileHeStands) {
     Game g;
-    for (int n = 1; n <= 5; ++n) {
+    for (int n : kPlayed) {
         std::vector<float> checkpoints;
         {
             g.play(n);

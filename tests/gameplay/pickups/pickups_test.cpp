@@ -131,7 +131,8 @@ TEST_F(Pickups, TheDoubleJumpOrbGivesTheSecondJumpForGoodAndThenTheJumpHint) {
     std::vector<std::int32_t> tutorials;
     int endStories = 0;
     toolkit::EventDispatcher::RegisterListener(
-        toolkit::EventID::Tutorial, toolkit::EventListener([&](engine::Component*, const toolkit::EventParam& p) {
+        toolkit::EventID::Tutorial,
+        toolkit::EventListener([&](engine::Component*, const toolkit::EventParam& p) {
             tutorials.push_back(std::any_cast<std::int32_t>(p));
         }));
     toolkit::EventDispatcher::RegisterListener(

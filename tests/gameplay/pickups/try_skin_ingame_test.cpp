@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The skin-trial stand: a skin the player does not own, for an earned video, worn for the rest
 // of the level.
+#include "gameplay/pickups/try_skin_ingame.h"
+
 #include <string>
 #include <vector>
 
@@ -9,7 +11,6 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "gameplay/layers/layers.h"
-#include "gameplay/pickups/try_skin_ingame.h"
 #include "tests/screens/screens_fixture.h"
 
 namespace {

@@ -57,7 +57,8 @@ struct Story : herotest::HeroLevel {
         zone->timeline->timeline = gameplay::CutsceneTimeline::parse(kScene, "test.json", error);
         ASSERT_TRUE(zone->timeline->timeline) << error;
         toolkit::EventDispatcher::RegisterListener(
-            toolkit::EventID::Tutorial, toolkit::EventListener([this](engine::Component*, const toolkit::EventParam& p) {
+            toolkit::EventID::Tutorial,
+            toolkit::EventListener([this](engine::Component*, const toolkit::EventParam& p) {
                 tutorials.push_back(std::any_cast<std::int32_t>(p));
             }));
         toolkit::EventDispatcher::RegisterListener(
@@ -76,10 +77,11 @@ struct Story : herotest::HeroLevel {
         EXPECT_TRUE(stop->activeSelf());
         EXPECT_TRUE(prop->activeSelf()) << "every track in its end state";
         EXPECT_EQ(endStories, 1);
-        EXPECT_EQ(tutorials, std::vector<std::int32_t>{3});
         EXPECT_FALSE(controls->activeSelf());
+        EXPECT_TRUE(tutorials.empty()) << "the shoot hint waits for the controls";
         e.run(0.5);
         EXPECT_TRUE(controls->activeSelf());
+        EXPECT_EQ(tutorials, std::vector<std::int32_t>{3});
         EXPECT_TRUE(dummy->activeSelf());
     }
 };

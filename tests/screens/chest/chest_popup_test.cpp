@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The chest popup: an offer from the tuning record, each reward only for an earned video and
 // once per opening, and closing shuts the chest in the level.
+#include "screens/chest/chest_popup.h"
+
 #include <set>
 
 #include "data/progress/gamedata.h"
-#include "screens/chest/chest_popup.h"
 #include "tests/screens/screens_fixture.h"
 #include "toolkit/content/toast_mgr.h"
 

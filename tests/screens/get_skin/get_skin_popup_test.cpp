@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The new-skin screen: the rescued skin is shown and given only for an earned video; either
 // way the player goes home.
+#include "screens/get_skin/get_skin_popup.h"
+
 #include "data/progress/gamedata.h"
 #include "gameplay/level/game_manager.h"
-#include "screens/get_skin/get_skin_popup.h"
 #include "tests/screens/screens_fixture.h"
 
 using screenstest::ScreensFixture;
