@@ -6,6 +6,7 @@
 #include "gameplay/pickups/chest_ads.h"
 #include "gameplay/pickups/collect_double_jump.h"
 #include "gameplay/pickups/try_skin_ingame.h"
+#include "gameplay/pickups/wing_orb.h"
 
 namespace gameplay {
 
@@ -27,6 +28,12 @@ void registerPickupClasses(engine::ComponentClasses& classes) {
         engine::FieldTable()
             .add<CollectDoubleJump>(&CollectDoubleJump::story, "story", "the double-jump story zone")
             .add<CollectDoubleJump>(&CollectDoubleJump::tutorial, "tutorial", "an object shown at pickup"));
+    classes.add<WingOrb>("WingOrb",
+                         "the double-jump orb flying in its story (hidden: the story switches it on)",
+                         engine::FieldTable()
+                             .add<WingOrb>(&WingOrb::point1, "point1", "the path's second point")
+                             .add<WingOrb>(&WingOrb::point2, "point2", "the third")
+                             .add<WingOrb>(&WingOrb::point3, "point3", "the last (may be none)"));
 }
 
 }  // namespace gameplay

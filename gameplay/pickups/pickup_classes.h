@@ -8,7 +8,7 @@ class ComponentClasses;
 namespace gameplay {
 
 /// Registers the map classes of the things a hero opens, frees or tries (ChestAds, Cage,
-/// TrySkinIngame, CollectDoubleJump), once.
+/// TrySkinIngame, CollectDoubleJump, WingOrb), once.
 void registerPickupClasses(engine::ComponentClasses& classes);
 
 }  // namespace gameplay
