@@ -28,8 +28,8 @@ void buildGetNewSkinScene(engine::Scene& scene) {
     light.ambientSky = look.ambientSky, light.ambientGround = look.ambientGround;
 
     engine::Object& rig = scene.createObject("CameraRig");
-    rig.transform().setPosition({0.0f, 1.1f, 4.6f});
-    rig.transform().setEulerAngles({-6.0f, 0.0f, 0.0f});
+    rig.transform().setPosition({0.0f, 1.05f, 6.2f});
+    rig.transform().setEulerAngles({-4.0f, 0.0f, 0.0f});
     engine::Object& camObj = scene.createObject("camera", &rig);
     auto& cam = camObj.addComponent<engine::Camera>();
     cam.skyTop = {0.16f, 0.13f, 0.42f, 1.0f};
@@ -43,7 +43,7 @@ void buildGetNewSkinScene(engine::Scene& scene) {
     stage.transform().setPosition({0.0f, 0.0f, 0.0f});
     engine::Object& holder = scene.createObject("skin", &stage);
     holder.transform().setLocalPosition({0.0f, gameplay::PickupModels::kStandTop, 0.0f});
-    holder.transform().setLocalScale(glm::vec3(1.4f));
+    holder.transform().setLocalScale(glm::vec3(1.2f));
     engine::Object& sparkles = scene.createObject("sparkles", &stage);
     sparkles.transform().setLocalPosition({0.0f, 0.3f, 0.0f});
     sparkles.addComponent<engine::ParticleSystem>(engine::ParticleSettings{
