@@ -4,6 +4,7 @@
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
 #include "engine/tiled/component_classes.h"
+#include "gameplay/story/level_sound_loop.h"
 #include "gameplay/story/stop_story.h"
 #include "gameplay/story/test_fly.h"
 #include "gameplay/story/toast_tutorial.h"
@@ -44,6 +45,10 @@ void registerStoryClasses(engine::ComponentClasses& classes) {
         engine::FieldTable()
             .add<StopStory>(&StopStory::story, "story", "the story zone that ends")
             .add<StopStory>(&StopStory::dummy, "dummy", "an object shown half a second later"));
+    classes.add<LevelSoundLoop>(
+        "LevelSoundLoop", "a level's own looping sound, when the sound switch is on as the level starts",
+        engine::FieldTable().add<LevelSoundLoop>(&LevelSoundLoop::clip, "clip",
+                                                 "the generated sound's name"));
     classes.add<TestFly>("TestFly",
                          "flies its object along a path of Points in 1 s each time it is switched on",
                          engine::FieldTable()

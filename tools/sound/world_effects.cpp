@@ -100,13 +100,28 @@ std::vector<float> alarm(int) {
     return fx.finish(0.75f);
 }
 
+std::vector<float> fireLoop(int v) {
+    // A fire's steady roar with crackles, four seconds that a level plays in a loop: the roar
+    // neither rises nor falls at the ends, so the seam stays quiet.
+    const double len = 4.0;
+    Fx fx(len, 900 + v);
+    fx.noise(0, len, {0.001, 0.01, 1.0, 0.001}, 0.35f, Svf::Mode::Low, 700, 700, 0.8);
+    fx.noise(0, len, {0.001, 0.01, 1.0, 0.001}, 0.12f, Svf::Mode::Band, 1800, 1800, 1.2);
+    for (int i = 0; i < 26; ++i) {
+        const double at = 0.08 + (len - 0.2) * ((i * 37) % 26) / 26.0;
+        fx.noise(at, 0.03, Envelope::percussive(0.001, 0.012), 0.45f, Svf::Mode::High, 2500 + 300 * (i % 5),
+                 1800, 0.9);
+    }
+    return fx.finish(0.6f);
+}
+
 }  // namespace
 
 std::vector<EffectRecipe> WorldEffects::recipes() {
     return {
         {"jump", 3, jump},           {"takeDame", 3, takeDame},     {"bulletShoot", 3, bulletShoot},
         {"bulletExp", 3, bulletExp}, {"buttonDoor", 2, buttonDoor}, {"spikeUp", 2, spikeUp},
-        {"boss1Wall", 2, boss1Wall}, {"alarm", 1, alarm},
+        {"boss1Wall", 2, boss1Wall}, {"alarm", 1, alarm},           {"fireLoop", 1, fireLoop},
     };
 }
 

@@ -5,15 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "engine/character/character_motor.h"
 #include "engine/core/build_scope.h"
 #include "engine/input/input.h"
 #include "gameplay/camera/simple_camera_controller.h"
 #include "gameplay/story/cutscene_timeline.h"
+#include "gameplay/story/level_sound_loop.h"
 #include "gameplay/story/stop_story.h"
 #include "gameplay/story/timeline_player.h"
 #include "gameplay/story/trigger_story.h"
 #include "tests/gameplay/hero_fixture.h"
+#include "tests/toolkit/game_fixture.h"
 
 namespace {
 
@@ -178,6 +181,33 @@ TEST(CutsceneTimeline, EasesBetweenKeysAndJumpsAtACut) {
     EXPECT_FLOAT_EQ(tl->cameraAt(2.9f).position.x, 10.0f) << "held until the cut";
     EXPECT_FLOAT_EQ(tl->cameraAt(3.0f).position.x, 50.0f);
     EXPECT_FLOAT_EQ(tl->cameraAt(9.0f).position.x, 50.0f);
+}
+
+}  // namespace
+
+namespace {
+
+struct LevelSound : testsupport::GameFixture {
+    gameplay::LevelSoundLoop& place() {
+        e.scenes().loadNow(1);
+        engine::BuildScope scope(e);
+        return e.scenes().active().createObject("FireLoop").addComponent<gameplay::LevelSoundLoop>();
+    }
+};
+
+TEST_F(LevelSound, TheLoopFollowsTheSoundSwitchAsTheLevelStartsAndOnlyThen) {
+    device->clips().add("fireLoop", testsupport::tone("fireLoop"));
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        gd->SetSound(on);
+        auto& loop = place();
+        e.frame();
+        EXPECT_EQ(loop.audio->isPlaying(), on);
+        EXPECT_TRUE(loop.audio->loop());
+        gd->SetSound(!on);
+        e.run(0.5);
+        EXPECT_EQ(loop.audio->isPlaying(), on) << "read once, on the first frame";
+    }
 }
 
 }  // namespace
