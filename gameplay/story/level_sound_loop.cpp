@@ -14,7 +14,8 @@ void LevelSoundLoop::onCreate() {
     auto& source = object().addComponent<engine::AudioSource>();
     source.setLoop(true);
     if (auto* device = engine().system<engine::AudioDevice>()) source.setClip(device->clips().clip(clip));
-    if (!source.clip()) engine::Log::warning("LevelSoundLoop \"" + object().name() + "\": no sound \"" + clip + "\"");
+    if (!source.clip())
+        engine::Log::warning("LevelSoundLoop \"" + object().name() + "\": no sound \"" + clip + "\"");
     audio = &source;
 }
 
