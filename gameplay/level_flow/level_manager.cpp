@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/template_registry.h"
+#include "gameplay/camera/camera_lead.h"
 #include "gameplay/camera/simple_camera_controller.h"
 #include "gameplay/level/game_manager.h"
 #include "gameplay/player/player.h"
@@ -72,6 +73,9 @@ void LevelManager::Revivel() {
     // The camera cuts to him (camera zones have given their framing back on the revive event).
     if (auto* cam = engine().findFirst<SimpleCameraController>(); cam && p) {
         cam->target = p->targetCamera;
+        // The lead is placed before the cut: the camera frames what lies ahead from his first frame.
+        if (engine::Object* aim = p->targetCamera.get())
+            if (auto* lead = aim->getComponent<CameraLead>()) lead->snap();
         cam->cut();
     }
 }

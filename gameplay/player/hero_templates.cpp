@@ -13,6 +13,7 @@
 #include "engine/models/model_parts.h"
 #include "engine/render/color.h"
 #include "engine/render/particle_system.h"
+#include "gameplay/camera/camera_lead.h"
 #include "gameplay/camera/level_framing.h"
 #include "gameplay/layers/layers.h"
 #include "gameplay/player/character_animation.h"
@@ -49,6 +50,7 @@ engine::Object& buildHero(engine::Scene& s, engine::Object* parent) {
     player.forceX = -8.0f;
     engine::Object& cam = s.createObject("targetCamera", &hero);
     cam.transform().setLocalPosition({0, LevelFraming::kAimAbove, 0});
+    cam.addComponent<CameraLead>();
     engine::Object& centre = s.createObject("targetCenter", &hero);
     centre.transform().setLocalPosition({0, 0.5f, 0});
     // The spirit follows an anchor that wanders around a point above and behind his shoulder.

@@ -15,6 +15,7 @@
 #include "engine/core/template_registry.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "gameplay/camera/camera_lead.h"
 #include "gameplay/camera/level_framing.h"
 #include "gameplay/camera/simple_camera_controller.h"
 #include "gameplay/player/character_animation.h"
@@ -88,9 +89,11 @@ void Player::OnTrialSkin(engine::Component*, const toolkit::EventParam&) {
 }
 
 void Player::SetTargetCamPosition() {
-    if (engine::Object* t = targetCamera.get())
-        t->transform().setLocalPosition(
-            {0, LevelFraming::kAimAbove + (object().scene().name() == "Level_60" ? 1.0f : 0.0f), 0});
+    engine::Object* t = targetCamera.get();
+    if (!t) return;
+    const float above = LevelFraming::kAimAbove + (object().scene().name() == "Level_60" ? 1.0f : 0.0f);
+    t->transform().setLocalPosition({0, above, 0});
+    if (auto* lead = t->getComponent<CameraLead>()) lead->above = above;
 }
 
 void Player::onStart() {

@@ -94,10 +94,14 @@ std::optional<Box> hazardReach(const engine::TileMap& map, const engine::TiledOb
                    at.y + static_cast<float>(o.height / map.tileHeight)};
     if (o.type == "SpikeMove") {
         const auto* to = refOf(map, o, "point");
-        // Its feet stand on the ground: the block reaches one size up.
-        Box b = sweep(at, to ? worldOf(map, *to) : at, 0.45f);
-        b.minY += 0.45f, b.maxY += 0.45f;
-        return b;
+        // Its point is the block's centre; a rectangle gives the block its size.
+        const double size = o.width > 0 && o.height > 0 ? std::min(o.width, o.height) / map.tileWidth : 0.9;
+        const glm::vec2 centre =
+            o.width > 0 && o.height > 0
+                ? glm::vec2(static_cast<float>((o.x + o.width / 2) / map.tileWidth),
+                            static_cast<float>(map.height - (o.y + o.height / 2) / map.tileHeight))
+                : at;
+        return sweep(centre, to ? worldOf(map, *to) : centre, static_cast<float>(size / 2));
     }
     if (o.type == "BeeFlyEnemy") {
         const auto *a = refOf(map, o, "point1"), *b = refOf(map, o, "point2");
@@ -199,16 +203,18 @@ std::string cameraZoneFault(const engine::TileMap& map, const engine::TiledObjec
         if (place.y < area.minY - kHeroHeight || place.y > area.maxY) continue;
         for (float x : {std::max(place.x - 0.5f, area.minX - kHeroHalfWidth), place.x,
                         std::min(place.x + 0.5f, area.maxX + kHeroHalfWidth)})
-            for (float jump : {0.0f, kJumpHeight}) {
-                const glm::vec2 feet(x, place.y + jump);
-                const glm::vec2 aim =
-                    target ? worldOf(map, *target) : feet + glm::vec2(0, gameplay::LevelFraming::kAimAbove);
-                if (!inView(feet, aim, distance)) {
-                    std::snprintf(text, sizeof text, "loses the hero from view at x %.1f y %.1f", feet.x,
-                                  feet.y);
-                    return text;
+            for (float jump : {0.0f, kJumpHeight})
+                for (float lead : {-gameplay::LevelFraming::kLookAhead, gameplay::LevelFraming::kLookAhead}) {
+                    const glm::vec2 feet(x, place.y + jump);
+                    // Without a target the camera aims ahead of him, the way he faces.
+                    const glm::vec2 aim = target ? worldOf(map, *target)
+                                                 : feet + glm::vec2(lead, gameplay::LevelFraming::kAimAbove);
+                    if (!inView(feet, aim, distance)) {
+                        std::snprintf(text, sizeof text, "loses the hero from view at x %.1f y %.1f", feet.x,
+                                      feet.y);
+                        return text;
+                    }
                 }
-            }
     }
     return {};
 }

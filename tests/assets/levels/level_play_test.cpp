@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Levels 1-5 played in the real game by their replays, watched frame by frame as the player sees
 // them: the hero stays in view, nothing he must see (bees, the dummy, spikes) hides under the
-// HUD's strip, and a hero revived at a checkpoint is in view and unhurt while he stands there.
+// HUD's strip nor, ahead of him, under the on-screen buttons, and a hero revived at a checkpoint
+// is in view and unhurt while he stands there.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,12 +14,14 @@
 #include "app/input_replay.h"
 #include "data/progress/gamedata.h"
 #include "enemies/base/enemy_base.h"
+#include "engine/character/character_motor.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "gameplay/camera/level_framing.h"
 #include "gameplay/level_flow/checkpoint.h"
 #include "gameplay/level_flow/level_manager.h"
 #include "gameplay/player/player.h"
@@ -111,6 +114,44 @@ bool overlaps(const ScreenBox& a, const ScreenBox& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
+/// The part of an enemy between world x `from` and `to` on the screen; an empty box when none of
+/// it lies there.
+ScreenBox partOnScreen(const engine::Camera& cam, glm::ivec2 screen, const engine::Object& o, float from,
+                       float to) {
+    std::vector<engine::MeshRenderer*> parts;
+    o.getComponentsInChildren(parts);
+    engine::Bounds b;
+    for (auto* r : parts) b.encapsulate(r->worldBounds());
+    ScreenBox box;
+    if (!b.valid) return box;
+    b.min.x = std::max(b.min.x, from), b.max.x = std::min(b.max.x, to);
+    if (b.min.x >= b.max.x) return box;
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec3 p = cam.worldToScreen(
+            {i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y, i & 4 ? b.max.z : b.min.z}, screen);
+        box.min = glm::min(box.min, glm::vec2(p));
+        box.max = glm::max(box.max, glm::vec2(p));
+    }
+    return box;
+}
+
+/// The on-screen buttons that show, as boxes on the screen in pixels, y down.
+std::vector<std::pair<std::string, ScreenBox>> buttonBoxes(Game& g, glm::ivec2 screen) {
+    std::vector<std::pair<std::string, ScreenBox>> out;
+    const float k = static_cast<float>(screen.y) / engine::Canvas::size().y;
+    for (const char* name : {"leftButton", "rightButton", "jumpButton", "shootButton", "handButton"}) {
+        engine::Object* o = g.e().find(name);
+        auto* rt = o && o->activeInHierarchy() ? o->getComponent<engine::RectTransform>() : nullptr;
+        if (!rt) continue;
+        const engine::Rect r = rt->worldRect();
+        ScreenBox b;
+        b.min = {r.min.x * k, static_cast<float>(screen.y) - r.max.y * k};
+        b.max = {r.max.x * k, static_cast<float>(screen.y) - r.min.y * k};
+        out.emplace_back(name, b);
+    }
+    return out;
+}
+
 /// What went wrong in this frame, as lines naming the time and the object.
 void watch(Game& g, double t, float hud, std::vector<std::string>& faults) {
     auto* world = g.e().system<engine::RenderWorld>();
@@ -137,6 +178,23 @@ void watch(Game& g, double t, float hud, std::vector<std::string>& faults) {
     }
     gameplay::Player* p = g.hero();
     if (!p || p->heart <= 0) return;
+    // What lies ahead of him as he runs (spikes, pits, bees) shows clear of the on-screen buttons.
+    if (engine::CharacterMotor* motor = p->myCharacter.get(); motor && motor->isGrounded()) {
+        const float x = p->transform().position().x, ahead = gameplay::LevelFraming::kSeeAhead;
+        const float from = motor->facing() > 0 ? x : x - ahead, to = motor->facing() > 0 ? x + ahead : x;
+        const auto buttons = buttonBoxes(g, screen);
+        for (engine::Component* c : g.e().scenes().active().components()) {
+            auto* enemy = dynamic_cast<enemies::EnemyBase*>(c);
+            if (!enemy || enemy->isDeath || !enemy->object().activeInHierarchy()) continue;
+            const ScreenBox part = partOnScreen(*cam, screen, enemy->object(), from, to);
+            for (const auto& [name, b] : buttons)
+                if (overlaps(part, b)) {
+                    std::snprintf(line, sizeof line, "%.2f s: %s, ahead of the hero at x %.1f, under the %s",
+                                  t, enemy->object().name().c_str(), x, name.c_str());
+                    faults.push_back(line);
+                }
+        }
+    }
     const ScreenBox box = onScreen(*cam, screen, p->object());
     // A hint (a toast) never covers the hero.
     if (const ScreenBox tb = toastBox(g, screen); overlaps(tb, box)) {
