@@ -9,7 +9,12 @@
 #include "gameplay/level_flow/start_point.h"
 #include "gameplay/pickups/pickup_classes.h"
 #include "gameplay/story/trigger_tutorial.h"
+#include "hazards/falling/falling_classes.h"
+#include "hazards/fields/field_classes.h"
 #include "hazards/mechanisms/trigger_spring.h"
+#include "hazards/movers/mover_classes.h"
+#include "hazards/plates/plate_classes.h"
+#include "hazards/traps/trap_classes.h"
 
 namespace app {
 
@@ -23,6 +28,11 @@ void registerAllLevelClasses(engine::ComponentClasses& classes) {
     gameplay::registerStoryClasses(classes);
     gameplay::registerPickupClasses(classes);
     hazards::registerMechanismClasses(classes);
+    hazards::registerFallingClasses(classes);
+    hazards::registerTrapClasses(classes);
+    hazards::registerMoverClasses(classes);
+    hazards::registerFieldClasses(classes);
+    hazards::registerPlateClasses(classes);
 }
 
 }  // namespace app

@@ -92,6 +92,42 @@ class FieldTable {
         return *this;
     }
 
+    /// An array of references, shown to designers as one object field per element: `name`
+    /// followed by its index from 0 (point0, point1 …), at most `maxCount` of them.
+    template <class T>
+    FieldTable& add(std::vector<WeakRef<Object>> T::*m, std::string name, int maxCount,
+                    std::string doc = {}) {
+        for (int i = 0; i < maxCount; ++i) {
+            FieldSpec f;
+            f.name = name + std::to_string(i);
+            f.type = FieldType::Object;
+            f.defaultValue = 0;
+            f.doc = doc;
+            const auto at = static_cast<std::size_t>(i);
+            f.setObject = [m, at](Component& c, Object* o) {
+                auto& list = static_cast<T&>(c).*m;
+                if (list.size() <= at) list.resize(at + 1);
+                list[at] = WeakRef<Object>(o);
+            };
+            fields_.push_back(std::move(f));
+            defaults_.push_back(nullptr);
+        }
+        return *this;
+    }
+    /// A check of the whole component once its fields and references are set (a required
+    /// reference, a route with no points): returns "" or `field "name": why`.
+    template <class T>
+    FieldTable& check(std::function<std::string(const T&)> fn) {
+        checks_.push_back([fn = std::move(fn)](const Component& c) { return fn(static_cast<const T&>(c)); });
+        return *this;
+    }
+    /// The first failing check's line, or "".
+    std::string runChecks(const Component& c) const {
+        for (const auto& fn : checks_)
+            if (std::string e = fn(c); !e.empty()) return e;
+        return {};
+    }
+
     const std::vector<FieldSpec>& fields() const { return fields_; }
     const FieldSpec* find(const std::string& name) const;
 
@@ -119,6 +155,7 @@ class FieldTable {
     }
     std::vector<FieldSpec> fields_;
     std::vector<std::function<nlohmann::json(const void*)>> defaults_;
+    std::vector<std::function<std::string(const Component&)>> checks_;
 };
 
 }  // namespace engine

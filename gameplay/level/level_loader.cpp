@@ -165,6 +165,12 @@ bool LevelLoader::build(engine::Scene& scene, const TileMap& map, const engine::
     std::vector<engine::Object*> made;
     std::map<int, engine::Object*> byId;
     std::vector<engine::ComponentClasses::PendingRef> refs;
+    struct Built {
+        const engine::ComponentClass* cls;
+        engine::Component* component;
+        std::string where;
+    };
+    std::vector<Built> built;
     auto undo = [&] {
         for (engine::Object* o : made) o->destroy();
     };
@@ -198,6 +204,7 @@ bool LevelLoader::build(engine::Scene& scene, const TileMap& map, const engine::
                 undo();
                 return false;
             }
+            built.push_back({cls, &c, where});
         }
     if (std::string e = engine::ComponentClasses::resolve(
             refs, [&](int id) { return byId.count(id) ? byId[id] : nullptr; });
@@ -206,6 +213,12 @@ bool LevelLoader::build(engine::Scene& scene, const TileMap& map, const engine::
         undo();
         return false;
     }
+    for (const Built& b : built)
+        if (std::string e = b.cls->fields.runChecks(*b.component); !e.empty()) {
+            error = b.where + ": " + e;
+            undo();
+            return false;
+        }
     buildTerrain(scene, map);
     return true;
 }

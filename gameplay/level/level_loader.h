@@ -17,8 +17,9 @@ namespace gameplay {
 /// (solid rectangles, one-way strips, slope triangles) plus a LevelTerrain for drawing; every
 /// map object becomes an object of its class with its fields set and its references resolved.
 ///
-/// A map with an unknown class, an unknown or mistyped field, a value out of range or a
-/// reference to a missing object is refused as a whole: nothing is built and `error` holds one
+/// A map with an unknown class, an unknown or mistyped field, a value out of range, a
+/// reference to a missing object or a field its class's checks refuse (a required reference left
+/// empty, a route with no points) is refused as a whole: nothing is built and `error` holds one
 /// line naming the map, the object and the field.
 class LevelLoader {
   public:

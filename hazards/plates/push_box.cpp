@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+#include "hazards/plates/push_box.h"
+
+#include <algorithm>
+
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigid_body.h"
+#include "gameplay/layers/layers.h"
+#include "hazards/plates/plate_models.h"
+
+namespace hazards {
+
+void PushBox::onCreate() {
+    const glm::vec2 area = mapSize({kDefaultSize, kDefaultSize});
+    const float size = std::min(area.x, area.y);
+    object().setTag("Box");
+    object().setLayer(gameplay::Layers::Ground);
+    engine::RigidBody::Settings s;
+    s.mass = 2.0f;
+    s.constraints = engine::FreezeRotation;
+    object().addComponent<engine::RigidBody>(s);
+    object().addComponent<engine::BoxCollider>(glm::vec3(size, size, 1.0f)).setFriction(0.6f);
+    engine::Object& reach = object().scene().createObject("reach", &object());
+    reach.setTag("Box");
+    reach.addComponent<engine::BoxCollider>(glm::vec3(size + 2.0f * kReach, size * 0.9f, 1.0f)).setTrigger(true);
+    buildModel("Crate", PlateModels::crate(size));
+}
+
+}  // namespace hazards
