@@ -11,6 +11,7 @@
 #include "app/audio_setup.h"
 #include "app/expect_commands.h"
 #include "app/haptics_setup.h"
+#include "app/hazard_describers.h"
 #include "app/hero_commands.h"
 #include "app/object_commands.h"
 #include "app/presentation.h"
@@ -105,6 +106,7 @@ void GameApp::addCommands(Runner& runner) {
     addScreenCommands(runner);
     addSpiritCommands(runner);
     addHeroCommands(runner);
+    addHazardDescribers();
     addReplayCommands(runner);
     addSandboxCommands(runner);
     addExpectCommands(runner);  // last: it reads what the print commands above write

@@ -3,7 +3,8 @@
 
 namespace hazards {
 
-std::string FieldChecks::required(const engine::WeakRef<engine::Object>& ref, const char* field, const char* what) {
+std::string FieldChecks::required(const engine::WeakRef<engine::Object>& ref, const char* field,
+                                  const char* what) {
     if (ref) return {};
     return std::string("field \"") + field + "\": refers to no object; it needs " + what;
 }
@@ -12,11 +13,12 @@ std::string FieldChecks::route(const std::vector<engine::WeakRef<engine::Object>
                                std::size_t least) {
     for (std::size_t i = 0; i < points.size(); ++i)
         if (!points[i])
-            return std::string("field \"") + field + std::to_string(i) + "\": the route has a gap here (" + field +
-                   std::to_string(i + 1) + " is set)";
+            return std::string("field \"") + field + std::to_string(i) + "\": the route has a gap here (" +
+                   field + std::to_string(i + 1) + " is set)";
     if (points.size() < least)
-        return std::string("field \"") + field + std::to_string(points.size()) + "\": the route needs at least " +
-               std::to_string(least) + " point" + (least == 1 ? "" : "s") + ", it has " + std::to_string(points.size());
+        return std::string("field \"") + field + std::to_string(points.size()) +
+               "\": the route needs at least " + std::to_string(least) + " point" + (least == 1 ? "" : "s") +
+               ", it has " + std::to_string(points.size());
     return {};
 }
 

@@ -15,11 +15,12 @@ namespace hazards {
 class FieldChecks {
   public:
     /// The reference is set.
-    static std::string required(const engine::WeakRef<engine::Object>& ref, const char* field, const char* what);
+    static std::string required(const engine::WeakRef<engine::Object>& ref, const char* field,
+                                const char* what);
     /// The reference is set to an object carrying a C.
     template <class C>
-    static std::string requiredOf(const engine::WeakRef<engine::Object>& ref, const char* field, const char* what,
-                                  const char* className) {
+    static std::string requiredOf(const engine::WeakRef<engine::Object>& ref, const char* field,
+                                  const char* what, const char* className) {
         if (std::string e = required(ref, field, what); !e.empty()) return e;
         if (!ref->getComponent<C>())
             return std::string("field \"") + field + "\": object \"" + ref->name() + "\" is no " + className;

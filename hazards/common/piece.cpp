@@ -43,13 +43,15 @@ engine::Object& Piece::buildModel(const std::string& name, std::shared_ptr<engin
                                   std::shared_ptr<engine::Material> material) {
     engine::Object& root = object().scene().createObject("Model", &object());
     model_ = &root;
-    engine::Object& part = engine::ModelParts::part(object().scene(), root, name, {0, 0, 0}, std::move(mesh),
-                                                    material ? std::move(material) : engine::ModelParts::character());
+    engine::Object& part =
+        engine::ModelParts::part(object().scene(), root, name, {0, 0, 0}, std::move(mesh),
+                                 material ? std::move(material) : engine::ModelParts::character());
     seen_ = &part.addComponent<CheckVisible>();
     return part;
 }
 
-engine::Object& Piece::addPart(const std::string& name, const glm::vec3& at, std::shared_ptr<engine::Mesh> mesh,
+engine::Object& Piece::addPart(const std::string& name, const glm::vec3& at,
+                               std::shared_ptr<engine::Mesh> mesh,
                                std::shared_ptr<engine::Material> material) {
     engine::Object* root = model_.get();
     return engine::ModelParts::part(object().scene(), root ? *root : object(), name, at, std::move(mesh),
@@ -90,7 +92,8 @@ engine::Routine Piece::shake(float seconds, float amount) {
     // A fixed zig-zag rather than random offsets, so that replays and screenshots repeat.
     for (float t = 0.0f; t < seconds; t += 1.0f / 60.0f) {
         const float k = amount * (0.5f + 0.5f * t / seconds);
-        m->transform().setLocalPosition(rest + glm::vec3(std::sin(t * 90.0f) * k, std::fabs(std::sin(t * 55.0f)) * k, 0));
+        m->transform().setLocalPosition(
+            rest + glm::vec3(std::sin(t * 90.0f) * k, std::fabs(std::sin(t * 55.0f)) * k, 0));
         co_await engine::nextFrame();
         if (!(m = model_.get())) co_return;
     }

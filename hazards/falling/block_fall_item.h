@@ -18,7 +18,7 @@ class BlockFallItem : public Piece {
     /// The hero is under the block when his feet are at least this far below its centre, units.
     static constexpr float kUnder = 0.5f;
 
-    bool isDame = false;  ///< falling: it crushes
+    bool isDame = false;                           ///< falling: it crushes
     engine::WeakRef<engine::ParticleSystem> dust;  ///< the impact dust under it
     /// Seen by a camera now (kept by the model's visibility).
     bool isVisible() const { return isSeen(); }

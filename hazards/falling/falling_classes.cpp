@@ -15,9 +15,9 @@ void registerFallingClasses(engine::ComponentClasses& classes) {
     classes.add<FallingItem>(
         "FallingItem", "a loose floor as big as its rectangle: a touch of the hero or a box drops it",
         FieldTable().add<FallingItem>(&FallingItem::canReset, "canReset", "a revive puts it back"));
-    classes.add<BlockFallItem>("BlockFallItem",
-                               "a crushing block as big as its rectangle, moved by the TriggerFall that targets it",
-                               FieldTable());
+    classes.add<BlockFallItem>(
+        "BlockFallItem", "a crushing block as big as its rectangle, moved by the TriggerFall that targets it",
+        FieldTable());
     classes.add<TriggerFall>(
         "TriggerFall", "the zone that drops a crushing block when the hero steps in",
         FieldTable()
@@ -32,7 +32,8 @@ void registerFallingClasses(engine::ComponentClasses& classes) {
                                                                     "BlockFallItem");
                     !e.empty())
                     return e;
-                if (auto e = FieldChecks::required(t.pointDown, "pointDown", "the block's bottom mark"); !e.empty())
+                if (auto e = FieldChecks::required(t.pointDown, "pointDown", "the block's bottom mark");
+                    !e.empty())
                     return e;
                 return FieldChecks::required(t.pointUp, "pointUp", "the block's top mark");
             }));

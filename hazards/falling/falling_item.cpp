@@ -20,7 +20,8 @@ void FallingItem::onCreate() {
     s.useGravity = false;
     s.mass = 3.0f;
     rig = &object().addComponent<engine::RigidBody>(s);
-    object().addComponent<engine::BoxCollider>(glm::vec3(size, 1.0f));
+    // A little narrower than drawn, so that a floor laid flush between two walls drops freely.
+    object().addComponent<engine::BoxCollider>(glm::vec3(size.x - 0.06f, size.y, 1.0f));
     buildModel("Planks", FallingModels::planks(size));
 }
 
@@ -46,7 +47,8 @@ void FallingItem::onUpdate(float dt) {
     if (animOn) {
         // The idle sway: a slow creak that tells a loose floor from the ground.
         sway_ += dt;
-        if (engine::Object* m = model()) m->transform().setLocalEulerAngles({0, 0, std::sin(sway_ * 1.7f) * 1.2f});
+        if (engine::Object* m = model())
+            m->transform().setLocalEulerAngles({0, 0, std::sin(sway_ * 1.7f) * 1.2f});
     }
     if (!isFalling) return;
     engine::RigidBody* body = rig.get();

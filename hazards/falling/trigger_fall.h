@@ -19,12 +19,12 @@ class TriggerFall : public engine::Component {
   public:
     static constexpr float kDelay = 0.2f;  ///< s from the hero stepping in to the fall
 
-    float timeMoveDown = 0.3f;  ///< s of the fall
-    float timeMoveUp = 1.5f;    ///< s of the rise
-    float timeDelay = 1.0f;     ///< s resting at the bottom
-    engine::WeakRef<engine::Object> pointDown;  ///< the block's bottom mark
-    engine::WeakRef<engine::Object> pointUp;    ///< the block's top mark
-    engine::WeakRef<engine::Object> target;     ///< the crushing block (a BlockFallItem)
+    float timeMoveDown = 0.3f;                         ///< s of the fall
+    float timeMoveUp = 1.5f;                           ///< s of the rise
+    float timeDelay = 1.0f;                            ///< s resting at the bottom
+    engine::WeakRef<engine::Object> pointDown;         ///< the block's bottom mark
+    engine::WeakRef<engine::Object> pointUp;           ///< the block's top mark
+    engine::WeakRef<engine::Object> target;            ///< the crushing block (a BlockFallItem)
     engine::WeakRef<engine::ParticleSystem> particle;  ///< the impact dust, under the block
     bool canMoveDown = true;                           ///< armed
     engine::WeakRef<BlockFallItem> blockFallItem;      ///< on `target`, found on the first frame

@@ -10,12 +10,15 @@ namespace hazards {
 void registerFieldClasses(engine::ComponentClasses& classes) {
     if (classes.find("Mushroom")) return;
     using engine::FieldTable;
-    classes.add<ArenaEffector3D>(
-        "ArenaEffector3D", "a force field as big as its rectangle pushing the last body that entered",
-        FieldTable()
-            .add<ArenaEffector3D>(&ArenaEffector3D::force, "force", 0, 100, "the cap on vertical speed, units/s")
-            .add<ArenaEffector3D>(&ArenaEffector3D::directionX, "directionX", -100000, 100000, "the push along x")
-            .add<ArenaEffector3D>(&ArenaEffector3D::directionY, "directionY", -100000, 100000, "the push along y"));
+    classes.add<ArenaEffector3D>("ArenaEffector3D",
+                                 "a force field as big as its rectangle pushing the last body that entered",
+                                 FieldTable()
+                                     .add<ArenaEffector3D>(&ArenaEffector3D::force, "force", 0, 100,
+                                                           "the cap on vertical speed, units/s")
+                                     .add<ArenaEffector3D>(&ArenaEffector3D::directionX, "directionX",
+                                                           -100000, 100000, "the push along x")
+                                     .add<ArenaEffector3D>(&ArenaEffector3D::directionY, "directionY",
+                                                           -100000, 100000, "the push along y"));
     classes.add<Mushroom>(
         "Mushroom", "a bounce mushroom as wide as its rectangle, on its bottom edge",
         FieldTable()

@@ -39,7 +39,9 @@ std::shared_ptr<engine::Mesh> FieldModels::mushroom(float width) {
     b.outline(false);
     for (int i = 0; i < 5; ++i) {
         const float a = -1.0f + 0.5f * static_cast<float>(i);
-        b.color(engine::rgb(0xd8fff8)).sphere({a * r * 0.7f, 0.55f + r * 0.3f * (1.0f - std::fabs(a) * 0.5f), r * 0.55f}, r * 0.1f, 4, 6);
+        b.color(engine::rgb(0xd8fff8))
+            .sphere({a * r * 0.7f, 0.55f + r * 0.3f * (1.0f - std::fabs(a) * 0.5f), r * 0.55f}, r * 0.1f, 4,
+                    6);
     }
     m = b.build();
     return m;

@@ -41,7 +41,8 @@ void AutoMoveLoop::MoveX(float dt) {
         directionMove = -1;
         if (tweens) tweens->rotate(object(), {0, 0, 0}, 0.2f);
     }
-    transform().setPosition(transform().position() + glm::vec3(speed * static_cast<float>(directionMove) * dt, 0, 0));
+    transform().setPosition(transform().position() +
+                            glm::vec3(speed * static_cast<float>(directionMove) * dt, 0, 0));
 }
 
 void AutoMoveLoop::MoveY(float dt) {

@@ -25,17 +25,22 @@ void registerMoverClasses(engine::ComponentClasses& classes) {
                                "1 starts towards point2, -1 towards point1")
             .check<AutoMoveLoop>([](const AutoMoveLoop& t) {
                 if (auto e = FieldChecks::required(t.point1, "point1", "its low bound"); !e.empty()) return e;
-                if (auto e = FieldChecks::required(t.point2, "point2", "its high bound"); !e.empty()) return e;
-                if (t.directionMove == 0) return std::string("field \"directionMove\": 0 is no direction; 1 or -1");
+                if (auto e = FieldChecks::required(t.point2, "point2", "its high bound"); !e.empty())
+                    return e;
+                if (t.directionMove == 0)
+                    return std::string("field \"directionMove\": 0 is no direction; 1 or -1");
                 return std::string();
             }));
     classes.add<AutoMoveItem>("AutoMoveItem", "a marker with no behaviour of its own", FieldTable());
     classes.add<RotateIteam>(
         "RotateIteam", "a wheel as wide as its rectangle carrying level platforms round (ground0, ground1 …)",
         FieldTable()
-            .add<RotateIteam>(&RotateIteam::ground, "ground", RotateIteam::kMaxGround, "a platform it keeps level")
-            .add<RotateIteam>(&RotateIteam::speed, "speed", -720, 720, "degrees per second, counter-clockwise")
-            .check<RotateIteam>([](const RotateIteam& t) { return FieldChecks::route(t.ground, "ground", 1); }));
+            .add<RotateIteam>(&RotateIteam::ground, "ground", RotateIteam::kMaxGround,
+                              "a platform it keeps level")
+            .add<RotateIteam>(&RotateIteam::speed, "speed", -720, 720,
+                              "degrees per second, counter-clockwise")
+            .check<RotateIteam>(
+                [](const RotateIteam& t) { return FieldChecks::route(t.ground, "ground", 1); }));
     classes.add<SetParent>("SetParent", "a platform as big as its rectangle that carries what lands on it",
                            FieldTable());
     classes.add<ScriptedPlatform>(
@@ -53,8 +58,8 @@ void registerMoverClasses(engine::ComponentClasses& classes) {
         FieldTable()
             .add<TRiggerPlaform>(&TRiggerPlaform::myPlatform, "myPlatform", "the MovingPlatform it slows")
             .check<TRiggerPlaform>([](const TRiggerPlaform& t) {
-                return FieldChecks::requiredOf<ScriptedPlatform>(t.myPlatform, "myPlatform", "the platform it slows",
-                                                                 "MovingPlatform");
+                return FieldChecks::requiredOf<ScriptedPlatform>(t.myPlatform, "myPlatform",
+                                                                 "the platform it slows", "MovingPlatform");
             }));
 }
 

@@ -53,7 +53,10 @@ std::shared_ptr<engine::Mesh> MoverModels::wheel(float d) {
     constexpr int kSpokes = 8;
     for (int i = 0; i < kSpokes; ++i) {
         const float a = 360.0f * static_cast<float>(i) / kSpokes;
-        b.color(wood).pushTRS({0, 0, -0.8f}, {0, 0, a}).roundedBox({0, r * 0.5f, 0}, {0.14f, r, 0.12f}, 0.03f).pop();
+        b.color(wood)
+            .pushTRS({0, 0, -0.8f}, {0, 0, a})
+            .roundedBox({0, r * 0.5f, 0}, {0.14f, r, 0.12f}, 0.03f)
+            .pop();
     }
     constexpr int kRim = 24;
     for (int i = 0; i < kRim; ++i) {

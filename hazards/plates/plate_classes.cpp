@@ -22,7 +22,8 @@ void registerPlateClasses(engine::ComponentClasses& classes) {
             .check<SwichFalling>([](const SwichFalling& t) {
                 if (auto e = FieldChecks::required(t.target, "rig", "what it drops"); !e.empty()) return e;
                 if (!t.target->getComponent<FallingItem>() && !t.target->getComponent<PushBox>())
-                    return "field \"rig\": object \"" + t.target->name() + "\" is neither a FallingItem nor a Box";
+                    return "field \"rig\": object \"" + t.target->name() +
+                           "\" is neither a FallingItem nor a Box";
                 return std::string();
             }));
     classes.add<SwichFloor>(
@@ -31,7 +32,8 @@ void registerPlateClasses(engine::ComponentClasses& classes) {
             .add<SwichFloor>(&SwichFloor::target, "target", "the floor it moves")
             .add<SwichFloor>(&SwichFloor::point, "point", "where the floor's centre goes while pressed")
             .check<SwichFloor>([](const SwichFloor& t) {
-                if (auto e = FieldChecks::required(t.target, "target", "the floor it moves"); !e.empty()) return e;
+                if (auto e = FieldChecks::required(t.target, "target", "the floor it moves"); !e.empty())
+                    return e;
                 return FieldChecks::required(t.point, "point", "where the floor goes");
             }));
 }

@@ -48,7 +48,10 @@ std::shared_ptr<engine::Mesh> PlateModels::crate(float size) {
         b.color(engine::rgb(0x7a5230)).box({0, s * h * 0.45f, h + 0.01f}, {size * 0.9f, size * 0.1f, 0.02f});
         b.color(engine::rgb(0x2fa89a)).box({s * (h - 0.05f), 0, h + 0.015f}, {0.08f, size * 0.96f, 0.02f});
     }
-    b.color(engine::rgb(0x7a5230)).pushTRS({0, 0, h + 0.012f}, {0, 0, 45}).box({0, 0, 0}, {size * 1.1f, size * 0.09f, 0.02f}).pop();
+    b.color(engine::rgb(0x7a5230))
+        .pushTRS({0, 0, h + 0.012f}, {0, 0, 45})
+        .box({0, 0, 0}, {size * 1.1f, size * 0.09f, 0.02f})
+        .pop();
     b.outline(true);
     m = b.build();
     return m;

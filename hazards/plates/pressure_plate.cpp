@@ -25,8 +25,9 @@ void PressurePlate::onCreate() {
     buildModel("Frame", PlateModels::frame(size.x)).transform().setLocalPosition({0, bottom, 0});
     engine::Object& holder = object().scene().createObject("Plate", model());
     holder.transform().setLocalPosition({0, bottom, 0});
-    engine::Object& b = engine::ModelParts::part(object().scene(), holder, "button", {0, 0, 0},
-                                                 PlateModels::button(size.x), engine::ModelParts::character());
+    engine::Object& b =
+        engine::ModelParts::part(object().scene(), holder, "button", {0, 0, 0}, PlateModels::button(size.x),
+                                 engine::ModelParts::character());
     button = &b;
     // The zone starts just over the plate's surface, clear of the ground it lies on.
     auto& zone = object().addComponent<engine::BoxCollider>(glm::vec3(size.x, size.y - 0.1f, 1.0f));

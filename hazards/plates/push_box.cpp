@@ -24,8 +24,17 @@ void PushBox::onCreate() {
     object().addComponent<engine::BoxCollider>(glm::vec3(size, size, 1.0f)).setFriction(0.6f);
     engine::Object& reach = object().scene().createObject("reach", &object());
     reach.setTag("Box");
-    reach.addComponent<engine::BoxCollider>(glm::vec3(size + 2.0f * kReach, size * 0.9f, 1.0f)).setTrigger(true);
+    reach.addComponent<engine::BoxCollider>(glm::vec3(size + 2.0f * kReach, size * 0.9f, 1.0f))
+        .setTrigger(true);
     buildModel("Crate", PlateModels::crate(size));
+}
+
+void PushBox::onFixedUpdate(float) {
+    auto* body = object().getComponent<engine::RigidBody>();
+    if (!body || body->isKinematic()) return;
+    glm::vec3 v = body->velocity();
+    v.x *= kKeepSideways;
+    body->setVelocity(v);
 }
 
 }  // namespace hazards

@@ -14,8 +14,13 @@ class PushBox : public Piece {
     /// How far beyond its sides the hero's hand reaches it, units.
     static constexpr float kReach = 0.4f;
 
+    /// The share of its sideways speed a crate keeps each physics step: pushed, it goes at the
+    /// pusher's pace; let go, it stops within a hand's breadth instead of sliding on.
+    static constexpr float kKeepSideways = 0.85f;
+
     /// Builds the crate at the map rectangle's size (its smaller side).
     void onCreate() override;
+    void onFixedUpdate(float dt) override;
 };
 
 }  // namespace hazards

@@ -28,7 +28,8 @@ void LazeIteam::onCreate() {
     s.useGravity = false;
     beam.addComponent<engine::RigidBody>(s);
     beam.addComponent<engine::BoxCollider>(glm::vec3(length - 0.6f, 0.2f, 1.0f)).setTrigger(true);
-    engine::ModelParts::part(object().scene(), beam, "Ray", {0, 0, 0}, TrapModels::laserBeam(length - 0.5f, 0.16f),
+    engine::ModelParts::part(object().scene(), beam, "Ray", {0, 0, 0},
+                             TrapModels::laserBeam(length - 0.5f, 0.16f),
                              engine::ModelParts::glowing({3.0f, 0.5f, 0.3f}));
     beam.setActive(false);
     laze = &beam;

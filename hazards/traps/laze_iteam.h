@@ -13,9 +13,9 @@ class LazeIteam : public Piece {
   public:
     static constexpr float kWarn = 0.6f;  ///< s of flicker before the beam (at most the off time)
 
-    float timeStart = 0.0f;     ///< s from the level's start to the first beam
-    float timeDelayOn = 1.5f;   ///< s the beam burns
-    float timeDelayOff = 1.5f;  ///< s it is off
+    float timeStart = 0.0f;                   ///< s from the level's start to the first beam
+    float timeDelayOn = 1.5f;                 ///< s the beam burns
+    float timeDelayOff = 1.5f;                ///< s it is off
     engine::WeakRef<engine::Object> laze;     ///< the beam (made on creation)
     engine::WeakRef<engine::Object> warning;  ///< the flicker line (made on creation)
 

@@ -45,7 +45,8 @@ engine::Object* MoveToTarget::hero() {
 
 void MoveToTarget::onUpdate(float dt) {
     pulse_ += dt;
-    if (engine::Object* m = model()) m->transform().setLocalScale(glm::vec3(1.0f + 0.06f * std::sin(pulse_ * 6.0f)));
+    if (engine::Object* m = model())
+        m->transform().setLocalScale(glm::vec3(1.0f + 0.06f * std::sin(pulse_ * 6.0f)));
     if (!canMove) return;
     engine::Object* h = hero();
     if (!h) return;

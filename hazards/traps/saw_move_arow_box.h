@@ -15,10 +15,10 @@ class SawMoveArowBox : public Piece {
   public:
     static constexpr int kMaxPoints = 8;
 
-    float timeMove = 1.5f;                           ///< s per leg
-    engine::WeakRef<engine::Object> target;          ///< the moving piece (the saw itself)
+    float timeMove = 1.5f;                               ///< s per leg
+    engine::WeakRef<engine::Object> target;              ///< the moving piece (the saw itself)
     std::vector<engine::WeakRef<engine::Object>> point;  ///< the route
-    int idMove = 0;                                  ///< index of the next point
+    int idMove = 0;                                      ///< index of the next point
 
     void onCreate() override;
     void onStart() override;

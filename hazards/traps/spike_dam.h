@@ -19,13 +19,13 @@ class SpikeDam : public Piece {
     /// s of the shake before each fall (at most the rest at the top).
     static constexpr float kWindUp = 0.45f;
 
-    engine::WeakRef<engine::Object> pointStart;  ///< its top height
-    engine::WeakRef<engine::Object> pointEnd;    ///< its bottom height
-    float timeMoveDown = 0.35f;                  ///< s of the fall (sine-in)
-    float timeMoveUp = 1.2f;                     ///< s of the rise (sine-in-out)
-    float timeDelayDown = 0.6f;                  ///< s resting at the bottom
-    float timeDelayUp = 1.0f;                    ///< s resting at the top
-    float timeDelayStart = 0.0f;                 ///< s from the level's start to the first fall
+    engine::WeakRef<engine::Object> pointStart;      ///< its top height
+    engine::WeakRef<engine::Object> pointEnd;        ///< its bottom height
+    float timeMoveDown = 0.35f;                      ///< s of the fall (sine-in)
+    float timeMoveUp = 1.2f;                         ///< s of the rise (sine-in-out)
+    float timeDelayDown = 0.6f;                      ///< s resting at the bottom
+    float timeDelayUp = 1.0f;                        ///< s resting at the top
+    float timeDelayStart = 0.0f;                     ///< s from the level's start to the first fall
     engine::WeakRef<engine::ParticleSystem> effect;  ///< the impact dust
     bool isMoveDown = false;                         ///< falling now
     bool isDame = true;                              ///< it hurts, shakes and sounds

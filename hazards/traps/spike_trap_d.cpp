@@ -52,12 +52,14 @@ engine::Routine SpikeTrapD::cycle() {
         if (isSeen()) {
             playSound("spikeUp");
             if (auto* content = toolkit::ContentMgr::Instance())
-                if (engine::Object* dust = content->GetItem("DustDirty", transform().position(), glm::quat(1, 0, 0, 0)))
+                if (engine::Object* dust =
+                        content->GetItem("DustDirty", transform().position(), glm::quat(1, 0, 0, 0)))
                     dust->transform().setLocalScale(glm::vec3(1.5f));
         }
         // The tips show before the spikes rise: a player who sees them knows what comes.
         if ((spikes = tartget.get()))
-            tweens->moveAxis(*spikes, engine::AxisY, poinYStart + kSunkY + kPeek, 0.15f, engine::Space::Local);
+            tweens->moveAxis(*spikes, engine::AxisY, poinYStart + kSunkY + kPeek, 0.15f,
+                             engine::Space::Local);
         co_await engine::wait(timeMove + 0.5f);
         if (!(spikes = tartget.get())) co_return;
         tweens->moveAxis(*spikes, engine::AxisY, poinYStart, timeMove, engine::Space::Local)

@@ -18,13 +18,15 @@ void registerTrapClasses(engine::ComponentClasses& classes) {
     classes.add<TriggerPikeMove>(
         "TriggerPikeMove", "the zone that raises spikes once when the hero steps in",
         FieldTable()
-            .add<TriggerPikeMove>(&TriggerPikeMove::target, "target", "the spikes (waiting with their tips out)")
+            .add<TriggerPikeMove>(&TriggerPikeMove::target, "target",
+                                  "the spikes (waiting with their tips out)")
             .add<TriggerPikeMove>(&TriggerPikeMove::point, "point", "where the spikes rise to")
             .add<TriggerPikeMove>(&TriggerPikeMove::timeMove, "timeMove", 0, 30, "seconds of the rise")
             .add<TriggerPikeMove>(&TriggerPikeMove::timeEffect, "timeEffect", 0, 30,
                                   "seconds from the step to the sound and dust")
             .check<TriggerPikeMove>([](const TriggerPikeMove& t) {
-                if (auto e = FieldChecks::required(t.target, "target", "the spikes it raises"); !e.empty()) return e;
+                if (auto e = FieldChecks::required(t.target, "target", "the spikes it raises"); !e.empty())
+                    return e;
                 return FieldChecks::required(t.point, "point", "where the spikes rise to");
             }));
     classes.add<SpikeDam>(
@@ -36,17 +38,20 @@ void registerTrapClasses(engine::ComponentClasses& classes) {
             .add<SpikeDam>(&SpikeDam::timeMoveUp, "timeMoveUp", 0.02, 60, "seconds of the rise")
             .add<SpikeDam>(&SpikeDam::timeDelayDown, "timeDelayDown", 0, 60, "seconds resting at the bottom")
             .add<SpikeDam>(&SpikeDam::timeDelayUp, "timeDelayUp", 0, 60, "seconds resting at the top")
-            .add<SpikeDam>(&SpikeDam::timeDelayStart, "timeDelayStart", 0, 600, "seconds before the first fall")
+            .add<SpikeDam>(&SpikeDam::timeDelayStart, "timeDelayStart", 0, 600,
+                           "seconds before the first fall")
             .add<SpikeDam>(&SpikeDam::isDame, "isDame", "it hurts, shakes the camera and sounds")
             .check<SpikeDam>([](const SpikeDam& t) {
-                if (auto e = FieldChecks::required(t.pointStart, "pointStart", "its top height"); !e.empty()) return e;
+                if (auto e = FieldChecks::required(t.pointStart, "pointStart", "its top height"); !e.empty())
+                    return e;
                 return FieldChecks::required(t.pointEnd, "pointEnd", "its bottom height");
             }));
     classes.add<SpikeTrapD>(
         "SpikeTrapD", "spikes as wide as the rectangle that sink and rise forever (on its bottom edge)",
         FieldTable()
             .add<SpikeTrapD>(&SpikeTrapD::timeMove, "timeMove", 0.02, 30, "seconds of each sink and rise")
-            .add<SpikeTrapD>(&SpikeTrapD::timeDelayStart, "timeDelayStart", 0, 600, "seconds before the first sink")
+            .add<SpikeTrapD>(&SpikeTrapD::timeDelayStart, "timeDelayStart", 0, 600,
+                             "seconds before the first sink")
             .add<SpikeTrapD>(&SpikeTrapD::timeDelayUp, "timeDelayUp", 0, 60,
                              "seconds from the sink to the warning, plus 0.5")
             .add<SpikeTrapD>(&SpikeTrapD::timeDelayDown, "timeDelayDown", 0, 60, "seconds standing up"));
@@ -60,7 +65,8 @@ void registerTrapClasses(engine::ComponentClasses& classes) {
         "SawMoveArowBox", "a saw travelling a closed route of points (point0, point1 …)",
         FieldTable()
             .add<SawMoveArowBox>(&SawMoveArowBox::timeMove, "timeMove", 0.05, 60, "seconds per leg")
-            .add<SawMoveArowBox>(&SawMoveArowBox::point, "point", SawMoveArowBox::kMaxPoints, "a point of the route")
+            .add<SawMoveArowBox>(&SawMoveArowBox::point, "point", SawMoveArowBox::kMaxPoints,
+                                 "a point of the route")
             .check<SawMoveArowBox>(
                 [](const SawMoveArowBox& t) { return FieldChecks::route(t.point, "point", 1); }));
     classes.add<MoveToTarget>(

@@ -29,11 +29,13 @@ std::shared_ptr<engine::Mesh> TrapModels::stamper(glm::vec2 size) {
     const float spikeH = std::min(0.4f, size.y * 0.3f), bodyH = size.y - spikeH;
     const float cy = spikeH * 0.5f;
     b.color(kIron).roundedBox({0, cy, 0}, {size.x, bodyH, 1.0f}, 0.06f);
-    b.color(engine::rgb(0x6a6470)).roundedBox({0, cy + bodyH * 0.5f - 0.08f, 0}, {size.x + 0.06f, 0.16f, 1.06f}, 0.03f);
+    b.color(engine::rgb(0x6a6470))
+        .roundedBox({0, cy + bodyH * 0.5f - 0.08f, 0}, {size.x + 0.06f, 0.16f, 1.06f}, 0.03f);
     b.outline(false);
     const int stripes = std::max(2, static_cast<int>(size.x / 0.4f));
     for (int i = 0; i < stripes; ++i) {
-        const float x = -size.x * 0.5f + size.x * (static_cast<float>(i) + 0.5f) / static_cast<float>(stripes);
+        const float x =
+            -size.x * 0.5f + size.x * (static_cast<float>(i) + 0.5f) / static_cast<float>(stripes);
         b.color(i % 2 ? kYellow : kRed)
             .pushTRS({x, cy - bodyH * 0.3f, 0.51f}, {0, 0, 30})
             .box({0, 0, 0}, {size.x / static_cast<float>(stripes) * 0.6f, bodyH * 0.22f, 0.02f})
@@ -43,7 +45,10 @@ std::shared_ptr<engine::Mesh> TrapModels::stamper(glm::vec2 size) {
     const int n = std::max(2, static_cast<int>(std::lround(size.x / 0.35f)));
     for (int i = 0; i < n; ++i) {
         const float x = -size.x * 0.5f + size.x * (static_cast<float>(i) + 0.5f) / static_cast<float>(n);
-        b.color(kOrange).pushTRS({x, -size.y * 0.5f + spikeH, 0}, {180, 0, 0}).cone({0, 0, 0}, 0.14f, spikeH, 8).pop();
+        b.color(kOrange)
+            .pushTRS({x, -size.y * 0.5f + spikeH, 0}, {180, 0, 0})
+            .cone({0, 0, 0}, 0.14f, spikeH, 8)
+            .pop();
     }
     m = b.build();
     return m;
@@ -141,7 +146,10 @@ std::shared_ptr<engine::Mesh> TrapModels::chaser(float d) {
     b.color(engine::rgb(0xc02a2a)).sphere({0, 0, 0}, r, 10, 16);
     for (int i = 0; i < 10; ++i) {
         const float a = 360.0f * static_cast<float>(i) / 10.0f;
-        b.color(kOrange).pushTRS({0, 0, 0}, {0, i % 2 ? 25.0f : -25.0f, a}).cone({0, r * 0.8f, 0}, r * 0.22f, r * 0.6f, 6).pop();
+        b.color(kOrange)
+            .pushTRS({0, 0, 0}, {0, i % 2 ? 25.0f : -25.0f, a})
+            .cone({0, r * 0.8f, 0}, r * 0.22f, r * 0.6f, 6)
+            .pop();
     }
     b.outline(false);
     for (float s : {-1.0f, 1.0f}) {
@@ -164,7 +172,8 @@ std::shared_ptr<engine::Mesh> TrapModels::warningMarks(float width) {
     const int n = std::max(1, static_cast<int>(width / 0.6f));
     for (int i = 0; i < n; ++i) {
         const float x = -width * 0.5f + width * (static_cast<float>(i) + 0.5f) / static_cast<float>(n);
-        b.color(i % 2 ? kOrange : kDark).box({x, 0.01f, 0.45f}, {width / static_cast<float>(n) * 0.8f, 0.02f, 0.1f});
+        b.color(i % 2 ? kOrange : kDark)
+            .box({x, 0.01f, 0.45f}, {width / static_cast<float>(n) * 0.8f, 0.02f, 0.1f});
     }
     m = b.build();
     return m;

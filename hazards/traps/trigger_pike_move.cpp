@@ -33,8 +33,9 @@ void TriggerPikeMove::Move() {
     const glm::vec3 goal = spikes->transform().parent() == to->transform().parent()
                                ? to->transform().localPosition()
                                : to->transform().position();
-    const engine::Space space = spikes->transform().parent() == to->transform().parent() ? engine::Space::Local
-                                                                                          : engine::Space::World;
+    const engine::Space space = spikes->transform().parent() == to->transform().parent()
+                                    ? engine::Space::Local
+                                    : engine::Space::World;
     tweens->move(*spikes, goal, timeMove, space).ease(engine::Ease::Linear);
 }
 
