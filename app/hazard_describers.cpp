@@ -30,7 +30,8 @@ void addHazardDescribers() {
         if (const auto* t = o.getComponent<hazards::TriggerPikeMove>()) out["fired"] = t->isMove;
         if (const auto* m = o.getComponent<hazards::AutoMoveLoop>()) out["direction"] = m->directionMove;
         if (const auto* c = o.getComponent<hazards::MoveToTarget>()) out["chasing"] = c->canMove;
-        if (const auto* l = o.getComponent<hazards::LazeIteam>()) out["burning"] = l->laze && l->laze->activeSelf();
+        if (const auto* l = o.getComponent<hazards::LazeIteam>())
+            out["burning"] = l->laze && l->laze->activeSelf();
         if (auto* parent = o.transform().parent()) out["parent"] = parent->object().name();
     });
 }

@@ -77,6 +77,23 @@ void addObjectCommands(Runner& runner) {
         return "expected \"" + a[0] + "\" to be " + (want ? "active" : "inactive") + ", it is " +
                (active ? "active" : "inactive");
     });
+    // Set-up for a look at a far part of a scene: put the followed hero there, at rest.
+    runner.add("place", [&runner](const Runner::Args& a, std::ostream&) {
+        if (a.size() != 3) return std::string("usage: place NAME X Y");
+        engine::Object* o = runner.engine().find(a[0]);
+        if (!o) return "no active object \"" + a[0] + "\"";
+        float x = 0.0f, y = 0.0f;
+        try {
+            x = std::stof(a[1]), y = std::stof(a[2]);
+        } catch (const std::exception&) {
+            return "place: not a number: " + a[1] + " " + a[2];
+        }
+        if (!std::isfinite(x) || !std::isfinite(y)) return std::string("place: not a finite place");
+        o->transform().setPosition({x, y, o->transform().position().z});
+        if (auto* motor = o->getComponent<engine::CharacterMotor>()) motor->setVelocity(glm::vec3(0.0f));
+        if (auto* rb = o->getComponent<engine::RigidBody>()) rb->wakeUp();
+        return std::string();
+    });
 }
 
 }  // namespace app

@@ -14,7 +14,8 @@ namespace app {
 class Runner;
 
 /// Runner commands about scene objects: `print NAME` (one JSON line: name, active, position,
-/// scale and the fields of the registered describers) and `expect-active NAME true|false`.
+/// scale and the fields of the registered describers), `expect-active NAME true|false` and
+/// `place NAME X Y` (set-up: the object moved to a world point, at rest).
 /// Also registers the physics and character describers.
 void addObjectCommands(Runner& runner);
 

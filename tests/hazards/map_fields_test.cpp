@@ -91,7 +91,8 @@ TEST_F(MapFields, APieceWithBadFieldsIsRefusedNamingTheMapTheObjectAndTheField) 
          at + "SwichFalling): field \"rig\": object \"Point\" is neither a FallingItem nor a Box"},
         {piece("TRiggerPlaform", ref("myPlatform", 4)),
          at + "TRiggerPlaform): field \"myPlatform\": object \"BlockFallItem\" is no MovingPlatform"},
-        {piece("RotateIteam", ""), at + "RotateIteam): field \"ground0\": the route needs at least 1 point, it has 0"},
+        {piece("RotateIteam", ""),
+         at + "RotateIteam): field \"ground0\": the route needs at least 1 point, it has 0"},
         {piece("LazeIteam", num("timeDelayOn", "0.0")),
          at + "LazeIteam): field \"timeDelayOn\": 0.0 is out of range 0.02 to 60"},
         // Pieces with sound fields build.
