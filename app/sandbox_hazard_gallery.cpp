@@ -4,6 +4,7 @@
 // the kit hero along them and sees them side by side.
 #include <string>
 
+#include "app/sandbox_camera.h"
 #include "app/sandbox_case.h"
 #include "enemies/common/spike_dame.h"
 #include "engine/core/build_scope.h"
@@ -61,6 +62,23 @@ class GalleryRearm : public engine::Component {
     float fallen_ = 0.0f;
 };
 
+/// Frames the gallery wider while the hero is in it (the names stand over the tallest pieces),
+/// and gives the Sandbox camera its own framing back when he leaves.
+class GalleryFraming : public engine::Component {
+  public:
+    void onLateUpdate(float) override {
+        SandboxCamera* cam = engine().findFirst<SandboxCamera>();
+        engine::Object* hero = cam ? cam->target.get() : nullptr;
+        if (!hero) return;
+        if (!saved_) saved_ = true, normal_ = cam->offset;
+        cam->offset = hero->transform().position().x > kStart - 2.0f ? glm::vec3(0.0f, 2.6f, 13.0f) : normal_;
+    }
+
+  private:
+    bool saved_ = false;
+    glm::vec3 normal_{0.0f};
+};
+
 /// An object as the level loader makes it: at `at`, with the map's size for it.
 engine::Object& mapObject(engine::Scene& scene, const std::string& name, glm::vec2 at, glm::vec2 size = {}) {
     engine::Object& o = scene.createObject(name);
@@ -84,13 +102,15 @@ void label(engine::Scene& scene, const std::string& text, float x) {
 
 void buildGallery(engine::Scene& scene) {
     engine::BuildScope scope(scene.engine());
+    scene.createObject("GalleryFraming").addComponent<GalleryFraming>();
     engine::Object& ground = scene.createObject("GalleryGround");
     ground.setLayer(gameplay::Layers::Ground);
     ground.transform().setPosition({(kStart + kEnd) * 0.5f, -0.5f, 0.0f});
     ground.addComponent<engine::BoxCollider>(glm::vec3(kEnd - kStart, 1.0f, 1.0f));
-    engine::ModelParts::part(scene, ground, "Top", {0, 0, 0},
-                             gameplay::WorldTheme::block(gameplay::WorldTheme::Id::Meadow, {kEnd - kStart, 1.0f, 3.0f}),
-                             engine::ModelParts::vertexColored());
+    engine::ModelParts::part(
+        scene, ground, "Top", {0, 0, 0},
+        gameplay::WorldTheme::block(gameplay::WorldTheme::Id::Meadow, {kEnd - kStart, 1.0f, 3.0f}),
+        engine::ModelParts::vertexColored());
     engine::Object& wall = scene.createObject("GalleryWall");
     wall.setLayer(gameplay::Layers::Ground);
     wall.transform().setPosition({kEnd + 0.5f, 3.0f, 0.0f});
@@ -107,7 +127,8 @@ void buildGallery(engine::Scene& scene) {
     label(scene, "TriggerFall + BlockFallItem", x);
     engine::Object& block = mapObject(scene, "GalleryBlock", {x, 3.4f}, {2.0f, 1.5f});
     block.addComponent<hazards::BlockFallItem>();
-    auto& fall = mapObject(scene, "GalleryTriggerFall", {x, 1.5f}, {2.0f, 3.0f}).addComponent<hazards::TriggerFall>();
+    auto& fall =
+        mapObject(scene, "GalleryTriggerFall", {x, 1.5f}, {2.0f, 3.0f}).addComponent<hazards::TriggerFall>();
     fall.target = &block;
     fall.pointUp = &point(scene, "GalleryBlockUp", {x, 3.4f});
     fall.pointDown = &point(scene, "GalleryBlockDown", {x, 0.75f});
@@ -115,14 +136,16 @@ void buildGallery(engine::Scene& scene) {
     x += 9.0f;
     label(scene, "SwichFalling + Box", x);
     mapObject(scene, "GalleryBox", {x - 2.5f, 0.5f}, {1.0f, 1.0f}).addComponent<hazards::PushBox>();
-    auto& drop = mapObject(scene, "GallerySwichFalling", {x, 0.3f}, {1.2f, 0.6f}).addComponent<hazards::SwichFalling>();
+    auto& drop = mapObject(scene, "GallerySwichFalling", {x, 0.3f}, {1.2f, 0.6f})
+                     .addComponent<hazards::SwichFalling>();
     engine::Object& held = mapObject(scene, "GalleryHeldFloor", {x + 2.5f, 3.5f}, {2.0f, 0.4f});
     held.addComponent<hazards::FallingItem>();
     drop.target = &held;
 
     x += 10.0f;
     label(scene, "SwichFloor + SetParent", x);
-    auto& slide = mapObject(scene, "GallerySwichFloor", {x - 2.0f, 0.3f}, {1.2f, 0.6f}).addComponent<hazards::SwichFloor>();
+    auto& slide = mapObject(scene, "GallerySwichFloor", {x - 2.0f, 0.3f}, {1.2f, 0.6f})
+                      .addComponent<hazards::SwichFloor>();
     engine::Object& carrier = mapObject(scene, "GalleryCarrier", {x + 1.5f, 1.2f}, {2.0f, 0.4f});
     carrier.addComponent<hazards::SetParent>();
     slide.target = &carrier;
@@ -132,13 +155,15 @@ void buildGallery(engine::Scene& scene) {
     label(scene, "TriggerPikeMove", x);
     engine::Object& spikes = mapObject(scene, "GalleryRisingSpikes", {x + 1.0f, -0.35f}, {2.0f, 0.6f});
     spikes.addComponent<enemies::SpikeDame>();
-    auto& pike = mapObject(scene, "GalleryTriggerPikeMove", {x, 1.0f}, {1.5f, 2.0f}).addComponent<hazards::TriggerPikeMove>();
+    auto& pike = mapObject(scene, "GalleryTriggerPikeMove", {x, 1.0f}, {1.5f, 2.0f})
+                     .addComponent<hazards::TriggerPikeMove>();
     pike.target = &spikes;
     pike.point = &point(scene, "GallerySpikesUp", {x + 1.0f, 0.3f});
 
     x += 9.0f;
     label(scene, "SpikeDam", x);
-    auto& dam = mapObject(scene, "GallerySpikeDam", {x, 3.2f}, {2.0f, 2.0f}).addComponent<hazards::SpikeDam>();
+    auto& dam =
+        mapObject(scene, "GallerySpikeDam", {x, 3.2f}, {2.0f, 2.0f}).addComponent<hazards::SpikeDam>();
     dam.pointStart = &point(scene, "GalleryDamTop", {x, 3.2f});
     dam.pointEnd = &point(scene, "GalleryDamBottom", {x, 1.0f});
 
@@ -152,19 +177,22 @@ void buildGallery(engine::Scene& scene) {
 
     x += 9.0f;
     label(scene, "SawMoveArowBox", x);
-    auto& saw = mapObject(scene, "GallerySaw", {x - 2.0f, 1.0f}, {1.2f, 1.2f}).addComponent<hazards::SawMoveArowBox>();
+    auto& saw = mapObject(scene, "GallerySaw", {x - 2.0f, 1.0f}, {1.2f, 1.2f})
+                    .addComponent<hazards::SawMoveArowBox>();
     saw.point = {&point(scene, "GallerySaw0", {x - 2.0f, 1.0f}), &point(scene, "GallerySaw1", {x, 3.3f}),
                  &point(scene, "GallerySaw2", {x + 2.0f, 1.0f})};
 
     x += 9.0f;
     label(scene, "AutoMoveLoop", x);
-    auto& shuttle = mapObject(scene, "GalleryAutoMoveLoop", {x, 1.5f}, {2.0f, 0.4f}).addComponent<hazards::AutoMoveLoop>();
+    auto& shuttle = mapObject(scene, "GalleryAutoMoveLoop", {x, 1.5f}, {2.0f, 0.4f})
+                        .addComponent<hazards::AutoMoveLoop>();
     shuttle.point1 = &point(scene, "GalleryShuttleLeft", {x - 2.5f, 1.5f});
     shuttle.point2 = &point(scene, "GalleryShuttleRight", {x + 2.5f, 1.5f});
 
     x += 11.0f;
     label(scene, "RotateIteam", x);
-    auto& wheel = mapObject(scene, "GalleryWheel", {x, 2.4f}, {3.6f, 3.6f}).addComponent<hazards::RotateIteam>();
+    auto& wheel =
+        mapObject(scene, "GalleryWheel", {x, 2.4f}, {3.6f, 3.6f}).addComponent<hazards::RotateIteam>();
     for (int i = 0; i < 3; ++i) {
         const float a = glm::radians(90.0f + 120.0f * static_cast<float>(i));
         engine::Object& g = mapObject(scene, "GalleryWheelGround" + std::to_string(i),
@@ -175,8 +203,8 @@ void buildGallery(engine::Scene& scene) {
 
     x += 10.0f;
     label(scene, "ArenaEffector3D", x);
-    auto& field =
-        mapObject(scene, "GalleryForceField", {x, 2.0f}, {2.0f, 4.0f}).addComponent<hazards::ArenaEffector3D>();
+    auto& field = mapObject(scene, "GalleryForceField", {x, 2.0f}, {2.0f, 4.0f})
+                      .addComponent<hazards::ArenaEffector3D>();
     field.directionY = 4000.0f;
 
     x += 7.0f;
@@ -185,14 +213,17 @@ void buildGallery(engine::Scene& scene) {
 
     x += 8.0f;
     label(scene, "MoveToTarget", x);
-    mapObject(scene, "GalleryChaser", {x, 2.5f}, {1.0f, 1.0f}).addComponent<hazards::MoveToTarget>().speed = 1.0f;
+    mapObject(scene, "GalleryChaser", {x, 2.5f}, {1.0f, 1.0f}).addComponent<hazards::MoveToTarget>().speed =
+        1.0f;
 
     x += 9.0f;
     label(scene, "MovingPlatform + TRiggerPlaform", x);
-    auto& lift = mapObject(scene, "GalleryMovingPlatform", {x, 1.0f}, {2.0f, 0.4f}).addComponent<hazards::ScriptedPlatform>();
+    auto& lift = mapObject(scene, "GalleryMovingPlatform", {x, 1.0f}, {2.0f, 0.4f})
+                     .addComponent<hazards::ScriptedPlatform>();
     lift.point1 = &point(scene, "GalleryLiftLow", {x, 1.0f});
     lift.point2 = &point(scene, "GalleryLiftHigh", {x, 3.2f});
-    auto& slow = mapObject(scene, "GalleryTRiggerPlaform", {x + 3.0f, 1.0f}, {1.0f, 2.0f}).addComponent<hazards::TRiggerPlaform>();
+    auto& slow = mapObject(scene, "GalleryTRiggerPlaform", {x + 3.0f, 1.0f}, {1.0f, 2.0f})
+                     .addComponent<hazards::TRiggerPlaform>();
     slow.myPlatform = &lift.object();
 
     x += 8.0f;
