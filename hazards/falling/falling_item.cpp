@@ -18,7 +18,7 @@ void FallingItem::onCreate() {
     engine::RigidBody::Settings s;
     s.kinematic = true;
     s.useGravity = false;
-    s.mass = 3.0f;
+    s.mass = 20.0f;  // heavy: the hero standing on it does not push it down faster than it falls
     rig = &object().addComponent<engine::RigidBody>(s);
     // A little narrower than drawn, so that a floor laid flush between two walls drops freely.
     object().addComponent<engine::BoxCollider>(glm::vec3(size.x - 0.06f, size.y, 1.0f));

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Levels 1-5 played in the real game by their replays, watched frame by frame as the player sees
+// The levels played in the real game by their replays, watched frame by frame as the player sees
 // them: the hero stays in view, nothing he must see (bees, the dummy, spikes) hides under the
 // HUD's strip nor, ahead of him, under the on-screen buttons, and a hero revived at a checkpoint
 // is in view and unhurt while he stands there.
@@ -212,7 +212,7 @@ void watch(Game& g, double t, float hud, std::vector<std::string>& faults) {
 }
 
 /// The levels whose replays these checks play.
-constexpr int kPlayed[] = {1, 2, 3, 4, 5, 7, 9, 12};
+constexpr int kPlayed[] = {1, 2, 3, 4, 5, 6, 7, 9, 12};
 
 /// Frames a replay may take to win its level: the meadow's plain levels last up to 90 s.
 constexpr int kLongestRun = 60 * 120;
