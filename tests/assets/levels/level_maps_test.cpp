@@ -82,7 +82,7 @@ const engine::TiledObject* refOf(const engine::TileMap& map, const engine::Tiled
 }
 
 /// All the room a hazard ever takes: a strip's rectangle, a sliding spike's whole slide, a bee's
-/// whole patrol, each with its body's size. None for what does not hurt.
+/// whole patrol, each with its body's size, a crusher's whole stroke. None for what does not hurt.
 std::optional<Box> hazardReach(const engine::TileMap& map, const engine::TiledObject& o) {
     const glm::vec2 at = worldOf(map, o);
     auto sweep = [&](glm::vec2 a, glm::vec2 b, float half) {
@@ -113,6 +113,23 @@ std::optional<Box> hazardReach(const engine::TileMap& map, const engine::TiledOb
         else
             from.x = to.x = at.x;
         return sweep(from, to, 0.6f);
+    }
+    // Crushers: the whole column they sweep, from their top down to where they land.
+    if (o.type == "BlockFallItem" || o.type == "SpikeDam") {
+        float bottom = at.y;
+        if (o.type == "SpikeDam") {
+            if (const auto* end = refOf(map, o, "pointEnd"))
+                bottom = worldOf(map, *end).y - static_cast<float>(o.height / map.tileHeight) * 0.5f;
+        } else {
+            for (const auto& l : map.objectLayers)
+                for (const auto& zone : l.objects)
+                    if (zone.type == "TriggerFall" && refOf(map, zone, "target") == &o)
+                        if (const auto* down = refOf(map, zone, "pointDown"))
+                            bottom =
+                                worldOf(map, *down).y - static_cast<float>(o.height / map.tileHeight) * 0.5f;
+        }
+        return Box{at.x, bottom, at.x + static_cast<float>(o.width / map.tileWidth),
+                   at.y + static_cast<float>(o.height / map.tileHeight)};
     }
     return std::nullopt;
 }

@@ -212,7 +212,7 @@ void watch(Game& g, double t, float hud, std::vector<std::string>& faults) {
 }
 
 /// The levels whose replays these checks play.
-constexpr int kPlayed[] = {1, 2, 3, 4, 5, 6, 7, 9, 12};
+constexpr int kPlayed[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 12};
 
 /// Frames a replay may take to win its level: the meadow's plain levels last up to 90 s.
 constexpr int kLongestRun = 60 * 120;
