@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "hazards/common/piece.h"
 
-#include <cmath>
-
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -11,6 +9,7 @@
 #include "gameplay/camera/camera_shake.h"
 #include "gameplay/level/map_shape.h"
 #include "hazards/common/check_visible.h"
+#include "hazards/common/wind_up_shake.h"
 #include "toolkit/audio/audio_manager.h"
 
 namespace hazards {
@@ -43,6 +42,7 @@ engine::Object& Piece::buildModel(const std::string& name, std::shared_ptr<engin
                                   std::shared_ptr<engine::Material> material) {
     engine::Object& root = object().scene().createObject("Model", &object());
     model_ = &root;
+    shake_ = &root.addComponent<WindUpShake>();
     engine::Object& part =
         engine::ModelParts::part(object().scene(), root, name, {0, 0, 0}, std::move(mesh),
                                  material ? std::move(material) : engine::ModelParts::character());
@@ -81,24 +81,7 @@ engine::ParticleSystem& Piece::addDust(const glm::vec3& at, float width, const g
 }
 
 void Piece::windUp(float seconds, float amount) {
-    if (shaking_) stopRoutine(shaking_);
-    shaking_ = startRoutine(shake(seconds, amount));
-}
-
-engine::Routine Piece::shake(float seconds, float amount) {
-    engine::Object* m = model_.get();
-    if (!m) co_return;
-    const glm::vec3 rest(0.0f);
-    // A fixed zig-zag rather than random offsets, so that replays and screenshots repeat.
-    for (float t = 0.0f; t < seconds; t += 1.0f / 60.0f) {
-        const float k = amount * (0.5f + 0.5f * t / seconds);
-        m->transform().setLocalPosition(
-            rest + glm::vec3(std::sin(t * 90.0f) * k, std::fabs(std::sin(t * 55.0f)) * k, 0));
-        co_await engine::nextFrame();
-        if (!(m = model_.get())) co_return;
-    }
-    m->transform().setLocalPosition(rest);
-    shaking_ = 0;
+    if (WindUpShake* s = shake_.get()) s->start(seconds, amount);
 }
 
 }  // namespace hazards

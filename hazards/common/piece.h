@@ -18,6 +18,7 @@ class ParticleSystem;
 namespace hazards {
 
 class CheckVisible;
+class WindUpShake;
 
 /// What every level piece shares: its code-built model (a child "Model" whose first part is
 /// watched by a CheckVisible), sounds that play only while a camera sees the piece, the wind-up
@@ -51,10 +52,9 @@ class Piece : public engine::Component {
                             std::shared_ptr<engine::Material> material = nullptr);
 
   private:
-    engine::Routine shake(float seconds, float amount);
     engine::WeakRef<engine::Object> model_;
     engine::WeakRef<CheckVisible> seen_;
-    engine::RoutineId shaking_ = 0;
+    engine::WeakRef<WindUpShake> shake_;
 };
 
 }  // namespace hazards

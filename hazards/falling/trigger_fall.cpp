@@ -40,7 +40,7 @@ void TriggerFall::Move() {
     if (BlockFallItem* b = blockFallItem.get()) b->isDame = true;
     tweens->move(*block, down->transform().localPosition(), timeMoveDown, engine::Space::Local)
         .ease(engine::Ease::Linear)
-        .onComplete([this] { startRoutine(reset()); });
+        .onComplete([this] { landed(); });
 }
 
 void TriggerFall::PlayEffect() {
@@ -50,14 +50,17 @@ void TriggerFall::PlayEffect() {
     if (engine::ParticleSystem* p = particle.get()) p->emit(30);
 }
 
-engine::Routine TriggerFall::reset() {
+void TriggerFall::landed() {
     PlayEffect();
-    co_await engine::wait(timeDelay);
+    invoke(timeDelay, [this] { rise(); });
+}
+
+void TriggerFall::rise() {
     if (BlockFallItem* b = blockFallItem.get()) b->isDame = false;
     engine::Object* block = target.get();
     engine::Object* up = pointUp.get();
     auto* tweens = engine::TweenManager::current();
-    if (!block || !up || !tweens) co_return;
+    if (!block || !up || !tweens) return;
     tweens->move(*block, up->transform().localPosition(), timeMoveUp, engine::Space::Local)
         .ease(engine::Ease::Linear)
         .onComplete([this] { canMoveDown = true; });

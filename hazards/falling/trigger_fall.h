@@ -36,7 +36,9 @@ class TriggerFall : public engine::Component {
     void Move();
 
   private:
-    engine::Routine reset();
+    /// At the bottom: the thump, then the rest and the rise.
+    void landed();
+    void rise();
     void PlayEffect();
 };
 

@@ -2,6 +2,7 @@
 #include "hazards/plates/push_box.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -33,7 +34,9 @@ void PushBox::onFixedUpdate(float) {
     auto* body = object().getComponent<engine::RigidBody>();
     if (!body || body->isKinematic()) return;
     glm::vec3 v = body->velocity();
-    v.x *= kKeepSideways;
+    // A crate at rest is left alone, so that it sleeps.
+    if (v.x == 0.0f) return;
+    v.x = std::fabs(v.x) < 0.01f ? 0.0f : v.x * kKeepSideways;
     body->setVelocity(v);
 }
 

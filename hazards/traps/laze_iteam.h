@@ -12,11 +12,13 @@ namespace hazards {
 class LazeIteam : public Piece {
   public:
     static constexpr float kWarn = 0.6f;  ///< s of flicker before the beam (at most the off time)
+    /// Where the burning zone waits while the beam is off, units under the laser.
+    static constexpr float kAway = -1000.0f;
 
     float timeStart = 0.0f;                   ///< s from the level's start to the first beam
     float timeDelayOn = 1.5f;                 ///< s the beam burns
     float timeDelayOff = 1.5f;                ///< s it is off
-    engine::WeakRef<engine::Object> laze;     ///< the beam (made on creation)
+    engine::WeakRef<engine::Object> laze;     ///< the beam's glow (made on creation)
     engine::WeakRef<engine::Object> warning;  ///< the flicker line (made on creation)
 
     void onCreate() override;
@@ -24,7 +26,9 @@ class LazeIteam : public Piece {
 
   private:
     engine::Routine cycle();
-    engine::Routine flicker(float seconds);
+    void showWarning(bool on);
+    void burn(bool on);
+    engine::WeakRef<engine::Object> burn_;  ///< the zone that hurts (tag "Spike")
 };
 
 }  // namespace hazards

@@ -32,14 +32,23 @@ void MoveToTarget::onStart() {
 }
 
 engine::Object* MoveToTarget::hero() {
-    if (gameplay::LevelManager* lm = gameplay::LevelManager::Live()) return lm->player.get();
-    // Outside a level (the Sandbox) the hero is whoever carries the tag.
-    if (!hero_)
-        for (const auto& o : object().scene().objects())
-            if (!o->destroyed() && o->compareTag("Player") && o->activeInHierarchy()) {
-                hero_ = o.get();
-                break;
-            }
+    // Kept until it goes: a revive destroys the hero, and the next one is looked up then.
+    if (hero_) return hero_.get();
+    // With no hero in the scene (between lives, in a bare scene) look again only now and then.
+    if (lookedFor_ < kLookAgain) return nullptr;
+    lookedFor_ = 0.0f;
+    if (gameplay::LevelManager* lm = gameplay::LevelManager::Live()) {
+        hero_ = lm->player;
+        centred_ = true;
+        return hero_.get();
+    }
+    // Outside a level (the Sandbox) the hero is whoever carries the tag; his object is at his feet.
+    for (const auto& o : object().scene().objects())
+        if (!o->destroyed() && o->compareTag("Player") && o->activeInHierarchy()) {
+            hero_ = o.get();
+            centred_ = false;
+            break;
+        }
     return hero_.get();
 }
 
@@ -48,11 +57,11 @@ void MoveToTarget::onUpdate(float dt) {
     if (engine::Object* m = model())
         m->transform().setLocalScale(glm::vec3(1.0f + 0.06f * std::sin(pulse_ * 6.0f)));
     if (!canMove) return;
+    lookedFor_ += dt;
     engine::Object* h = hero();
     if (!h) return;
     glm::vec3 goal = h->transform().position();
-    // The hero's object is at his feet; his centre is half his height up.
-    if (!gameplay::LevelManager::Live()) goal.y += 0.6f;
+    if (!centred_) goal.y += 0.6f;
     const glm::vec3 d = goal - transform().position();
     const float dist = glm::length(d), step = speed * dt;
     transform().setPosition(dist <= step ? goal : transform().position() + d / dist * step);

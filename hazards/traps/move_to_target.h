@@ -11,7 +11,8 @@ namespace hazards {
 /// "Spike") and never stops.
 class MoveToTarget : public Piece {
   public:
-    static constexpr float kWake = 1.0f;  ///< s before it starts
+    static constexpr float kWake = 1.0f;       ///< s before it starts
+    static constexpr float kLookAgain = 0.5f;  ///< s between looks for a hero while there is none
 
     float speed = 2.0f;    ///< units per second
     bool canMove = false;  ///< chasing
@@ -23,6 +24,9 @@ class MoveToTarget : public Piece {
   private:
     engine::Object* hero();
     engine::WeakRef<engine::Object> hero_;
+    bool centred_ = false;
+    float lookedFor_ =
+        kLookAgain;  ///< s since the last look for a hero  ///< hero_ is his centre (a level's), not his feet
     float pulse_ = 0.0f;
 };
 

@@ -49,9 +49,17 @@ void ContentMgr::Despaw(engine::Object* go, float delay) {
         pool_.despawn(*go);
         return;
     }
-    engine::WeakRef<engine::Object> later(go);
-    invoke(delay, [this, later] {
-        if (engine::Object* o = later.get(); o && pool_.isSpawned(*o)) pool_.despawn(*o);
+    // The item waits in a reused slot and the delayed call carries only its index: a capture of
+    // the reference itself would not fit the call's inline storage, and every jump's dust would
+    // cost a heap allocation.
+    std::size_t slot = 0;
+    while (slot < later_.size() && later_[slot].waiting) ++slot;
+    if (slot == later_.size()) later_.emplace_back();
+    later_[slot] = {go, true};
+    invoke(delay, [this, slot] {
+        engine::Object* o = later_[slot].item.get();
+        later_[slot] = {};
+        if (o && pool_.isSpawned(*o)) pool_.despawn(*o);
     });
 }
 

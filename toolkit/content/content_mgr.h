@@ -43,6 +43,11 @@ class ContentMgr : public SingletonComponent<ContentMgr> {
 
   private:
     engine::ObjectPool pool_;
+    struct Later {
+        engine::WeakRef<engine::Object> item;
+        bool waiting = false;  ///< a delayed call will read this slot
+    };
+    std::vector<Later> later_;  ///< items given back after a delay
 };
 
 }  // namespace toolkit
