@@ -153,7 +153,7 @@ void buildGallery(engine::Scene& scene) {
 
     x += 9.0f;
     label(scene, "TriggerPikeMove", x);
-    engine::Object& spikes = mapObject(scene, "GalleryRisingSpikes", {x + 1.0f, -0.35f}, {2.0f, 0.6f});
+    engine::Object& spikes = mapObject(scene, "GalleryRisingSpikes", {x + 1.0f, -0.18f}, {2.0f, 0.6f});
     spikes.addComponent<enemies::SpikeDame>();
     auto& pike = mapObject(scene, "GalleryTriggerPikeMove", {x, 1.0f}, {1.5f, 2.0f})
                      .addComponent<hazards::TriggerPikeMove>();

@@ -56,8 +56,8 @@ class BenchHost : public engine::Component, public gameplay::HeroHost {
     void TrySkinInGame() override {}
 };
 
-constexpr int kGroups = 20;     // each group: ten moving pieces of ten kinds
-constexpr float kSpan = 12.0f;   // units per group
+constexpr int kGroups = 20;        // each group: ten moving pieces of ten kinds
+constexpr float kSpan = 12.0f;     // units per group
 constexpr float kLaneY = -300.0f;  // the hero's lane, out of the chasers' reach for the whole run
 
 struct Stretch {
@@ -107,7 +107,8 @@ struct Stretch {
             engine::Object& block = piece(s, {x + 3, 5}, {1.5f, 1.5f});
             block.addComponent<hazards::BlockFallItem>();
             auto& zone = piece(s, {x + 3, 1.5f}, {1.5f, 3}).addComponent<hazards::TriggerFall>();
-            zone.target = &block, zone.pointUp = mark(s, {x + 3, 5}), zone.pointDown = mark(s, {x + 3, 0.75f});
+            zone.target = &block, zone.pointUp = mark(s, {x + 3, 5}),
+            zone.pointDown = mark(s, {x + 3, 0.75f});
             crushers.push_back(&zone);
             auto& dam = piece(s, {x + 5, 5}, {1.5f, 1.5f}).addComponent<hazards::SpikeDam>();
             dam.pointStart = mark(s, {x + 5, 5}), dam.pointEnd = mark(s, {x + 5, 1});
@@ -139,8 +140,8 @@ struct Stretch {
         lane.setLayer(gameplay::Layers::Ground);
         lane.transform().setPosition({kGroups * kSpan * 0.5f, kLaneY - 0.5f, 0});
         lane.addComponent<engine::BoxCollider>(glm::vec3(kGroups * kSpan + 20.0f, 1, 3));
-        engine::Object* hero =
-            engine::TemplateRegistry::instance().instantiate("Characters/Hero", glm::vec3(0.5f, kLaneY, 0.0f));
+        engine::Object* hero = engine::TemplateRegistry::instance().instantiate(
+            "Characters/Hero", glm::vec3(0.5f, kLaneY, 0.0f));
         motor = hero->getComponent<engine::CharacterMotor>();
     }
 
@@ -181,7 +182,8 @@ void BM_HazardStretchFrame(benchmark::State& state) {
     const std::uint64_t made = testsupport::allocationCount() - before;  // before the counters' own
     if (!level.motor) state.SkipWithError("the hero died");
     state.counters["moving_pieces"] = level.moving;
-    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_HazardStretchFrame)->Unit(benchmark::kMicrosecond);
 

@@ -23,7 +23,7 @@ void BlockFallItem::onCreate() {
 }
 
 void BlockFallItem::WindUp(float seconds) {
-    windUp(seconds, 0.06f);
+    windUp(seconds, 0.14f);
 }
 
 void BlockFallItem::onCollisionEnter(const engine::Collision& c) {

@@ -36,7 +36,7 @@ void LazeIteam::onCreate() {
     burn.addComponent<engine::BoxCollider>(glm::vec3(length - 0.6f, 0.2f, 1.0f)).setTrigger(true);
     burn_ = &burn;
     engine::Object& warn = engine::ModelParts::part(object().scene(), object(), "Warning", {0, 0, 0},
-                                                    TrapModels::laserBeam(length - 0.5f, 0.04f),
+                                                    TrapModels::laserBeam(length - 0.5f, 0.07f),
                                                     engine::ModelParts::glowing({1.5f, 0.4f, 0.2f}));
     warn.setActive(false);
     warning = &warn;

@@ -48,7 +48,7 @@ engine::Routine SpikeDam::cycle() {
         const float rest = timeMoveUp + timeDelayUp;
         const float warn = std::min(kWindUp, timeDelayUp);
         co_await engine::wait(rest - warn);
-        windUp(warn, 0.07f);
+        windUp(warn, 0.14f);
         co_await engine::wait(warn);
     }
 }
