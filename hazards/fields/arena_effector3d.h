@@ -18,9 +18,9 @@ namespace hazards {
 class ArenaEffector3D : public Piece {
   public:
     float force = 8.0f;                        ///< the cap on the vertical speed, units/s
-    glm::vec3 direction{0.0f, 1500.0f, 0.0f};  ///< the push
+    glm::vec3 direction{0.0f, 4000.0f, 0.0f};  ///< the push (a force each step: 4000 lifts the hero)
     float directionX = 0.0f;                   ///< map fields of `direction`
-    float directionY = 1500.0f;
+    float directionY = 4000.0f;
     engine::WeakRef<engine::RigidBody> otherRig;  ///< the last body that entered
 
     void onCreate() override;
