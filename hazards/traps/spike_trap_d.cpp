@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "hazards/traps/spike_trap_d.h"
 
+#include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/object.h"
@@ -56,10 +57,11 @@ engine::Routine SpikeTrapD::cycle() {
                         content->GetItem("DustDirty", transform().position(), glm::quat(1, 0, 0, 0)))
                     dust->transform().setLocalScale(glm::vec3(1.5f));
         }
-        // The tips show before the spikes rise: a player who sees them knows what comes.
+        // The tips show before the spikes rise: a player who sees them knows what comes (once the
+        // spikes are down, when the warning comes early).
         if ((spikes = tartget.get()))
-            tweens->moveAxis(*spikes, engine::AxisY, poinYStart + kSunkY + kPeek, 0.15f,
-                             engine::Space::Local);
+            tweens->moveAxis(*spikes, engine::AxisY, poinYStart + kSunkY + kPeek, 0.15f, engine::Space::Local)
+                .delay(std::max(0.0f, timeMove - std::max(0.0f, timeDelayUp - 0.5f)));
         co_await engine::wait(timeMove + 0.5f);
         if (!(spikes = tartget.get())) co_return;
         tweens->moveAxis(*spikes, engine::AxisY, poinYStart, timeMove, engine::Space::Local)
