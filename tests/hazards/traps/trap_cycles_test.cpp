@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 // A saw's route is a closed loop through its points in order, its first leg from where it
 // starts; a spike trap whose rest at the bottom is shorter than the warning still runs its cycle.
-#include "hazards/traps/saw_move_arow_box.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/build_scope.h"
@@ -12,6 +10,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/tween/tween_manager.h"
 #include "gameplay/layers/layers.h"
+#include "hazards/traps/saw_move_arow_box.h"
 #include "hazards/traps/spike_trap_d.h"
 
 namespace {
