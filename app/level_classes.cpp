@@ -2,6 +2,7 @@
 #include "app/level_classes.h"
 
 #include "enemies/common/enemy_classes.h"
+#include "enemies/shooters/shooter_classes.h"
 #include "engine/tiled/component_classes.h"
 #include "gameplay/camera_zones/camera_zone_classes.h"
 #include "gameplay/collectibles/coin.h"
@@ -24,6 +25,7 @@ void registerAllLevelClasses(engine::ComponentClasses& classes) {
     gameplay::registerCameraZoneClasses(classes);
     gameplay::registerCheckpointClass(classes);
     enemies::registerEnemyClasses(classes);
+    enemies::registerShooterClasses(classes);
     gameplay::registerCollectibleClasses(classes);
     gameplay::registerStoryClasses(classes);
     gameplay::registerPickupClasses(classes);

@@ -3,6 +3,8 @@
 
 #include "enemies/base/dissolve_sphere.h"
 #include "enemies/base/effect_coin_enemy_kill.h"
+#include "enemies/projectiles/bullet_direction.h"
+#include "enemies/projectiles/bullet_flower.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -159,14 +161,24 @@ glm::vec4 EnemyBase::HeartBarColor(float fraction) {
     return {0.93f, 0.26f, 0.22f, 1.0f};
 }
 
-void EnemyBase::ShootParabol(const std::string&, engine::Object*, const glm::vec3&) {
-    if (isDeath) return;
-    // The pooled projectile that takes a launch force arrives with the shooting enemies.
+void EnemyBase::ShootParabol(const std::string& nameBullet, engine::Object* shootPosition,
+                             const glm::vec3& force) {
+    if (isDeath || !shootPosition) return;
+    auto* content = toolkit::ContentMgr::Instance();
+    engine::Object* shot =
+        content ? content->GetItem(nameBullet, shootPosition->transform().position()) : nullptr;
+    if (!shot) return;
+    if (auto* bullet = shot->getComponent<BulletFlower>()) bullet->AddForceBullet(force);
 }
 
-void EnemyBase::ShootLine(const std::string&, engine::Object*, const glm::vec3&) {
-    if (isDeath) return;
-    // The pooled projectile that flies along a direction arrives with the shooting enemies.
+void EnemyBase::ShootLine(const std::string& nameBullet, engine::Object* shootPosition,
+                          const glm::vec3& direction) {
+    if (isDeath || !shootPosition) return;
+    auto* content = toolkit::ContentMgr::Instance();
+    engine::Object* shot =
+        content ? content->GetItem(nameBullet, shootPosition->transform().position()) : nullptr;
+    if (!shot) return;
+    if (auto* bullet = shot->getComponent<BulletDirection>()) bullet->AddDirection(direction);
 }
 
 void EnemyBase::Dame() {

@@ -87,9 +87,9 @@ class EnemyBase : public engine::Component {
     /// Shows the bar at hearts ÷ starting hearts (green ≥ 0.66, yellow ≥ 0.33, red below) and
     /// hides it again 1.5 s after the last hit.
     virtual void HeartBar();
-    /// Fire a pooled projectile (with a force, or along a direction). The projectiles that take
-    /// the force or direction come with the shooting enemies; until then these only refuse to
-    /// fire once dead and fetch nothing.
+    /// Fire the pooled projectile `nameBullet` from `shootPosition`'s position, unturned: a
+    /// lobbed BulletFlower launched with `force`, or a straight BulletDirection flying along
+    /// `direction`. Nothing once dead.
     virtual void ShootParabol(const std::string& nameBullet, engine::Object* shootPosition,
                               const glm::vec3& force);
     virtual void ShootLine(const std::string& nameBullet, engine::Object* shootPosition,

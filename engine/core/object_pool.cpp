@@ -13,7 +13,9 @@ namespace engine {
 
 Object* ObjectPool::spawn(std::string_view key, const glm::vec3& position, const glm::quat& rotation,
                           Object* parent) {
-    auto& list = pools_[std::string(key)];
+    // Found without building a key string: a long key would allocate on every hand-out.
+    auto found = pools_.find(key);
+    auto& list = found != pools_.end() ? found->second : pools_[std::string(key)];
     std::erase_if(list, [](const Clone& c) { return !c.object; });
     for (Clone& c : list) {
         if (c.spawned) continue;

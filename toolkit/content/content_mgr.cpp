@@ -7,10 +7,12 @@ namespace toolkit {
 
 std::vector<ContentType> ContentMgr::DefaultContents() {
     std::vector<ContentType> out;
-    for (const char* key :
-         {"bullet", "bloodFx", "coinEffect", "coinKillEnemy", "JumpFx", "bloobFx", "SkullDeathFx",
-          "changeSkinFx", "DustDirty", "bulletFlower", "bulletMushroom", "bulletSpook", "hitBulletSpook",
-          "bulletBoss1", "bulletBoss2", "bulletSkill2Boss5", "skill2Boss6"})
+    for (const char* key : {"bullet",         "bloodFx",         "coinEffect",        "coinKillEnemy",
+                            "JumpFx",         "bloobFx",         "SkullDeathFx",      "changeSkinFx",
+                            "DustDirty",      "bulletFlower",    "bulletMushroom",    "bulletSpook",
+                            "hitBulletSpook", "bulletBoss1",     "bulletBoss2",       "bulletSkill2Boss5",
+                            "skill2Boss6",    "hitBulletFlower", "hitBulletMushroom", "hitBulletBoss1",
+                            "hitBulletBoss2"})
         out.push_back({key, std::string("Content/") + key});
     return out;
 }
