@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/level_classes.h"
 
+#include "enemies/bosses/boss_classes.h"
 #include "enemies/common/enemy_classes.h"
 #include "enemies/shooters/shooter_classes.h"
 #include "engine/tiled/component_classes.h"
@@ -26,6 +27,7 @@ void registerAllLevelClasses(engine::ComponentClasses& classes) {
     gameplay::registerCheckpointClass(classes);
     enemies::registerEnemyClasses(classes);
     enemies::registerShooterClasses(classes);
+    enemies::registerBossClasses(classes);
     gameplay::registerCollectibleClasses(classes);
     gameplay::registerStoryClasses(classes);
     gameplay::registerPickupClasses(classes);

@@ -34,16 +34,21 @@ struct Look {
     glm::vec4 trail;
 };
 
-constexpr Look kSeed{"bulletFlower", 0.2f, {1.0f, 0.45f, 0.75f, 1}, {0.45f, 0.9f, 0.3f, 1}, {2.2f, 0.7f, 1.4f},
-                     {1.0f, 0.6f, 0.9f, 0.8f}};
-constexpr Look kSpore{"bulletMushroom", 0.17f, {1.0f, 0.75f, 0.3f, 1}, {0.95f, 0.35f, 0.15f, 1},
-                      {2.4f, 1.1f, 0.3f}, {1.0f, 0.7f, 0.3f, 0.8f}};
-constexpr Look kWisp{"bulletSpook", 0.16f, {0.8f, 0.6f, 1.0f, 1}, {0.45f, 0.25f, 0.85f, 1}, {1.4f, 0.6f, 2.6f},
-                     {0.7f, 0.5f, 1.0f, 0.7f}};
-constexpr Look kRock{"bulletBoss1", 0.42f, {1.0f, 0.5f, 0.15f, 1}, {0.5f, 0.32f, 0.22f, 1}, {2.6f, 0.9f, 0.2f},
-                     {1.0f, 0.55f, 0.2f, 0.8f}};
-constexpr Look kSpark{"bulletBoss2", 0.3f, {1.0f, 0.95f, 0.5f, 1}, {0.4f, 0.7f, 1.0f, 1}, {2.6f, 2.3f, 0.8f},
-                      {0.8f, 0.9f, 1.0f, 0.8f}};
+constexpr Look kSeed{"bulletFlower",          0.2f,
+                     {1.0f, 0.45f, 0.75f, 1}, {0.45f, 0.9f, 0.3f, 1},
+                     {2.2f, 0.7f, 1.4f},      {1.0f, 0.6f, 0.9f, 0.8f}};
+constexpr Look kSpore{"bulletMushroom",       0.17f,
+                      {1.0f, 0.75f, 0.3f, 1}, {0.95f, 0.35f, 0.15f, 1},
+                      {2.4f, 1.1f, 0.3f},     {1.0f, 0.7f, 0.3f, 0.8f}};
+constexpr Look kWisp{"bulletSpook",         0.16f,
+                     {0.8f, 0.6f, 1.0f, 1}, {0.45f, 0.25f, 0.85f, 1},
+                     {1.4f, 0.6f, 2.6f},    {0.7f, 0.5f, 1.0f, 0.7f}};
+constexpr Look kRock{"bulletBoss1",          0.42f,
+                     {1.0f, 0.5f, 0.15f, 1}, {0.5f, 0.32f, 0.22f, 1},
+                     {2.6f, 0.9f, 0.2f},     {1.0f, 0.55f, 0.2f, 0.8f}};
+constexpr Look kSpark{"bulletBoss2",          0.3f,
+                      {1.0f, 0.95f, 0.5f, 1}, {0.4f, 0.7f, 1.0f, 1},
+                      {2.6f, 2.3f, 0.8f},     {0.8f, 0.9f, 1.0f, 0.8f}};
 
 std::shared_ptr<engine::Mesh> shotMesh(const Look& l) {
     engine::MeshBuilder b;
@@ -69,8 +74,8 @@ engine::Object& shotBody(engine::Scene& s, engine::Object* parent, const Look& l
     body.constraints = engine::FreezeRotation;
     o.addComponent<engine::RigidBody>(body);
     o.addComponent<engine::CircleCollider>(l.radius).setTrigger(true);
-    engine::Object& core =
-        engine::ModelParts::part(s, o, "Body", {0, 0, 0}, std::move(mesh), engine::ModelParts::glowing(l.glow));
+    engine::Object& core = engine::ModelParts::part(s, o, "Body", {0, 0, 0}, std::move(mesh),
+                                                    engine::ModelParts::glowing(l.glow));
     renderer = core.getComponent<engine::MeshRenderer>();
     renderer->castShadows = false;
     engine::Object& trail = s.createObject("Trail", &o);
@@ -103,7 +108,8 @@ engine::Object& lobbed(engine::Scene& s, engine::Object* parent, const Look& l, 
     return o;
 }
 
-engine::Object& straight(engine::Scene& s, engine::Object* parent, const Look& l, const char* hit, float speed) {
+engine::Object& straight(engine::Scene& s, engine::Object* parent, const Look& l, const char* hit,
+                         float speed) {
     static const std::shared_ptr<engine::Mesh> spore = shotMesh(kSpore);
     static const std::shared_ptr<engine::Mesh> rock = shotMesh(kRock);
     engine::MeshRenderer* r = nullptr;
@@ -176,7 +182,8 @@ void ProjectileTemplates::Register() {
     reg.add("Content/bulletBoss1", [](engine::Scene& s, engine::Object* p) -> engine::Object& {
         return straight(s, p, kRock, "hitBulletBoss1", 7.0f);
     });
-    reg.add("Content/bulletSpook", [](engine::Scene& s, engine::Object* p) -> engine::Object& { return dropped(s, p); });
+    reg.add("Content/bulletSpook",
+            [](engine::Scene& s, engine::Object* p) -> engine::Object& { return dropped(s, p); });
     reg.add("Content/hitBulletFlower", [](engine::Scene& s, engine::Object* p) -> engine::Object& {
         return burst(s, p, "hitBulletFlower", {2.2f, 0.8f, 1.6f, 1}, {0.6f, 1.6f, 0.5f, 1}, 0.16f, 3.0f);
     });

@@ -23,7 +23,10 @@ std::shared_ptr<engine::Mesh> stemMesh() {
             .pushTRS({0, 0.05f, 0}, {0, i * 72.0f, 62}, {1, 1, 0.45f})
             .sphere({0, 0.28f, 0}, 0.28f, 6, 10)
             .pop();
-    b.color(rgb(0x357f31)).pushTRS({0.02f, 0, 0}, {0, 0, -4}).cylinder({0, kHeadY * 0.5f, 0}, 0.07f, kHeadY, 10).pop();
+    b.color(rgb(0x357f31))
+        .pushTRS({0.02f, 0, 0}, {0, 0, -4})
+        .cylinder({0, kHeadY * 0.5f, 0}, 0.07f, kHeadY, 10)
+        .pop();
     return b.build();
 }
 
@@ -39,7 +42,10 @@ std::shared_ptr<engine::Mesh> headMesh(bool facingRight) {
     b.color(rgb(0xd6336c)).sphere({0, 0, 0}, 0.34f, 12, 18);
     b.outline(false);
     // The mouth opens towards −x (the model is mirrored for the other side).
-    b.color(rgb(0x3a0d1f)).pushTRS({-0.2f, -0.05f, 0.16f}, {0, 0, 0}, {0.16f, 0.12f, 0.12f}).sphere({0, 0, 0}, 1, 8, 12).pop();
+    b.color(rgb(0x3a0d1f))
+        .pushTRS({-0.2f, -0.05f, 0.16f}, {0, 0, 0}, {0.16f, 0.12f, 0.12f})
+        .sphere({0, 0, 0}, 1, 8, 12)
+        .pop();
     for (float y : {0.05f, -0.15f})
         for (float dx : {-0.08f, 0.0f, 0.08f})
             b.color(rgb(0xffffff))
@@ -49,7 +55,10 @@ std::shared_ptr<engine::Mesh> headMesh(bool facingRight) {
     // An angry eye over the mouth.
     b.color(rgb(0xffffff)).sphere({-0.05f, 0.14f, 0.28f}, 0.075f, 8, 10);
     b.color(rgb(0x111111)).sphere({-0.07f, 0.13f, 0.34f}, 0.035f, 6, 8);
-    b.color(rgb(0x2a0a12)).pushTRS({-0.05f, 0.23f, 0.3f}, {0, 0, -25}).box({0, 0, 0}, {0.14f, 0.03f, 0.03f}).pop();
+    b.color(rgb(0x2a0a12))
+        .pushTRS({-0.05f, 0.23f, 0.3f}, {0, 0, -25})
+        .box({0, 0, 0}, {0.14f, 0.03f, 0.03f})
+        .pop();
     b.pop();
     return b.build();
 }
@@ -72,7 +81,7 @@ engine::Object& FlowerModel::build(engine::Scene& scene, engine::Object& parent,
 
 std::shared_ptr<const engine::AnimatorController> FlowerModel::animator(bool facingRight) {
     static const std::shared_ptr<const engine::AnimatorController> shared[2] = {controller(1.0f),
-                                                                               controller(-1.0f)};
+                                                                                controller(-1.0f)};
     return shared[facingRight ? 1 : 0];
 }
 
@@ -90,7 +99,8 @@ std::shared_ptr<const engine::AnimatorController> FlowerModel::controller(float 
                      engine::Interpolation::Smooth, true);
         engine::AnimationClip spit("Spit", 0.35f, false);
         spit.track("Model/Head", engine::Channel::Rotation,
-                   {{0, {0, 0, -28 * side}}, {0.08f, {0, 0, 18 * side}}, {0.35f, {0, 0, 0}}}, engine::Interpolation::Smooth, true);
+                   {{0, {0, 0, -28 * side}}, {0.08f, {0, 0, 18 * side}}, {0.35f, {0, 0, 0}}},
+                   engine::Interpolation::Smooth, true);
         spit.track("Model/Head", engine::Channel::Scale,
                    {{0, {1.25f, 1.25f, 1.25f}}, {0.08f, {0.9f, 1.1f, 0.9f}}, {0.35f, {1, 1, 1}}},
                    engine::Interpolation::Smooth, true);

@@ -22,11 +22,20 @@ std::shared_ptr<engine::Mesh> stalkMesh(bool facingRight) {
     b.color(rgb(0xf2e6cf)).cylinder({0, 0.35f, 0}, 0.3f, 0.7f, 16, 0.24f);
     b.outline(false);
     // The spout on the −x side and a frowning face beside it.
-    b.color(rgb(0xd9c3a0)).pushTRS({-0.3f, kMouthY, 0.05f}, {0, 0, 90}).cylinder({0, 0, 0}, 0.1f, 0.14f, 12).pop();
-    b.color(rgb(0x3b1f12)).pushTRS({-0.38f, kMouthY, 0.05f}, {0, 0, 90}).cylinder({0, 0, 0}, 0.065f, 0.02f, 12).pop();
+    b.color(rgb(0xd9c3a0))
+        .pushTRS({-0.3f, kMouthY, 0.05f}, {0, 0, 90})
+        .cylinder({0, 0, 0}, 0.1f, 0.14f, 12)
+        .pop();
+    b.color(rgb(0x3b1f12))
+        .pushTRS({-0.38f, kMouthY, 0.05f}, {0, 0, 90})
+        .cylinder({0, 0, 0}, 0.065f, 0.02f, 12)
+        .pop();
     for (float dx : {-0.14f, 0.04f}) {
         b.color(rgb(0x1b1410)).sphere({dx, 0.52f, 0.24f}, 0.045f, 6, 8);
-        b.color(rgb(0x1b1410)).pushTRS({dx, 0.6f, 0.24f}, {0, 0, dx < 0 ? -20.0f : 20.0f}).box({0, 0, 0}, {0.1f, 0.025f, 0.02f}).pop();
+        b.color(rgb(0x1b1410))
+            .pushTRS({dx, 0.6f, 0.24f}, {0, 0, dx < 0 ? -20.0f : 20.0f})
+            .box({0, 0, 0}, {0.1f, 0.025f, 0.02f})
+            .pop();
     }
     b.pop();
     return b.build();
@@ -34,11 +43,14 @@ std::shared_ptr<engine::Mesh> stalkMesh(bool facingRight) {
 
 std::shared_ptr<engine::Mesh> capMesh() {
     engine::MeshBuilder b;
-    b.color(rgb(0xd62828)).pushTRS({0, 0, 0}, {0, 0, 0}, {1, 0.55f, 1}).sphere({0, 0, 0}, 0.58f, 12, 20).pop();
+    b.color(rgb(0xd62828))
+        .pushTRS({0, 0, 0}, {0, 0, 0}, {1, 0.55f, 1})
+        .sphere({0, 0, 0}, 0.58f, 12, 20)
+        .pop();
     b.color(rgb(0xa61e1e)).cylinder({0, -0.02f, 0}, 0.56f, 0.06f, 20);
     b.outline(false);
-    const glm::vec3 spots[] = {{0, 0.3f, 0.1f}, {-0.3f, 0.18f, 0.3f}, {0.3f, 0.2f, 0.28f}, {0.05f, 0.12f, 0.48f},
-                               {-0.42f, 0.1f, -0.05f}, {0.42f, 0.12f, 0}};
+    const glm::vec3 spots[] = {{0, 0.3f, 0.1f},       {-0.3f, 0.18f, 0.3f},   {0.3f, 0.2f, 0.28f},
+                               {0.05f, 0.12f, 0.48f}, {-0.42f, 0.1f, -0.05f}, {0.42f, 0.12f, 0}};
     for (const glm::vec3& p : spots) b.color(rgb(0xfff4e0)).sphere(p, 0.08f, 6, 8);
     return b.build();
 }
@@ -53,8 +65,8 @@ engine::Object& MushroomModel::build(engine::Scene& scene, engine::Object& paren
     static const std::shared_ptr<engine::Mesh> stalks[2] = {stalkMesh(false), stalkMesh(true)};
     static const std::shared_ptr<engine::Mesh> cap = capMesh();
     engine::Object& model = scene.createObject("Model", &parent);
-    engine::Object& body = engine::ModelParts::part(scene, model, "Body", {0, 0, 0}, stalks[facingRight ? 1 : 0],
-                                                    engine::ModelParts::character());
+    engine::Object& body = engine::ModelParts::part(
+        scene, model, "Body", {0, 0, 0}, stalks[facingRight ? 1 : 0], engine::ModelParts::character());
     engine::ModelParts::part(scene, body, "Cap", {0, 0.78f, 0}, cap, engine::ModelParts::character());
     return model;
 }
@@ -63,8 +75,8 @@ std::shared_ptr<const engine::AnimatorController> MushroomModel::animator() {
     static const std::shared_ptr<const engine::AnimatorController> shared = [] {
         engine::AnimationClip idle("Idle", 1.6f, true);
         idle.track("Model/Body", engine::Channel::Scale,
-                   {{0, {1, 1, 1}}, {0.8f, {1.03f, 0.97f, 1.03f}}, {1.6f, {1, 1, 1}}}, engine::Interpolation::Smooth,
-                   true);
+                   {{0, {1, 1, 1}}, {0.8f, {1.03f, 0.97f, 1.03f}}, {1.6f, {1, 1, 1}}},
+                   engine::Interpolation::Smooth, true);
         engine::AnimationClip attack("Attack", 0.3f, false);
         attack.track("Model/Body", engine::Channel::Scale, {{0, {1, 1, 1}}, {0.3f, {1.2f, 0.72f, 1.2f}}},
                      engine::Interpolation::Smooth, true);
@@ -75,8 +87,9 @@ std::shared_ptr<const engine::AnimatorController> MushroomModel::animator() {
                    {{0, {1.2f, 0.72f, 1.2f}}, {0.08f, {0.88f, 1.18f, 0.88f}}, {0.3f, {1, 1, 1}}},
                    engine::Interpolation::Smooth, true);
         engine::AnimationClip hit("Hit", 0.25f, false);
-        hit.track("Model/Body", engine::Channel::Rotation, {{0, {0, 0, 0}}, {0.06f, {0, 0, 10}}, {0.25f, {0, 0, 0}}},
-                  engine::Interpolation::Smooth, true);
+        hit.track("Model/Body", engine::Channel::Rotation,
+                  {{0, {0, 0, 0}}, {0.06f, {0, 0, 10}}, {0.25f, {0, 0, 0}}}, engine::Interpolation::Smooth,
+                  true);
         auto c = std::make_shared<engine::AnimatorController>();
         c->addParameter("attack", engine::ParameterType::Bool);
         c->addParameter("Hit", engine::ParameterType::Trigger);

@@ -29,15 +29,27 @@ std::shared_ptr<engine::Mesh> sheetMesh() {
             .pop();
     }
     b.outline(false);
-    for (float x : {-0.14f, 0.14f}) b.color(rgb(0x2a1b4a)).pushTRS({x, 0.2f, 0.37f}, {0, 0, 0}, {0.08f, 0.11f, 0.04f}).sphere({0, 0, 0}, 1, 6, 10).pop();
-    b.color(rgb(0x2a1b4a)).pushTRS({0, -0.02f, 0.39f}, {0, 0, 0}, {0.09f, 0.12f, 0.04f}).sphere({0, 0, 0}, 1, 6, 10).pop();
-    b.color(rgb(0xff8fc7)).sphere({-0.24f, 0.05f, 0.33f}, 0.04f, 5, 6).sphere({0.24f, 0.05f, 0.33f}, 0.04f, 5, 6);
+    for (float x : {-0.14f, 0.14f})
+        b.color(rgb(0x2a1b4a))
+            .pushTRS({x, 0.2f, 0.37f}, {0, 0, 0}, {0.08f, 0.11f, 0.04f})
+            .sphere({0, 0, 0}, 1, 6, 10)
+            .pop();
+    b.color(rgb(0x2a1b4a))
+        .pushTRS({0, -0.02f, 0.39f}, {0, 0, 0}, {0.09f, 0.12f, 0.04f})
+        .sphere({0, 0, 0}, 1, 6, 10)
+        .pop();
+    b.color(rgb(0xff8fc7))
+        .sphere({-0.24f, 0.05f, 0.33f}, 0.04f, 5, 6)
+        .sphere({0.24f, 0.05f, 0.33f}, 0.04f, 5, 6);
     return b.build();
 }
 
 std::shared_ptr<engine::Mesh> armMesh() {
     engine::MeshBuilder b;
-    b.color(rgb(0xe0d4fa)).pushTRS({0, 0, 0}, {0, 0, 0}, {1, 0.6f, 0.6f}).sphere({0.12f, 0, 0}, 0.14f, 6, 10).pop();
+    b.color(rgb(0xe0d4fa))
+        .pushTRS({0, 0, 0}, {0, 0, 0}, {1, 0.6f, 0.6f})
+        .sphere({0.12f, 0, 0}, 0.14f, 6, 10)
+        .pop();
     return b.build();
 }
 
@@ -59,10 +71,10 @@ engine::Object& SpookModel::build(engine::Scene& scene, engine::Object& parent) 
 std::shared_ptr<const engine::AnimatorController> SpookModel::animator() {
     static const std::shared_ptr<const engine::AnimatorController> shared = [] {
         engine::AnimationClip idle("Idle", 2.0f, true);
-        idle.track("Model/Body", engine::Channel::Position, {{0, {0, 0, 0}}, {1, {0, 0.12f, 0}}, {2, {0, 0, 0}}},
-                   engine::Interpolation::Smooth, true);
-        idle.track("Model/Body", engine::Channel::Rotation, {{0, {0, 0, -4}}, {1, {0, 0, 4}}, {2, {0, 0, -4}}},
-                   engine::Interpolation::Smooth, true);
+        idle.track("Model/Body", engine::Channel::Position,
+                   {{0, {0, 0, 0}}, {1, {0, 0.12f, 0}}, {2, {0, 0, 0}}}, engine::Interpolation::Smooth, true);
+        idle.track("Model/Body", engine::Channel::Rotation,
+                   {{0, {0, 0, -4}}, {1, {0, 0, 4}}, {2, {0, 0, -4}}}, engine::Interpolation::Smooth, true);
         engine::AnimationClip attack("Attack", 0.3f, false);
         attack.track("Model/Body", engine::Channel::Scale, {{0, {1, 1, 1}}, {0.3f, {1.25f, 1.15f, 1.25f}}},
                      engine::Interpolation::Smooth, true);

@@ -76,7 +76,8 @@ TEST_F(Shooters, AFlowerLobsItsVolleyEveryPeriodPlusTheWindUpOnIndependentArcs) 
     EXPECT_NEAR(p0.x, muzzle.x, 0.2f);
     clearShots();
     engine.frame();
-    EXPECT_NEAR(untilShot<BulletFlower>(5.0), 2.3 - 0.5 - 2.0 / 60.0, 2.0 / 60.0) << "the next volley 2.3 s on";
+    EXPECT_NEAR(untilShot<BulletFlower>(5.0), 2.3 - 0.5 - 2.0 / 60.0, 2.0 / 60.0)
+        << "the next volley 2.3 s on";
 }
 
 TEST_F(Shooters, AMushroomFiresItsShotsTogetherOnOneLineAfterItsStartDelay) {
@@ -100,7 +101,8 @@ TEST_F(Shooters, AMushroomFiresItsShotsTogetherOnOneLineAfterItsStartDelay) {
 }
 
 TEST_F(Shooters, ASpookDropsAFanOfThreeTheFirstTowardsPlusX) {
-    auto& spook = place<SpookEmeny>("Spook", {0, 6, 0}, [](engine::Object&, SpookEmeny& s) { s.minTimeAttack = 1.0f; });
+    auto& spook =
+        place<SpookEmeny>("Spook", {0, 6, 0}, [](engine::Object&, SpookEmeny& s) { s.minTimeAttack = 1.0f; });
     EXPECT_NEAR(untilShot<BulletSpook>(3.0), 1.3, 1.5 / 60.0);
     auto fan = shots<BulletSpook>();
     ASSERT_EQ(fan.size(), 3u);
@@ -155,7 +157,8 @@ TEST_F(Shooters, AShotEndsOnSolidGroundAndOnTheHeroButPassesZonesAndGoesBackToTh
     EXPECT_TRUE(toolkit::ContentMgr::Instance()->zObj->name() == "hitBulletMushroom");
     // The next volley reuses the pooled shot: the pool holds no more than it needed.
     run(1.0);
-    EXPECT_EQ(toolkit::ContentMgr::Instance()->pool().madeCount("Content/bulletMushroom"), 6) << "the prewarmed six";
+    EXPECT_EQ(toolkit::ContentMgr::Instance()->pool().madeCount("Content/bulletMushroom"), 6)
+        << "the prewarmed six";
     // The hero's body ends it too.
     wall.setActive(false);
     clearShots();

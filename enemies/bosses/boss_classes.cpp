@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+#include "enemies/bosses/boss_classes.h"
+
+#include "enemies/bosses/boss1.h"
+#include "enemies/bosses/door_move_boss1.h"
+#include "enemies/projectiles/projectile_templates.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/template_registry.h"
+#include "engine/render/particle_system.h"
+#include "engine/tiled/component_classes.h"
+#include "gameplay/spirit/hit_burst.h"
+
+namespace enemies {
+
+namespace {
+
+engine::Object& buildDust(engine::Scene& s, engine::Object* parent) {
+    engine::Object& o = s.createObject("DustDirty", parent);
+    auto& fx = o.addComponent<gameplay::HitBurst>();
+    fx.count = 40;
+    fx.lifetime = 1.2f;
+    engine::Object& p = s.createObject("Burst", &o);
+    p.addComponent<engine::ParticleSystem>(engine::ParticleSettings{
+        .maxParticles = 48,
+        .playOnAwake = false,
+        .looping = false,
+        .rateOverTime = 0.0f,
+        .startLifetime = {0.6f, 1.1f},
+        .startSpeed = {2.0f, 5.0f},
+        .startSize = {0.3f, 0.7f},
+        .startColor = {0.75f, 0.62f, 0.45f, 0.9f},
+        .startColor2 = {0.55f, 0.45f, 0.32f, 0.8f},
+        .endSize = 2.0f,
+        .gravity = {0, -3, 0},
+        .drag = 2.0f,
+        .shape = engine::ParticleSettings::Shape::Sphere,
+        .shapeRadius = 0.5f,
+        .additive = false,
+    });
+    return o;
+}
+
+}  // namespace
+
+void registerBossClasses(engine::ComponentClasses& classes) {
+    ProjectileTemplates::Register();
+    auto& reg = engine::TemplateRegistry::instance();
+    if (!reg.has("Content/DustDirty")) reg.add("Content/DustDirty", buildDust);
+    if (classes.find("Boss1")) return;
+    using engine::FieldTable;
+    classes.add<Boss1>(
+        "Boss1", "the first boss, a horned boar charging from wall to wall (its point is where its feet stand)",
+        FieldTable()
+            .add<Boss1>(&Boss1::heart, "heart", 1, 1000, "hits it takes")
+            .add<Boss1>(&Boss1::dame, "dame", 1, 10, "hearts the hero loses on touching it")
+            .add<Boss1>(&Boss1::point1, "point1", "the arena's left end (where a charge stops)")
+            .add<Boss1>(&Boss1::point2, "point2", "the arena's right end")
+            .add<Boss1>(&Boss1::isLeft, "isLeft", "starts at the left end, facing +x"));
+    classes.add<DoorMoveBoss1>(
+        "DoorMoveBoss1", "the arena's exit: opens when the boss dies and wins the level 5 s later",
+        FieldTable().add<DoorMoveBoss1>(&DoorMoveBoss1::coinCount, "coinCount", 0, 20,
+                                        "reward coins shown before it when the boss dies"));
+}
+
+}  // namespace enemies

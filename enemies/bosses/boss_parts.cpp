@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: MIT
+#include "enemies/bosses/boss_parts.h"
+
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <string_view>
+
+#include "enemies/base/enemy_base.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/models/mesh_builder.h"
+#include "engine/models/model_parts.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/tween/tween_manager.h"
+
+namespace enemies {
+
+engine::Object& BossParts::point(engine::Scene& scene, engine::Object& parent, const char* name, const glm::vec3& at) {
+    engine::Object& o = scene.createObject(name, &parent);
+    o.transform().setLocalPosition(at);
+    return o;
+}
+
+engine::Object* BossParts::find(engine::Object& root, const char* name) {
+    if (root.name() == std::string_view(name)) return &root;
+    for (engine::Transform* ch : root.transform().children())
+        if (engine::Object* o = find(ch->object(), name)) return o;
+    return nullptr;
+}
+
+engine::Object& BossParts::goreTrail(engine::Scene& scene, engine::Object& parent, const glm::vec3& at,
+                                     const glm::vec4& color) {
+    engine::Object& o = scene.createObject("effectGore", &parent);
+    o.transform().setLocalPosition(at);
+    o.addComponent<engine::ParticleSystem>(engine::ParticleSettings{
+        .maxParticles = 120,
+        .playOnAwake = false,
+        .rateOverTime = 70.0f,
+        .startLifetime = {0.4f, 0.9f},
+        .startSpeed = {1.0f, 3.0f},
+        .startSize = {0.2f, 0.5f},
+        .startColor = color,
+        .startColor2 = {0.45f, 0.7f, 0.3f, 0.9f},
+        .endSize = 1.6f,
+        .gravity = {0, -2.0f, 0},
+        .drag = 1.5f,
+        .shape = engine::ParticleSettings::Shape::Sphere,
+        .shapeRadius = 0.6f,
+        .additive = false,
+    });
+    o.setActive(false);
+    return o;
+}
+
+engine::Object& BossParts::groundStreak(engine::Scene& scene, engine::Object& parent, float from) {
+    static const std::shared_ptr<engine::Mesh> mesh = [] {
+        engine::MeshBuilder b;
+        b.outline(false);
+        // Unit length along +z, in chevrons pointing the way of the run.
+        b.color({1.0f, 0.25f, 0.15f, 1.0f}).box({0, 0, 0.5f}, {0.9f, 0.04f, 1.0f});
+        return b.build();
+    }();
+    engine::Object& o = scene.createObject("chargeWarning", &parent);
+    o.transform().setLocalPosition({0, 0.03f, from});
+    engine::Object& strip =
+        engine::ModelParts::part(scene, o, "Streak", {0, 0, 0}, mesh, engine::ModelParts::glowing({2.5f, 0.5f, 0.3f}));
+    strip.getComponent<engine::MeshRenderer>()->castShadows = false;
+    o.setActive(false);
+    return o;
+}
+
+void BossParts::showStreak(engine::Object* streak, float length, float seconds) {
+    if (!streak) return;
+    streak->transform().setLocalScale({1.0f, 1.0f, std::max(0.1f, length)});
+    streak->setActive(true);
+    auto* tweens = engine::TweenManager::current();
+    if (!tweens) return;
+    engine::WeakRef<engine::Object> self(streak);
+    const float len = std::max(0.1f, length);
+    tweens
+        ->value(0.0f, 1.0f, seconds,
+                [self, len](float t) {
+                    // Pulses three times, widening as the run nears.
+                    if (engine::Object* o = self.get())
+                        o->transform().setLocalScale(
+                            {0.7f + 0.5f * t + 0.2f * std::sin(t * 18.85f), 1.0f, len});
+                })
+        .onComplete([self] {
+            if (engine::Object* o = self.get()) o->setActive(false);
+        })
+        .linkTo(*streak);
+}
+
+void BossParts::collapse(EnemyBase& boss) {
+    auto* tweens = engine::TweenManager::current();
+    if (!tweens) return;
+    engine::WeakRef<engine::Object> self(&boss.object());
+    const glm::quat facing = boss.transform().localRotation();
+    const glm::vec3 at = boss.transform().position();
+    tweens
+        ->value(0.0f, 1.0f, 0.8f,
+                [self, facing, at](float t) {
+                    if (engine::Object* o = self.get()) {
+                        o->transform().setLocalRotation(facing * glm::angleAxis(glm::radians(80.0f * t), glm::vec3(1, 0, 0)));
+                        o->transform().setPosition(at + glm::vec3(0, -0.3f * t, 0));
+                    }
+                })
+        .ease(engine::Ease::OutBack)
+        .linkTo(boss.object());
+}
+
+}  // namespace enemies

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <glm/glm.hpp>
+
+namespace engine {
+class Object;
+class Scene;
+}  // namespace engine
+
+namespace enemies {
+
+class EnemyBase;
+
+/// Pieces the bosses share besides their bodies.
+class BossParts {
+  public:
+    /// An empty child marker at local `at`.
+    static engine::Object& point(engine::Scene& scene, engine::Object& parent, const char* name, const glm::vec3& at);
+    /// The descendant named `name` (active or not), or none.
+    static engine::Object* find(engine::Object& root, const char* name);
+    /// "effectGore": a hidden trail of dust and leaves thrown up behind a charge.
+    static engine::Object& goreTrail(engine::Scene& scene, engine::Object& parent, const glm::vec3& at,
+                                     const glm::vec4& color);
+    /// A hidden glowing red streak on the ground ahead of the boss (its local +z), starting
+    /// `from` units in front: the warning of where a charge will run.
+    static engine::Object& groundStreak(engine::Scene& scene, engine::Object& parent, float from);
+    /// Shows the streak `length` long for `seconds`, pulsing, then hides it.
+    static void showStreak(engine::Object* streak, float length, float seconds);
+    /// A dead boss keels over and sinks a little.
+    static void collapse(EnemyBase& boss);
+};
+
+}  // namespace enemies

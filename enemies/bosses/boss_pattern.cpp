@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: MIT
+#include "enemies/bosses/boss_pattern.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "enemies/bosses/boss_ui.h"
+#include "engine/animation/animator.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/render/particle_system.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/image.h"
+#include "toolkit/audio/audio_manager.h"
+#include "toolkit/events/event_dispatcher.h"
+
+namespace enemies {
+
+void BossPattern::onStart() {
+    EnemyBase::onStart();
+    invoke(firstSkillDelay(), [this] { StratSKill(); });
+}
+
+void BossPattern::StratSKill() {
+    if (isDeath) return;
+    lastSkill = engine().random().intInclusive(1, skillCount());
+    ++skillsStarted;
+    startRoutine(Skill(lastSkill));
+}
+
+void BossPattern::TakeDame() {
+    if (heart <= 0) {
+        for (auto& c : collider)
+            if (engine::Object* o = c.get()) o->setActive(false);
+        if (engine::Animator* a = anim.get()) a->setEnabled(false);
+        stopAllRoutines();
+        DeathCleanup();
+        toolkit::EventDispatcher::PostEvent(toolkit::EventID::BossDeath, this);
+    }
+    EnemyBase::TakeDame();
+    const float f = totalHeart > 0 ? static_cast<float>(heart) / static_cast<float>(totalHeart) : 0.0f;
+    if (engine::Image* bar = bossHeartBar.get()) bar->setFillAmount(f);
+    if (BossUI* ui = bossUI.get()) ui->Hit();
+}
+
+engine::Object* BossPattern::ChargeTarget() const {
+    engine::Object* a = point1.get();
+    engine::Object* b = point2.get();
+    if (!a || !b) return nullptr;
+    const float d = glm::length(transform().position() - a->transform().position());
+    return d <= kNearPoint1 ? b : a;
+}
+
+void BossPattern::EndCharge() {
+    SetSkill(0);
+    if (engine::Object* gore = effectGore.get()) {
+        if (auto* ps = gore->getComponent<engine::ParticleSystem>()) ps->stop();
+        gore->setActive(false);
+    }
+    isLeft = !isLeft;
+}
+
+engine::Routine BossPattern::Charge(float windUp, void (BossPattern::*arrived)()) {
+    co_await engine::wait(windUp);
+    if (engine::Object* gore = effectGore.get()) {
+        gore->setActive(true);
+        if (auto* ps = gore->getComponent<engine::ParticleSystem>()) ps->play();
+    }
+    auto* tweens = engine::TweenManager::current();
+    if (engine::Object* to = ChargeTarget(); to && tweens) {
+        glm::vec3 end = to->transform().position();
+        end.z = transform().position().z;
+        // Not linked to the routine: a boss killed mid-run still slides to the wall.
+        engine::WeakRef<BossPattern> self(*this);
+        tweens->move(object(), end, kChargeSeconds).ease(engine::Ease::Linear).onComplete([self, arrived] {
+            if (BossPattern* b = self.get()) (b->*arrived)();
+        });
+    }
+    co_await engine::wait(kChargeWait);
+    if (engine::Animator* a = anim.get()) a->setBool("IsRotate", true);
+    const float from = yaw_, to = FacingYaw(isLeft);
+    turn_.kill();
+    if (tweens) {
+        engine::WeakRef<BossPattern> self(*this);
+        turn_ = tweens
+                    ->value(from, to, kTurnSeconds,
+                            [self](float y) {
+                                if (BossPattern* b = self.get()) {
+                                    b->yaw_ = y;
+                                    b->transform().setLocalRotation(
+                                        glm::angleAxis(glm::radians(y), glm::vec3(0, 1, 0)));
+                                }
+                            })
+                    .onComplete([self] {
+                        if (BossPattern* b = self.get())
+                            if (engine::Animator* a = b->anim.get()) a->setBool("IsRotate", false);
+                    })
+                    .linkTo(object());
+    }
+    co_await engine::wait(kAfterTurn);
+    StratSKill();
+}
+
+void BossPattern::SetSkill(int n) {
+    if (engine::Animator* a = anim.get()) a->setInteger("Skill", n);
+}
+
+void BossPattern::Voice(const char* clip) {
+    if (auto* audio = toolkit::AudioManager::Instance()) audio->Shot(clip);
+}
+
+void BossPattern::Warn() {
+    if (BossUI* ui = bossUI.get()) ui->PlayAudio();
+}
+
+}  // namespace enemies
