@@ -64,7 +64,8 @@ engine::Routine Boss1::Skill1() {
     SetSkill(1);
     if (engine::Object* to = ChargeTarget())
         BossParts::showStreak(chargeWarning.get(),
-                              std::abs(to->transform().position().x - transform().position().x), kChargeWindUp);
+                              std::abs(to->transform().position().x - transform().position().x),
+                              kChargeWindUp);
     co_await Charge(kChargeWindUp, static_cast<void (BossPattern::*)()>(&Boss1::HitWall));
 }
 
@@ -72,7 +73,8 @@ void Boss1::HitWall() {
     Voice("boss1Wall");
     EndCharge();
     if (auto* content = toolkit::ContentMgr::Instance())
-        if (engine::Object* at = positionEffectWall.get()) content->GetItem("DustDirty", at->transform().position());
+        if (engine::Object* at = positionEffectWall.get())
+            content->GetItem("DustDirty", at->transform().position());
     if (auto* shake = gameplay::CameraShake::Instance()) shake->Shakedown(0.15f, 0.1f);
 }
 

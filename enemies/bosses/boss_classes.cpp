@@ -50,7 +50,8 @@ void registerBossClasses(engine::ComponentClasses& classes) {
     if (classes.find("Boss1")) return;
     using engine::FieldTable;
     classes.add<Boss1>(
-        "Boss1", "the first boss, a horned boar charging from wall to wall (its point is where its feet stand)",
+        "Boss1",
+        "the first boss, a horned boar charging from wall to wall (its point is where its feet stand)",
         FieldTable()
             .add<Boss1>(&Boss1::heart, "heart", 1, 1000, "hits it takes")
             .add<Boss1>(&Boss1::dame, "dame", 1, 10, "hearts the hero loses on touching it")

@@ -17,7 +17,8 @@
 
 namespace enemies {
 
-engine::Object& BossParts::point(engine::Scene& scene, engine::Object& parent, const char* name, const glm::vec3& at) {
+engine::Object& BossParts::point(engine::Scene& scene, engine::Object& parent, const char* name,
+                                 const glm::vec3& at) {
     engine::Object& o = scene.createObject(name, &parent);
     o.transform().setLocalPosition(at);
     return o;
@@ -64,8 +65,8 @@ engine::Object& BossParts::groundStreak(engine::Scene& scene, engine::Object& pa
     }();
     engine::Object& o = scene.createObject("chargeWarning", &parent);
     o.transform().setLocalPosition({0, 0.03f, from});
-    engine::Object& strip =
-        engine::ModelParts::part(scene, o, "Streak", {0, 0, 0}, mesh, engine::ModelParts::glowing({2.5f, 0.5f, 0.3f}));
+    engine::Object& strip = engine::ModelParts::part(scene, o, "Streak", {0, 0, 0}, mesh,
+                                                     engine::ModelParts::glowing({2.5f, 0.5f, 0.3f}));
     strip.getComponent<engine::MeshRenderer>()->castShadows = false;
     o.setActive(false);
     return o;
@@ -80,13 +81,13 @@ void BossParts::showStreak(engine::Object* streak, float length, float seconds) 
     engine::WeakRef<engine::Object> self(streak);
     const float len = std::max(0.1f, length);
     tweens
-        ->value(0.0f, 1.0f, seconds,
-                [self, len](float t) {
-                    // Pulses three times, widening as the run nears.
-                    if (engine::Object* o = self.get())
-                        o->transform().setLocalScale(
-                            {0.7f + 0.5f * t + 0.2f * std::sin(t * 18.85f), 1.0f, len});
-                })
+        ->value(
+            0.0f, 1.0f, seconds,
+            [self, len](float t) {
+                // Pulses three times, widening as the run nears.
+                if (engine::Object* o = self.get())
+                    o->transform().setLocalScale({0.7f + 0.5f * t + 0.2f * std::sin(t * 18.85f), 1.0f, len});
+            })
         .onComplete([self] {
             if (engine::Object* o = self.get()) o->setActive(false);
         })
@@ -103,7 +104,8 @@ void BossParts::collapse(EnemyBase& boss) {
         ->value(0.0f, 1.0f, 0.8f,
                 [self, facing, at](float t) {
                     if (engine::Object* o = self.get()) {
-                        o->transform().setLocalRotation(facing * glm::angleAxis(glm::radians(80.0f * t), glm::vec3(1, 0, 0)));
+                        o->transform().setLocalRotation(
+                            facing * glm::angleAxis(glm::radians(80.0f * t), glm::vec3(1, 0, 0)));
                         o->transform().setPosition(at + glm::vec3(0, -0.3f * t, 0));
                     }
                 })

@@ -16,7 +16,8 @@ class EnemyBase;
 class BossParts {
   public:
     /// An empty child marker at local `at`.
-    static engine::Object& point(engine::Scene& scene, engine::Object& parent, const char* name, const glm::vec3& at);
+    static engine::Object& point(engine::Scene& scene, engine::Object& parent, const char* name,
+                                 const glm::vec3& at);
     /// The descendant named `name` (active or not), or none.
     static engine::Object* find(engine::Object& root, const char* name);
     /// "effectGore": a hidden trail of dust and leaves thrown up behind a charge.

@@ -23,11 +23,11 @@ class BossPattern : public EnemyBase {
   public:
     std::vector<engine::WeakRef<engine::Object>> collider;  ///< extra colliders, off at death
     engine::WeakRef<engine::Object> shootPosition;          ///< where its projectiles start
-    bool isLeft = false;  ///< on the arena's left: it faces and fires towards +x
+    bool isLeft = false;                          ///< on the arena's left: it faces and fires towards +x
     engine::WeakRef<engine::Image> bossHeartBar;  ///< the screen bar's fill
     engine::WeakRef<BossUI> bossUI;
 
-    int lastSkill = 0;       ///< the skill drawn last (0 before the first)
+    int lastSkill = 0;  ///< the skill drawn last (0 before the first)
     int skillsStarted = 0;
 
     /// The base set-up, then the first skill after `firstSkillDelay`.

@@ -20,8 +20,8 @@ namespace {
 constexpr glm::vec4 kFill{0.93f, 0.22f, 0.3f, 1.0f};
 constexpr glm::vec4 kFlash{1.0f, 0.9f, 0.9f, 1.0f};
 
-engine::Image& image(engine::Scene& s, engine::Object& parent, const char* name, glm::vec2 anchor, glm::vec2 at,
-                     glm::vec2 size, glm::vec4 color, float radius) {
+engine::Image& image(engine::Scene& s, engine::Object& parent, const char* name, glm::vec2 anchor,
+                     glm::vec2 at, glm::vec2 size, glm::vec4 color, float radius) {
     engine::Object& o = s.createObject(name, &parent);
     o.addComponent<engine::RectTransform>().place(anchor, at, size);
     auto& img = o.addComponent<engine::Image>();
@@ -39,25 +39,26 @@ BossUI& BossUI::Build(engine::Scene& scene, const std::string& name) {
     root.addComponent<engine::RectTransform>().stretch();
     auto& ui = root.addComponent<BossUI>();
     // Under the HUD's strip, in the middle of the screen's top.
-    engine::Image& back = image(scene, root, "bossHeartBarBG", {0.5f, 1.0f}, {0, -170}, {760, 44},
+    engine::Image& back = image(scene, root, "bossHeartBarBG", {0.5f, 1.0f}, {0, -205}, {760, 44},
                                 {0.1f, 0.06f, 0.12f, 0.85f}, 22);
     ui.frame = &back;
     engine::Image& lag = image(scene, back.object(), "bossHeartBarLag", {0.5f, 0.5f}, {0, 0}, {740, 28},
                                {1.0f, 0.85f, 0.6f, 1.0f}, 14);
     lag.fill = engine::Image::Fill::Horizontal;
     ui.bossHeartBarLag = &lag;
-    engine::Image& fill = image(scene, back.object(), "bossHeartBar", {0.5f, 0.5f}, {0, 0}, {740, 28}, kFill, 14);
+    engine::Image& fill =
+        image(scene, back.object(), "bossHeartBar", {0.5f, 0.5f}, {0, 0}, {740, 28}, kFill, 14);
     fill.fill = engine::Image::Fill::Horizontal;
     ui.bossHeartBar = &fill;
-    engine::Image& heart = image(scene, back.object(), "bossHeart", {0.0f, 0.5f}, {-10, 0}, {72, 72},
-                                 {0, 0, 0, 0}, 0);
+    engine::Image& heart =
+        image(scene, back.object(), "bossHeart", {0.0f, 0.5f}, {-10, 0}, {72, 72}, {0, 0, 0, 0}, 0);
     heart.icon = 0xE87D;
     heart.iconColor = kFill;
     engine::Object& label = scene.createObject("bossName", &back.object());
-    label.addComponent<engine::RectTransform>().place({0.5f, 1.0f}, {0, 26}, {700, 40});
+    label.addComponent<engine::RectTransform>().place({0.5f, 0.5f}, {0, 0}, {700, 40});
     auto& text = label.addComponent<engine::Text>();
     text.text = name;
-    text.fontSize = 34.0f;
+    text.fontSize = 28.0f;
     text.bold = true;
     text.outline = 3.0f;
     engine::Image& warn = image(scene, back.object(), "bossWarning", {1.0f, 0.5f}, {52, 0}, {64, 64},

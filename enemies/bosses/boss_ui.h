@@ -25,7 +25,7 @@ class BossUI : public engine::Component {
     engine::WeakRef<engine::Image> bossWarning;
     engine::WeakRef<engine::Image> frame;
 
-    static constexpr float kLagSpeed = 0.35f;     ///< of the bar per second the trail falls
+    static constexpr float kLagSpeed = 0.35f;  ///< of the bar per second the trail falls
     static constexpr float kFlashSeconds = 0.15f;
     static constexpr float kWarningSeconds = 1.0f;
 

@@ -27,10 +27,12 @@ std::shared_ptr<engine::Mesh> barsMesh() {
     engine::MeshBuilder b;
     const float w = hazards::DoorModel::kOpeningWidth, h = hazards::DoorModel::kOpeningHeight;
     for (int i = 0; i < 4; ++i)
-        b.color(engine::rgb(0x5b5f6b)).cylinder({-w * 0.5f + w * (i + 0.5f) / 4.0f, h * 0.5f, 0}, 0.05f, h, 8);
+        b.color(engine::rgb(0x5b5f6b))
+            .cylinder({-w * 0.5f + w * (i + 0.5f) / 4.0f, h * 0.5f, 0}, 0.05f, h, 8);
     for (float y : {0.35f, h - 0.3f}) b.color(engine::rgb(0x464a55)).box({0, y, 0}, {w, 0.1f, 0.1f});
     for (int i = 0; i < 4; ++i)
-        b.color(engine::rgb(0x8a8f9c)).cone({-w * 0.5f + w * (i + 0.5f) / 4.0f, -0.02f, 0}, 0.07f, 0.0001f, 6);
+        b.color(engine::rgb(0x8a8f9c))
+            .cone({-w * 0.5f + w * (i + 0.5f) / 4.0f, -0.02f, 0}, 0.07f, 0.0001f, 6);
     return b.build();
 }
 

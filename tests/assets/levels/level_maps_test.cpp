@@ -314,7 +314,8 @@ TEST(LevelMaps, MatchThePlanAndKeepTheLayoutRules) {
                     << "object " << o.id << " (" << o.type << ") lies outside the map";
             }
         EXPECT_EQ(count["StartPoint"], 1);
-        EXPECT_GE(count["Door"], 1);
+        EXPECT_GE(count["Door"] + count["DoorMoveBoss1"], 1)
+            << "no exit: a Door, or a boss arena's DoorMoveBoss1";
         ASSERT_TRUE(plan.count(n));
         EXPECT_EQ(count["Coin"], plan.at(n).coins) << "coins: the map and the plan disagree";
         EXPECT_EQ(count["Checkpoint"], plan.at(n).checkpoints)

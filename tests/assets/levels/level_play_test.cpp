@@ -90,7 +90,7 @@ ScreenBox onScreen(const engine::Camera& cam, glm::ivec2 screen, const engine::O
 /// How far down from the top of the screen the HUD's strip reaches, as a fraction of its height.
 float hudBottom(engine::Engine& e) {
     float lowest = 0.0f;
-    for (const char* name : {"heartBar", "lifeBar", "levelBar", "pauseButton"})
+    for (const char* name : {"heartBar", "lifeBar", "levelBar", "pauseButton", "bossHeartBarBG"})
         if (engine::Object* o = e.find(name))
             if (auto* rt = o->getComponent<engine::RectTransform>())
                 lowest = std::max(lowest, 1.0f - rt->worldRect().min.y / engine::Canvas::size().y);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "enemies/bosses/boss1.h"
+
 #include <vector>
 
-#include "enemies/bosses/boss1.h"
 #include "enemies/bosses/boss_classes.h"
 #include "enemies/bosses/door_move_boss1.h"
 #include "enemies/projectiles/bullet_direction.h"
@@ -23,8 +24,9 @@ struct Arena : enemies_test::EnemyWorld {
         EnemyWorld::SetUp();
         engine::ComponentClasses classes;
         registerBossClasses(classes);
-        toolkit::EventDispatcher::RegisterListener(toolkit::EventID::BossDeath,
-                                                   toolkit::EventListener([this](engine::Component*, const toolkit::EventParam&) { ++deaths; }));
+        toolkit::EventDispatcher::RegisterListener(
+            toolkit::EventID::BossDeath,
+            toolkit::EventListener([this](engine::Component*, const toolkit::EventParam&) { ++deaths; }));
     }
     Boss1& boss(const glm::vec3& at, int hearts = 20) {
         left = &scene().createObject("point1");
