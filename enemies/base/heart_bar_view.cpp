@@ -11,6 +11,12 @@ namespace enemies {
 
 engine::Object& HeartBarView::build(engine::Scene& scene, engine::Object& parent, const glm::vec3& offset,
                                     EnemyBase& enemy) {
+    return build(scene, parent, offset, enemy.heartBar, enemy.heartBarBG);
+}
+
+engine::Object& HeartBarView::build(engine::Scene& scene, engine::Object& parent, const glm::vec3& offset,
+                                    engine::WeakRef<engine::Object>& heartBar,
+                                    engine::WeakRef<engine::Object>& heartBarBG) {
     engine::Object& bg = scene.createObject("heartBarBG", &parent);
     bg.transform().setLocalPosition(offset);
     auto& back = bg.addComponent<engine::SpriteRenderer>();
@@ -27,8 +33,8 @@ engine::Object& HeartBarView::build(engine::Scene& scene, engine::Object& parent
     bar.cornerRadius = 0.5f;
     bar.color = EnemyBase::HeartBarColor(1.0f);
     bg.setActive(false);
-    enemy.heartBar = &fill;
-    enemy.heartBarBG = &bg;
+    heartBar = &fill;
+    heartBarBG = &bg;
     return bg;
 }
 

@@ -3,6 +3,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/weak_ref.h"
+
 namespace engine {
 class Object;
 class Scene;
@@ -22,6 +24,10 @@ class HeartBarView {
     /// Builds the bar under `parent` at local `offset` and wires it into `enemy`.
     static engine::Object& build(engine::Scene& scene, engine::Object& parent, const glm::vec3& offset,
                                  EnemyBase& enemy);
+    /// The same for a shootable thing that is no enemy, wiring the fill and the bar into the refs.
+    static engine::Object& build(engine::Scene& scene, engine::Object& parent, const glm::vec3& offset,
+                                 engine::WeakRef<engine::Object>& heartBar,
+                                 engine::WeakRef<engine::Object>& heartBarBG);
 };
 
 }  // namespace enemies

@@ -2,7 +2,10 @@
 #include "enemies/bosses/boss_classes.h"
 
 #include "enemies/bosses/boss1.h"
+#include "enemies/bosses/boss2.h"
+#include "enemies/bosses/bride_wind.h"
 #include "enemies/bosses/door_move_boss1.h"
+#include "enemies/bosses/wind_column.h"
 #include "enemies/projectiles/projectile_templates.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -58,6 +61,21 @@ void registerBossClasses(engine::ComponentClasses& classes) {
             .add<Boss1>(&Boss1::point1, "point1", "the arena's left end (where a charge stops)")
             .add<Boss1>(&Boss1::point2, "point2", "the arena's right end")
             .add<Boss1>(&Boss1::isLeft, "isLeft", "starts at the left end, facing +x"));
+    classes.add<Boss2>(
+        "Boss2", "the second boss, a storm ram: charges, lightning on the arena's spots, arcing volleys",
+        FieldTable()
+            .add<Boss2>(&Boss2::heart, "heart", 1, 1000, "hits it takes")
+            .add<Boss2>(&Boss2::dame, "dame", 1, 10, "hearts the hero loses on touching it")
+            .add<Boss2>(&Boss2::point1, "point1", "the arena's left end (spot 0 lies here)")
+            .add<Boss2>(&Boss2::point2, "point2", "the arena's right end (spot 7)")
+            .add<Boss2>(&Boss2::isLeft, "isLeft", "starts at the left end, facing +x"));
+    classes.add<BrideWind>("BrideWind", "a wind bloom: shot open, it lets its wind rise 2.5 s later",
+                           FieldTable()
+                               .add<BrideWind>(&BrideWind::heart, "heart", 1, 100, "hits it takes")
+                               .add<BrideWind>(&BrideWind::wind, "wind", "the WindColumn it lets loose"));
+    classes.add<WindColumn>("WindColumn", "an updraft as large as its rectangle, blowing while shown",
+                            FieldTable().add<WindColumn>(&WindColumn::lift, "lift", 0.5, 30,
+                                                         "units per second it carries the hero up"));
     classes.add<DoorMoveBoss1>(
         "DoorMoveBoss1", "the arena's exit: opens when the boss dies and wins the level 5 s later",
         FieldTable().add<DoorMoveBoss1>(&DoorMoveBoss1::coinCount, "coinCount", 0, 20,
