@@ -22,8 +22,9 @@
 namespace enemies {
 
 namespace {
-constexpr const char* kSpotNames[Boss2::kSpots] = {"lightEffect0", "lightEffect1", "lightEffect2", "lightEffect3",
-                                                  "lightEffect4", "lightEffect5", "lightEffect6", "lightEffect7"};
+constexpr const char* kSpotNames[Boss2::kSpots] = {"lightEffect0", "lightEffect1", "lightEffect2",
+                                                   "lightEffect3", "lightEffect4", "lightEffect5",
+                                                   "lightEffect6", "lightEffect7"};
 }
 
 void Boss2::onCreate() {
@@ -82,7 +83,8 @@ engine::Routine Boss2::Skill1() {
     Voice("boss2Voice");
     SetSkill(1);
     if (engine::Object* to = ChargeTarget())
-        BossParts::showStreak(chargeWarning.get(), std::abs(to->transform().position().x - transform().position().x),
+        BossParts::showStreak(chargeWarning.get(),
+                              std::abs(to->transform().position().x - transform().position().x),
                               kChargeWindUp);
     co_await Charge(kChargeWindUp, static_cast<void (BossPattern::*)()>(&Boss2::ArriveCharge));
 }

@@ -29,7 +29,7 @@ class Boss2 : public BossPattern {
     static constexpr int kSpots = 8;
 
     std::array<engine::WeakRef<engine::Object>, kSpots> lightEffect;  ///< spot 0 at point1's end
-    engine::WeakRef<engine::Object> effectSkill3;                    ///< the volley's charging glow
+    engine::WeakRef<engine::Object> effectSkill3;                     ///< the volley's charging glow
     engine::WeakRef<engine::Object> chargeWarning;
 
     int lastWaves = 0;                ///< waves of the last lightning skill

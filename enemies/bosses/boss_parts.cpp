@@ -78,19 +78,17 @@ void BossParts::showStreak(engine::Object* streak, float length, float seconds) 
     streak->setActive(true);
     auto* tweens = engine::TweenManager::current();
     if (!tweens) return;
-    engine::WeakRef<engine::Object> self(streak);
-    const float len = std::max(0.1f, length);
+    // Linked to the streak, the tween ends with it; a capture of the pointer alone stays in
+    // std::function's own storage (nothing allocated per charge).
     tweens
         ->value(
             0.0f, 1.0f, seconds,
-            [self, len](float t) {
-                // Pulses three times, widening as the run nears.
-                if (engine::Object* o = self.get())
-                    o->transform().setLocalScale({0.7f + 0.5f * t + 0.2f * std::sin(t * 18.85f), 1.0f, len});
+            [streak](float t) {
+                // Pulses three times, widening as the run nears; its length stays.
+                const float len = streak->transform().localScale().z;
+                streak->transform().setLocalScale({0.7f + 0.5f * t + 0.2f * std::sin(t * 18.85f), 1.0f, len});
             })
-        .onComplete([self] {
-            if (engine::Object* o = self.get()) o->setActive(false);
-        })
+        .onComplete([streak] { streak->setActive(false); })
         .linkTo(*streak);
 }
 

@@ -69,33 +69,30 @@ engine::Routine BossPattern::Charge(float windUp, void (BossPattern::*arrived)()
     if (engine::Object* to = ChargeTarget(); to && tweens) {
         glm::vec3 end = to->transform().position();
         end.z = transform().position().z;
-        // Not linked to the routine: a boss killed mid-run still slides to the wall.
-        engine::WeakRef<BossPattern> self(*this);
-        tweens->move(object(), end, kChargeSeconds).ease(engine::Ease::Linear).onComplete([self, arrived] {
-            if (BossPattern* b = self.get()) (b->*arrived)();
-        });
+        // Not linked to the routine: a boss killed mid-run still slides to the wall. Linked to
+        // the boss, a capture of `this` alone stays in std::function's own storage.
+        arrived_ = arrived;
+        tweens->move(object(), end, kChargeSeconds)
+            .ease(engine::Ease::Linear)
+            .onComplete([this] { (this->*arrived_)(); })
+            .linkTo(*this);
     }
     co_await engine::wait(kChargeWait);
     if (engine::Animator* a = anim.get()) a->setBool("IsRotate", true);
     const float from = yaw_, to = FacingYaw(isLeft);
     turn_.kill();
-    if (tweens) {
-        engine::WeakRef<BossPattern> self(*this);
-        turn_ = tweens
-                    ->value(from, to, kTurnSeconds,
-                            [self](float y) {
-                                if (BossPattern* b = self.get()) {
-                                    b->yaw_ = y;
-                                    b->transform().setLocalRotation(
-                                        glm::angleAxis(glm::radians(y), glm::vec3(0, 1, 0)));
-                                }
-                            })
-                    .onComplete([self] {
-                        if (BossPattern* b = self.get())
-                            if (engine::Animator* a = b->anim.get()) a->setBool("IsRotate", false);
-                    })
-                    .linkTo(object());
-    }
+    if (tweens)
+        turn_ =
+            tweens
+                ->value(from, to, kTurnSeconds,
+                        [this](float y) {
+                            yaw_ = y;
+                            transform().setLocalRotation(glm::angleAxis(glm::radians(y), glm::vec3(0, 1, 0)));
+                        })
+                .onComplete([this] {
+                    if (engine::Animator* a = anim.get()) a->setBool("IsRotate", false);
+                })
+                .linkTo(*this);
     co_await engine::wait(kAfterTurn);
     StratSKill();
 }

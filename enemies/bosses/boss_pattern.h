@@ -70,6 +70,7 @@ class BossPattern : public EnemyBase {
     static constexpr float kNearPoint1 = 0.3f;
 
     float yaw_ = -90.0f;
+    void (BossPattern::*arrived_)() = nullptr;
     engine::TweenHandle turn_;
 };
 

@@ -28,7 +28,10 @@ std::shared_ptr<engine::Mesh> bloomMesh() {
     engine::MeshBuilder b;
     b.color(engine::rgb(0x3f9a3a)).cylinder({0, -0.6f, 0}, 0.06f, 0.8f, 8);
     for (int i = 0; i < 3; ++i)
-        b.color(engine::rgb(0x4fb544)).pushTRS({0, -0.95f, 0}, {0, i * 120.0f, 60}, {1, 1, 0.4f}).sphere({0, 0.2f, 0}, 0.2f, 6, 8).pop();
+        b.color(engine::rgb(0x4fb544))
+            .pushTRS({0, -0.95f, 0}, {0, i * 120.0f, 60}, {1, 1, 0.4f})
+            .sphere({0, 0.2f, 0}, 0.2f, 6, 8)
+            .pop();
     // A round bud of sky-blue petals puffed with wind, a swirl painted on it.
     for (int i = 0; i < 6; ++i)
         b.color(engine::rgb(i % 2 ? 0x8fd3ff : 0x6cc0f5))
@@ -85,10 +88,12 @@ void BrideWind::onTriggerEnter(engine::Collider& other) {
     if (isDeath) return;
     engine::Object& o = other.object();
     if (o.compareTag("Bullet")) {
-        if (auto* content = toolkit::ContentMgr::Instance()) content->GetItem("bloodFx", o.transform().position());
+        if (auto* content = toolkit::ContentMgr::Instance())
+            content->GetItem("bloodFx", o.transform().position());
         TakeDame();
     } else if (o.compareTag("Spirits") && targetShoot) {
-        if (auto* spirits = o.getComponentInParent<gameplay::Spirits>()) spirits->AddTargetShoot(targetShoot.get());
+        if (auto* spirits = o.getComponentInParent<gameplay::Spirits>())
+            spirits->AddTargetShoot(targetShoot.get());
     }
 }
 
@@ -109,7 +114,8 @@ void BrideWind::TakeDame() {
     }
     isDeath = true;
     if (targetShoot)
-        if (auto* spirits = engine().findFirst<gameplay::Spirits>()) spirits->RemoveTargetShoot(targetShoot.get());
+        if (auto* spirits = engine().findFirst<gameplay::Spirits>())
+            spirits->RemoveTargetShoot(targetShoot.get());
     // The delayed call outlives the bloom's deactivation.
     invoke(kWindDelay, [this] { ShowWind(); });
     object().setActive(false);

@@ -7,7 +7,7 @@
 #include "engine/core/scene.h"
 #include "engine/models/mesh_builder.h"
 #include "engine/models/model_parts.h"
-#include "engine/physics/box_collider.h"
+#include "engine/physics/circle_collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "gameplay/layers/layers.h"
@@ -72,9 +72,13 @@ SkillBoss2& SkillBoss2::Build(engine::Scene& scene, engine::Object& parent, cons
     body.useGravity = false;
     body.constraints = engine::FreezeAll;
     bolt.addComponent<engine::RigidBody>(body);
-    bolt.addComponent<engine::BoxCollider>(glm::vec3(0.9f, height, 1.0f))
-        .setTrigger(true);
-    bolt.getComponent<engine::BoxCollider>()->setCenter({0, height * 0.5f, 0});
+    // A column of round hit zones: each strike switches them on anew, and a circle's shape is
+    // built without allocating. The lowest stands a hair over the ground: the bolt is for the hero.
+    for (float y = kClearance + kBoltRadius; y < height; y += kBoltRadius * 1.6f) {
+        auto& zone = bolt.addComponent<engine::CircleCollider>(kBoltRadius);
+        zone.setTrigger(true);
+        zone.setCenter({0, y, 0});
+    }
     engine::Object& look = engine::ModelParts::part(scene, bolt, "Bolt", {0, 0, 0}, boltMesh(height),
                                                     engine::ModelParts::glowing({3.0f, 3.0f, 2.2f}));
     look.getComponent<engine::MeshRenderer>()->castShadows = false;

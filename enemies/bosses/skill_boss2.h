@@ -14,6 +14,8 @@ class SkillBoss2 : public engine::Component {
   public:
     static constexpr float kWarning = 1.0f;
     static constexpr float kStrike = 0.15f;
+    static constexpr float kClearance = 0.1f;  ///< gap between the ground and the bolt's hit zones
+    static constexpr float kBoltRadius = 0.45f;
 
     engine::WeakRef<engine::Object> waring;
     engine::WeakRef<engine::Object> lightning;

@@ -1,12 +1,68 @@
 // SPDX-License-Identifier: MIT
 #include "engine/core/routine.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <exception>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 
 namespace engine {
+
+namespace {
+
+/// Free coroutine frames of one thread, by size class (multiples of 64 bytes up to 4 KiB; larger
+/// frames go straight to the heap).
+struct FramePool {
+    static constexpr std::size_t kGrain = 64;
+    static constexpr std::size_t kClasses = 64;
+    struct Node {
+        Node* next;
+    };
+    Node* free[kClasses] = {};
+    ~FramePool() {
+        for (Node*& head : free)
+            while (head) {
+                Node* n = head;
+                head = n->next;
+                ::operator delete(n);
+            }
+    }
+    static std::size_t classOf(std::size_t size) {
+        return std::max<std::size_t>(1, (size + kGrain - 1) / kGrain);
+    }
+};
+
+FramePool& framePool() {
+    thread_local FramePool pool;
+    return pool;
+}
+
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    const std::size_t c = FramePool::classOf(size);
+    if (c >= FramePool::kClasses) return ::operator new(size);
+    FramePool& pool = framePool();
+    if (FramePool::Node* n = pool.free[c]) {
+        pool.free[c] = n->next;
+        return n;
+    }
+    return ::operator new(c* FramePool::kGrain);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t c = FramePool::classOf(size);
+    if (c >= FramePool::kClasses) {
+        ::operator delete(frame);
+        return;
+    }
+    FramePool& pool = framePool();
+    auto* n = static_cast<FramePool::Node*>(frame);
+    n->next = pool.free[c];
+    pool.free[c] = n;
+}
 
 void Routine::promise_type::unhandled_exception() {
     try {

@@ -2,8 +2,8 @@
 # Prepares the two scenario scripts that play a level's recorded replay (the checks are in the
 # scripts, filled from replay_terrain.script.in and replay_full.script.in):
 #   WORK/terrain.script  on WORK/assets, a copy of the map keeping only the start and marker
-#                        points and the loose floors the way crosses (FallingItem): the terrain
-#                        alone must take the hero to the exit door;
+#                        points, the loose floors the way crosses (FallingItem) and the updrafts
+#                        (WindColumn): the terrain alone must take the hero to the exit door;
 #   WORK/full.script     on the real assets: the replay wins the whole level.
 # -DASSETS= (the assets folder) -DLEVEL=n -DTEMPLATES= (the folder of the .in files) -DWORK=
 set(map ${ASSETS}/levels/Level_${LEVEL}.tmj)
@@ -51,7 +51,8 @@ foreach(li RANGE ${last_layer})
     if(cls STREQUAL "CollectDoubleJump")
       set(SETUP "record doubleJump true  # the map's double-jump orb is left out")
     endif()
-    if(cls STREQUAL "StartPoint" OR cls STREQUAL "Point" OR cls STREQUAL "FallingItem")
+    # An updraft is part of the way, as a slope is.
+    if(cls STREQUAL "StartPoint" OR cls STREQUAL "Point" OR cls STREQUAL "FallingItem" OR cls STREQUAL "WindColumn")
       string(JSON keep SET "${keep}" ${k} "${obj}")
       math(EXPR k "${k} + 1")
     endif()

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "enemies/bosses/boss2.h"
+
 #include <set>
 #include <vector>
 
-#include "enemies/bosses/boss2.h"
 #include "enemies/bosses/boss_classes.h"
 #include "enemies/bosses/bride_wind.h"
 #include "enemies/bosses/skill_boss2.h"
