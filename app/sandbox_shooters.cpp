@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The Sandbox's shooting enemies: a flower lobbing seeds, a mushroom spitting spores along the
-// ground and a spook dropping its fans, each on its own rhythm, over a floor and against a wall.
+// ground and a spook dropping its fans, each on its own rhythm, over a floor of their own beyond
+// the other cases (out of the hero's and the spirit's way) and against a wall.
 #include "app/sandbox_case.h"
 #include "enemies/shooters/flower_enemy.h"
 #include "enemies/shooters/mushroom_enemy.h"
@@ -22,22 +23,23 @@ void solid(engine::Scene& scene, const char* name, const glm::vec3& at, const gl
 }
 
 void buildShootersCase(engine::Scene& scene) {
-    solid(scene, "ShootersFloor", {4.0f, -0.5f, 0.0f}, {30.0f, 1.0f});
-    solid(scene, "ShootersWall", {-6.5f, 2.0f, 0.0f}, {1.0f, 4.0f});
+    solid(scene, "ShootersFloor", {50.0f, -0.5f, 0.0f}, {24.0f, 1.0f});
+    solid(scene, "ShootersWall", {39.5f, 2.0f, 0.0f}, {1.0f, 4.0f});
     engine::Object& flower = scene.createObject("FlowerEnemy");
-    flower.transform().setPosition({6.0f, 0.0f, 0.0f});
+    flower.transform().setPosition({52.0f, 0.0f, 0.0f});
     auto& f = flower.addComponent<enemies::FlowerEnemy>();
     f.bulletCount = 2;
     engine::Object& mushroom = scene.createObject("MushroomEnemy");
-    mushroom.transform().setPosition({9.0f, 0.0f, 0.0f});
+    mushroom.transform().setPosition({55.0f, 0.0f, 0.0f});
     mushroom.addComponent<enemies::MushroomEnemy>().timeAttackD = 1.5f;
     engine::Object& spook = scene.createObject("SpookEmeny");
-    spook.transform().setPosition({2.0f, 4.5f, 0.0f});
+    spook.transform().setPosition({46.0f, 4.5f, 0.0f});
     spook.addComponent<enemies::SpookEmeny>().minTimeAttack = 1.7f;
 }
 
 const SandboxCase::Registration kShooters{
-    {"shooters", "a flower lobbing seeds, a mushroom spitting spores, a spook dropping fans", 40, buildShootersCase}};
+    {"shooters", "a flower lobbing seeds, a mushroom spitting spores, a spook dropping fans", 40,
+     buildShootersCase}};
 
 }  // namespace
 

@@ -212,7 +212,7 @@ void watch(Game& g, double t, float hud, std::vector<std::string>& faults) {
 }
 
 /// The levels whose replays these checks play.
-constexpr int kPlayed[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 12};
+constexpr int kPlayed[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20};
 
 /// Frames a replay may take to win its level: the meadow's plain levels last up to 90 s.
 constexpr int kLongestRun = 60 * 120;
@@ -247,6 +247,8 @@ TEST(LevelPlay, TheCameraKeepsTheHeroAndWhatHeMustSeeClearOfTheHud) {
 TEST(LevelPlay, AHeroRevivedAtACheckpointIsInViewAndUnhurtWhileHeStands) {
     Game g;
     for (int n : kPlayed) {
+        // Not the boss levels: their replays stay by the checkpoint for the whole fight.
+        if (n == 10 || n == 20) continue;
         std::vector<float> checkpoints;
         {
             g.play(n);
