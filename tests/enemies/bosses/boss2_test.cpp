@@ -106,7 +106,9 @@ TEST_F(StormArena, TheVolleyLobsTwoToFourOrbsTowardsTheFarSide082sApart) {
             for (int i = seen; i < now; ++i) shots.push_back(t);
             for (BulletFlower* o : orbs()) {
                 const glm::vec3 v = o->rig->velocity();
-                if (o->transform().position().y > 2.0f) EXPECT_LE(v.x, -0.49f);
+                if (o->transform().position().y > 2.0f) {
+                    EXPECT_LE(v.x, -0.49f);
+                }
             }
             seen = now;
             if (b.anim->getInteger("Skill") == 0 && t > 0.5) break;
