@@ -31,6 +31,7 @@ class DeferredFogEffect : public engine::ImageEffect {
     glm::vec4 fogColor{0.78f, 0.88f, 1.0f, 1.0f};  ///< gamma space
     float fogDensity = 0.015f;                     ///< per metre (exponential squared)
 
+    Kind effectKind() const override { return Kind::Fog; }
     void onRenderImage(engine::Graphics& g, engine::RenderTexture& source,
                        engine::RenderTexture* destination) override;
 };

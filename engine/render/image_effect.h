@@ -18,6 +18,11 @@ class ImageEffect : public Component {
   public:
     virtual void onRenderImage(Graphics& g, RenderTexture& source, RenderTexture* destination) = 0;
 
+    /// What the effect is, so that a lower graphics quality can leave it out (the renderer then
+    /// skips its call); effects of kind Other always run.
+    enum class Kind { Other, Bloom, Fog, DepthOfField };
+    virtual Kind effectKind() const { return Kind::Other; }
+
     /// The camera this effect runs on (the one on the same object), or nullptr.
     Camera* camera() const;
 };

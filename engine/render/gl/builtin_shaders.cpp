@@ -79,6 +79,9 @@ float noise3(vec3 x) {
 }
 
 float shadowAt(vec3 n) {
+#ifdef NO_SHADOWS
+    return 1.0;
+#else
     if (uShade.w < 0.5 || vEmission.a < 0.5) return 1.0;
     vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
@@ -91,6 +94,7 @@ float shadowAt(vec3 n) {
     sum += texture(uShadowMap, vec3(p.xy + vec2(0.6, 0.25) * r, p.z - bias));
     sum += texture(uShadowMap, vec3(p.xy + vec2(-0.25, 0.6) * r, p.z - bias));
     return sum * 0.25;
+#endif
 }
 
 void main() {
@@ -133,6 +137,7 @@ void main() {
     float rim = 1.0 - max(dot(n, v), 0.0);
     rim = rim * rim * rim;
     color += uLightColor * highlight + mix(uAmbientSky, uLightColor, 0.5) * rim * 0.22 * (0.35 + 0.65 * band) * base * 1.6;
+#ifndef NO_POINT_LIGHTS
     for (int i = 0; i < 4; ++i) {
         if (i >= uPointCount) break;
         vec3 d = uPointPos[i].xyz - vWorld;
@@ -142,6 +147,7 @@ void main() {
         float pl = max(dot(n, d / max(dist, 1e-4)), 0.0) * 0.7 + 0.3;
         color += base * uPointColor[i].rgb * att * pl;
     }
+#endif
     color += emission;
     color += edge * vec3(2.5, 1.4, 0.5) * step(0.001, dissolve);
     fragColor = vec4(color, albedo.a);

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+#include "engine/render/render_quality.h"
+
+namespace engine {
+
+RenderQuality RenderQuality::preset(Level level) {
+    RenderQuality q;
+    switch (level) {
+        case Level::High:
+            break;
+        case Level::Medium:
+            // The glow and the shadows stay (they are the look); the half-size blur passes and the
+            // last quarter of the pixels go.
+            q.depthOfField = false;
+            q.pointLights = 2;
+            q.particles = 0.75f;
+            q.renderScale = 0.75f;
+            break;
+        case Level::Low:
+            q.shadows = false;
+            q.bloom = false;
+            q.fog = false;
+            q.depthOfField = false;
+            q.pointLights = 0;
+            q.particles = 0.5f;
+            q.renderScale = 0.5f;
+            break;
+    }
+    return q;
+}
+
+const char* RenderQuality::name(Level level) {
+    switch (level) {
+        case Level::Low:
+            return "low";
+        case Level::Medium:
+            return "medium";
+        case Level::High:
+            return "high";
+    }
+    return "high";
+}
+
+std::optional<RenderQuality::Level> RenderQuality::parse(std::string_view name) {
+    if (name == "low") return Level::Low;
+    if (name == "medium") return Level::Medium;
+    if (name == "high") return Level::High;
+    return std::nullopt;
+}
+
+}  // namespace engine
