@@ -7,6 +7,7 @@
 #include "app/game_app.h"
 #include "app/tiled_project.h"
 #include "app/version.h"
+#include "engine/core/log.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ void findInstalledData() {
     if (!std::filesystem::is_directory(share / "catalogues", ec)) return;
     setenv("SQ_ASSETS_DIR", share.c_str(), 0);
     setenv("SQ_AUDIO_DIR", (share / "audio").c_str(), 0);
+    engine::Log::info("installed game: data from " + share.string());
 }
 
 }  // namespace

@@ -71,9 +71,12 @@ def slope_mb_per_hour(samples):
     return (num / den) * 3600.0 / 1024.0 if den else 0.0
 
 
-def burst(rng, levels):
+def burst(rng, levels, rendered):
     """One random burst of runner commands."""
     out = []
+    if rendered and rng.random() < 0.03:
+        # Render targets are remade at another size and the effects come and go.
+        out.append(f"quality {rng.choice(['low', 'medium', 'high'])}")
     roll = rng.random()
     if roll < 0.06:
         out.append(f"load Level_{rng.choice(levels)}")
@@ -106,6 +109,7 @@ def main():
     ap.add_argument("--sample", type=float, default=5.0, help="seconds between memory samples")
     ap.add_argument("--warmup", type=float, default=120.0,
                     help="seconds of play before memory growth is measured (caches fill, every level is seen)")
+    ap.add_argument("--quality", default="", help="graphics quality of the game (low, medium, high)")
     ap.add_argument("--json", default="", help="write the summary here")
     ap.add_argument("--log", default="", help="write the game's output here")
     a = ap.parse_args()
@@ -116,7 +120,7 @@ def main():
     env = dict(os.environ, SDL_AUDIODRIVER="dummy")
     env.setdefault("LP_NUM_THREADS", "2")
     cmd = [a.binary, "--headless" if a.headless else "--offscreen", "--data-dir", data, "--seed", str(a.seed),
-           "--clock", "2026-12-24T09:00", "--script", "-"]
+           "--clock", "2026-12-24T09:00", "--script", "-"] + (["--quality", a.quality] if a.quality else [])
     proc = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                             text=True, bufsize=1, env=env)
     errors, warnings, distinct_errors, lines_seen = [], {}, {}, [0]
@@ -151,7 +155,7 @@ def main():
     ended = None
     try:
         while time.monotonic() < end:
-            cmds = burst(rng, levels)
+            cmds = burst(rng, levels, not a.headless)
             game_seconds += sum(float(c.split()[1]) for c in cmds if c.startswith("run "))
             proc.stdin.write("\n".join(cmds) + "\nprint-scene\n")
             proc.stdin.flush()
@@ -192,7 +196,7 @@ def main():
     steady = [(t, r) for t, r in samples if t >= min(a.warmup, wall / 2)]
     growth_total = (steady[-1][1] - steady[0][1]) / 1024.0 if len(steady) > 1 else 0.0
     summary = {
-        "mode": "headless" if a.headless else "offscreen",
+        "mode": ("headless" if a.headless else "offscreen") + (f" {a.quality}" if a.quality else ""),
         "wallMinutes": round(wall / 60.0, 2),
         "gameMinutes": round(game_seconds / 60.0, 1),
         "bursts": bursts,

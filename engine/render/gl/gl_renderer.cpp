@@ -344,8 +344,16 @@ void GlRenderer::renderCamera(RenderWorld& world, Camera& cam, glm::ivec2 size, 
     }
     graphics_->setCamera(0, zParams, nullptr);
 
-    // Tone-map into the frame (or the camera's texture).
-    if (toFrame) {
+    // Tone-map into the frame (or the camera's texture). A scene drawn smaller is tone-mapped at
+    // its own size and then stretched with filtering: the tone map is the costliest pass per
+    // pixel, and the stretch is a plain copy.
+    const bool stretch = toFrame && size != frameSize && cam.clear != Camera::Clear::DepthOnly;
+    RenderTexture* mapped = nullptr;
+    if (stretch) {
+        mapped = graphics_->getTemporary(size.x, size.y, 0, RenderTextureFormat::RGBA8);
+        glBindFramebuffer(GL_FRAMEBUFFER, graphics_->target(*mapped).fbo);
+        glViewport(0, 0, size.x, size.y);
+    } else if (toFrame) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, frameSize.x, frameSize.y);
     } else {
@@ -367,6 +375,15 @@ void GlRenderer::renderCamera(RenderWorld& world, Camera& cam, glm::ivec2 size, 
     graphics_->drawFullscreen();
     ++stats_.drawCalls;
     glDisable(GL_BLEND);
+    if (mapped) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, graphics_->target(*mapped).fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, frameSize.x, frameSize.y, GL_COLOR_BUFFER_BIT,
+                          GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        ++stats_.drawCalls;
+        graphics_->releaseTemporary(mapped);
+    }
     if (other) graphics_->releaseTemporary(other);
     graphics_->releaseTemporary(scene);
 }
