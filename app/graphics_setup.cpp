@@ -48,9 +48,10 @@ adapters::Settings::GraphicsQuality toSettings(Level l) {
 }  // namespace
 
 Level qualityForFill(double fill) {
-    // Level 1's frame at each quality as a multiple of the fill measure, taken on a software
-    // rasterizer (scripts/measure.sh): high ≈ 25 ×, medium ≈ 13 ×, low ≈ 4 × (ms per megapixel).
-    constexpr double kHigh = 25.0, kMedium = 13.0, kBudgetMs = 1000.0 / 60.0;
+    // Level 1's frame at each quality as a multiple of the fill measure, read off a software
+    // rasterizer at eight and two threads (scripts/measure.sh and `measure-fill`): high about
+    // 45 ×, medium about 30 ×. A GPU measures a few hundredths and gets high.
+    constexpr double kHigh = 45.0, kMedium = 30.0, kBudgetMs = 1000.0 / 60.0;
     if (fill <= 0.0) return Level::Medium;  // nothing measured: the middle way
     if (fill * kHigh <= kBudgetMs) return Level::High;
     if (fill * kMedium <= kBudgetMs) return Level::Medium;
@@ -94,6 +95,15 @@ void addGraphicsCommands(Runner& runner, engine::Engine& engine) {
         auto level = RenderQuality::parse(a[0]);
         if (!level) return "no quality \"" + a[0] + "\" (low, medium or high)";
         if (auto* w = engine.system<engine::RenderWorld>()) w->setQuality(RenderQuality::preset(*level));
+        return std::string();
+    });
+    runner.add("measure-fill", [&engine](const Runner::Args&, std::ostream& out) {
+        auto* r = engine.system<engine::gl::GlRenderer>();
+        if (!r) return std::string("measure-fill needs a renderer: run with --offscreen or in a window");
+        const double fill = r->measureFillMs();
+        nlohmann::ordered_json j;
+        j["fillMsPerMegapixel"] = fill, j["quality"] = RenderQuality::name(qualityForFill(fill));
+        out << j.dump() << "\n";
         return std::string();
     });
     runner.add("print-quality", [&engine](const Runner::Args&, std::ostream& out) {

@@ -25,7 +25,8 @@ void setUpGraphics(engine::Engine& engine, const Options& options);
 /// fits 60 frames per second (low when none does).
 engine::RenderQuality::Level qualityForFill(double fillMsPerMegapixel);
 
-/// Runner commands `quality low|medium|high` (for this run) and `print-quality`.
+/// Runner commands `quality low|medium|high` (for this run), `print-quality`, and `measure-fill`
+/// (the first start's measure and the quality it picks).
 void addGraphicsCommands(Runner& runner, engine::Engine& engine);
 
 }  // namespace app

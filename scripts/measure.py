@@ -189,6 +189,8 @@ def measure_level(binary, display, quality, pin, threads, seconds, dynamic=False
         "fps": round(frames / secs, 1) if secs else None,
         "workMs": round(work / frames, 2) if frames else None,
         "cpuPer10s": round((cpu1 - cpu0) * 10.0 / (t1 - t0), 2) if cpu0 is not None and cpu1 is not None else None,
+        # CPU per frame is what a frame costs the machine; it moves less than the rate on a busy one.
+        "cpuMsPerFrame": round((cpu1 - cpu0) * 1000.0 / frames, 1) if frames and cpu0 is not None else None,
         "rssPeakMB": round(mem.get("VmHWM", 0), 1),
         "rssSteadyMB": round(mem.get("VmRSS", 0), 1),
         "scale": f"{min(scales)}-{max(scales)} %" if scales else None,
@@ -237,6 +239,8 @@ def main():
     ap.add_argument("--start-runs", type=int, default=3)
     ap.add_argument("--qualities", default=",".join(QUALITIES))
     ap.add_argument("--pins", default=",".join(PINS), help="'8 cores', '2 cores' or both")
+    ap.add_argument("--dynamic", default="medium",
+                    help="also measure this quality with dynamic resolution on ('' for none)")
     ap.add_argument("--skip-logic", action="store_true")
     ap.add_argument("--json", default=os.path.join(root, "build", "measure.json"))
     a = ap.parse_args()
@@ -252,8 +256,11 @@ def main():
         rows = []
         for pin_name in a.pins.split(","):
             pin, threads = PINS[pin_name]
-            for q in a.qualities.split(","):
-                r = measure_level(a.binary, a.display, q, pin, threads, a.seconds)
+            runs = [(q, False) for q in a.qualities.split(",")]
+            if a.dynamic:
+                runs.append((a.dynamic, True))
+            for q, dynamic in runs:
+                r = measure_level(a.binary, a.display, q, pin, threads, a.seconds, dynamic)
                 r["pin"] = pin_name
                 rows.append(r)
                 print(f"  {pin_name:8} {q:7} {r.get('fps')} fps (load {r.get('load')})", file=sys.stderr)
@@ -268,11 +275,14 @@ def main():
     s = report["start"]
     print(f"start to first frame: {s['seconds']} s (median of {len(s['runs'])}; load {s['load']})\n")
     print("Level 1, 1280x720 window, Xvfb + llvmpipe, hero running")
-    print(f"{'pinning':9}{'quality':9}{'fps':>7}{'work ms':>9}{'CPU s/10s':>11}{'RSS peak':>10}{'RSS steady':>12}"
-          f"{'3D scale':>11}{'load':>7}")
+    print("(fps: delivered, the game holds 60 at most; work: compute and show one frame; RSS in MB)")
+    print(f"{'pinning':9}{'quality':16}{'fps':>6}{'work ms':>9}{'CPU ms/frame':>14}{'CPU s/10s':>11}{'RSS peak':>10}"
+          f"{'RSS steady':>12}{'3D scale':>11}{'load':>7}")
     for r in report["level1"]:
-        print(f"{r['pin']:9}{r['quality']:9}{r.get('fps')!s:>7}{r.get('workMs')!s:>9}{r.get('cpuPer10s')!s:>11}"
-              f"{r.get('rssPeakMB')!s:>10}{r.get('rssSteadyMB')!s:>12}{r.get('scale')!s:>11}{r.get('load')!s:>7}")
+        q = r["quality"] + (" +dynamic" if r.get("dynamic") else "")
+        print(f"{r['pin']:9}{q:16}{r.get('fps')!s:>6}{r.get('workMs')!s:>9}{r.get('cpuMsPerFrame')!s:>14}"
+              f"{r.get('cpuPer10s')!s:>11}{r.get('rssPeakMB')!s:>10}{r.get('rssSteadyMB')!s:>12}{r.get('scale')!s:>11}"
+              f"{r.get('load')!s:>7}")
     if "logic" in report:
         print("\nGame logic + physics per frame, headless, while the level's replay plays")
         print(f"{'level':7}{'frames':>8}{'mean ms':>9}{'worst ms':>10}{'load':>7}")

@@ -9,8 +9,9 @@ RenderQuality RenderQuality::preset(Level level) {
         case Level::High:
             break;
         case Level::Medium:
-            // The glow and the shadows stay (they are the look); the half-size blur passes and the
-            // last quarter of the pixels go.
+            // The glow and the shadows stay (they are the look), the shadows from a quarter of the
+            // texels; the half-size blur passes and the last quarter of the pixels' width go.
+            q.shadowMapSize = 512;
             q.depthOfField = false;
             q.pointLights = 2;
             q.particles = 0.75f;

@@ -87,7 +87,9 @@ bool write(const std::filesystem::path& file, int size) {
                 }
             unsigned char* p = &rgba[(static_cast<std::size_t>(j) * size + i) * 4];
             const float n = ss * ss;
-            auto byte = [](float f) { return static_cast<unsigned char>(std::lround(std::clamp(f, 0.0f, 1.0f) * 255)); };
+            auto byte = [](float f) {
+                return static_cast<unsigned char>(std::lround(std::clamp(f, 0.0f, 1.0f) * 255));
+            };
             p[0] = byte(a > 0 ? r / a : 0), p[1] = byte(a > 0 ? g / a : 0), p[2] = byte(a > 0 ? b / a : 0);
             p[3] = byte(a / n);
         }

@@ -816,7 +816,7 @@ void GlRenderer::drawWorldText(RenderWorld& world, const Camera& cam, const glm:
 double GlRenderer::measureFillMs(int frames) {
     if (!ok_ || frames < 1) return 0.0;
     const glm::ivec2 size(1280, 720);
-    const int passes = 4;
+    const int passes = 16;
     RenderTexture* target = graphics_->getTemporary(size.x, size.y, 0, RenderTextureFormat::HdrPacked);
     glBindFramebuffer(GL_FRAMEBUFFER, graphics_->target(*target).fbo);
     glViewport(0, 0, size.x, size.y);

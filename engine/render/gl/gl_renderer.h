@@ -53,7 +53,7 @@ class GlRenderer : public EngineSystem {
     /// A short measure of the machine's drawing speed: milliseconds a full-screen pass costs per
     /// million pixels, from a few 1280 × 720 frames drawn aside and waited for (about 0.1 s on a
     /// software rasterizer). 0 when it cannot be measured.
-    double measureFillMs(int frames = 6);
+    double measureFillMs(int frames = 3);
 
     struct Stats {
         int drawCalls = 0, instances = 0, particles = 0, shadowCasters = 0;
