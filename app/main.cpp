@@ -13,22 +13,23 @@ namespace {
 
 /// An installed game (bin/spirit-quest beside share/spirit-quest/) reads its data from there,
 /// unless the environment names other folders.
-void findInstalledData() {
+/// Returns that folder, or an empty path for a game run from its build tree.
+std::filesystem::path findInstalledData() {
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return;
+    if (ec) return {};
     const auto share = exe.parent_path().parent_path() / "share" / "spirit-quest";
-    if (!std::filesystem::is_directory(share / "catalogues", ec)) return;
+    if (!std::filesystem::is_directory(share / "catalogues", ec)) return {};
     setenv("SQ_ASSETS_DIR", share.c_str(), 0);
     setenv("SQ_AUDIO_DIR", (share / "audio").c_str(), 0);
-    engine::Log::info("installed game: data from " + share.string());
+    return share;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     app::Options o;
-    findInstalledData();
+    const auto installed = findInstalledData();
     CLI::App cli{"Spirit Quest: a side-view action platformer with a floating spirit companion.",
                  "spirit-quest"};
     cli.set_version_flag("--version",
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
         std::cout << "error: " << error << std::endl;
         return 1;
     }
+    if (!installed.empty()) engine::Log::info("installed game: data from " + installed.string());
     o.seedGiven = cli.count("--seed") > 0;
     if ((o.headless || o.offscreen) && o.script.empty()) {
         std::cout << "error: --headless and --offscreen need --script FILE" << std::endl;
