@@ -9,9 +9,11 @@ RenderQuality RenderQuality::preset(Level level) {
         case Level::High:
             break;
         case Level::Medium:
-            // The glow and the shadows stay (they are the look), the shadows from a quarter of the
-            // texels; the half-size blur passes and the last quarter of the pixels' width go.
+            // The shadows (from a quarter of the texels) and the fog stay; the glow goes, the
+            // costliest effect under a software rasterizer (a third of the frame: two more passes
+            // over every pixel in a float format), with the blur and a quarter of the width.
             q.shadowMapSize = 512;
+            q.bloom = false;
             q.depthOfField = false;
             q.pointLights = 2;
             q.particles = 0.75f;
