@@ -195,9 +195,9 @@ int runWindowed(GameApp& game) {
     auto configure = [&] {
         const int fps = time.targetFrameRate() > 0 ? time.targetFrameRate() : 60;
         chosenScale = world->quality().renderScale;
-        // Down to 0.3 below the chosen scale: past that the picture falls apart faster than it speeds up.
-        dynamic.configure(1.0 / fps, chosenScale,
-                          std::max(engine::RenderQuality::kMinScale, chosenScale - 0.3f));
+        // Down to 0.3 below the chosen scale and never under 0.35: past that the picture falls
+        // apart faster than the frame speeds up.
+        dynamic.configure(1.0 / fps, chosenScale, std::min(chosenScale, std::max(0.35f, chosenScale - 0.3f)));
     };
     configure();
     int configuredFps = time.targetFrameRate();

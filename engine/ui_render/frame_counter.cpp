@@ -36,19 +36,22 @@ void FrameCounter::noteFrame(double intervalSeconds, double workSeconds) {
 }
 
 void FrameCounter::step(Phase phase, Engine& engine) {
-    if (phase == Phase::Input) {
-        if (auto* in = engine.system<Input>(); in && in->keyPressed(kToggleKey)) visible_ = !visible_;
-        return;
-    }
-    if (phase != Phase::Visibility || !visible_) return;
+    if (phase != Phase::Visibility) return;
+    // Read here, not in the Input phase: the window's events may be pumped after this system's turn.
+    if (auto* in = engine.system<Input>(); in && in->keyPressed(kToggleKey)) visible_ = !visible_;
+    if (!visible_) return;
     auto* world = engine.system<RenderWorld>();
     if (!world) return;
     std::snprintf(text_, sizeof text_, "%.0f fps  %.1f ms  3D %.0f%%", stats_.recentFps(),
                   stats_.recentWorkMs(), world->renderScale() * 100.0);
-    const float size = std::max(14.0f, world->screenSize().y / 40.0f);
+    // Bottom centre: the corners hold the HUD and the on-screen controls.
+    const glm::vec2 screen(world->screenSize());
+    const float size = std::max(14.0f, screen.y / 40.0f), width = size * 13.0f;
+    const glm::vec2 at(screen.x * 0.5f - width * 0.5f, screen.y - size * 2.0f);
     UiDrawList& ui = world->ui();
-    ui.roundedRect({8.0f, 8.0f, size * 11.0f, size * 1.5f}, {0.0f, 0.0f, 0.0f, 0.55f}, size * 0.3f);
-    ui.text(text_, {8.0f + size * 0.4f, 8.0f + size * 0.2f}, size, {1.0f, 1.0f, 0.6f, 1.0f});
+    ui.roundedRect({at.x, at.y, width, size * 1.5f}, {0.0f, 0.0f, 0.0f, 0.55f}, size * 0.3f);
+    ui.text(text_, {screen.x * 0.5f, at.y + size * 0.2f}, size, {1.0f, 1.0f, 0.6f, 1.0f}, FontFace::Comfortaa,
+            UiDrawList::Align::Center);
 }
 
 }  // namespace engine
