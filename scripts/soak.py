@@ -112,6 +112,8 @@ def main():
     ap.add_argument("--quality", default="", help="graphics quality of the game (low, medium, high)")
     ap.add_argument("--json", default="", help="write the summary here")
     ap.add_argument("--log", default="", help="write the game's output here")
+    ap.add_argument("--allow-error", action="append", default=[], metavar="REGEX",
+                    help="an error line that is expected (counted apart, does not fail the run)")
     a = ap.parse_args()
 
     levels = built_levels(root)
@@ -123,7 +125,7 @@ def main():
            "--clock", "2026-12-24T09:00", "--script", "-"] + (["--quality", a.quality] if a.quality else [])
     proc = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                             text=True, bufsize=1, env=env)
-    errors, warnings, distinct_errors, lines_seen = [], {}, {}, [0]
+    errors, warnings, distinct_errors, allowed, lines_seen = [], {}, {}, {}, [0]
     answers = []
     cond = threading.Condition()
     logf = open(a.log, "w") if a.log else None
@@ -135,8 +137,11 @@ def main():
                 logf.write(line)
             s = line.rstrip("\n")
             if s.startswith("error:") or s.startswith("[error]"):
-                errors.append(s)
-                distinct_errors[s] = distinct_errors.get(s, 0) + 1
+                if any(re.search(rx, s) for rx in a.allow_error):
+                    allowed[s] = allowed.get(s, 0) + 1
+                else:
+                    errors.append(s)
+                    distinct_errors[s] = distinct_errors.get(s, 0) + 1
             elif s.startswith("[warning]"):
                 warnings[s] = warnings.get(s, 0) + 1
             if s.startswith('{"scene"'):
@@ -202,6 +207,7 @@ def main():
         "bursts": bursts,
         "scenes": scenes,
         "errors": len(errors),
+        "allowedErrors": allowed,
         "distinctErrors": {e: n for e, n in sorted(distinct_errors.items(), key=lambda x: -x[1])[:10]},
         "warnings": sum(warnings.values()),
         "distinctWarnings": {w: n for w, n in sorted(warnings.items(), key=lambda x: -x[1])[:10]},
