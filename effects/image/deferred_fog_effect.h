@@ -32,6 +32,10 @@ class DeferredFogEffect : public engine::ImageEffect {
     float fogDensity = 0.015f;                     ///< per metre (exponential squared)
 
     Kind effectKind() const override { return Kind::Fog; }
+    bool fogParameters(glm::vec3& color, float& density) const override {
+        color = glm::vec3(fogColor), density = fogDensity;
+        return true;
+    }
     void onRenderImage(engine::Graphics& g, engine::RenderTexture& source,
                        engine::RenderTexture* destination) override;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <glm/glm.hpp>
+
 #include "engine/core/component.h"
 
 namespace engine {
@@ -22,6 +24,12 @@ class ImageEffect : public Component {
     /// skips its call); effects of kind Other always run.
     enum class Kind { Other, Bloom, Fog, DepthOfField };
     virtual Kind effectKind() const { return Kind::Other; }
+    /// A fog effect gives its colour (gamma space) and density (per metre, exponential squared) so
+    /// that the renderer can draw the same fog while it lights the meshes; false: it cannot.
+    virtual bool fogParameters(glm::vec3& color, float& density) const {
+        (void)color, (void)density;
+        return false;
+    }
 
     /// The camera this effect runs on (the one on the same object), or nullptr.
     Camera* camera() const;

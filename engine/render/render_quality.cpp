@@ -9,11 +9,13 @@ RenderQuality RenderQuality::preset(Level level) {
         case Level::High:
             break;
         case Level::Medium:
-            // The shadows (from a quarter of the texels) and the fog stay; the glow goes, the
-            // costliest effect under a software rasterizer (a third of the frame: two more passes
-            // over every pixel in a float format), with the blur and a quarter of the width.
+            // The shadows (from a quarter of the texels) and the fog (drawn in the lit pass, a
+            // pass less) stay; the glow goes, the costliest effect under a software rasterizer (a
+            // third of the frame: two more passes over every pixel in a float format), with the
+            // blur and a quarter of the width.
             q.shadowMapSize = 512;
             q.bloom = false;
+            q.fogInShading = true;
             q.depthOfField = false;
             q.pointLights = 2;
             q.particles = 0.75f;

@@ -17,6 +17,10 @@ struct RenderQuality {
     int shadowMapSize = 1024;  ///< texels per side
     bool bloom = true;         ///< glow around bright pixels
     bool fog = true;           ///< distance fog
+    /// Draws the fog while the meshes are lit instead of in a pass over the finished frame: a
+    /// pass less (a quarter of a frame under a software rasterizer), with sprites and particles
+    /// left clear of it.
+    bool fogInShading = false;
     bool depthOfField = true;  ///< blur off the focus distance
     int pointLights = 4;       ///< glowing objects that light their surroundings, 0–4
     float particles = 1.0f;    ///< share of each particle system's particles drawn, 0–1

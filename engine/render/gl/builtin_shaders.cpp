@@ -63,6 +63,7 @@ uniform vec2 uShadowTexel;
 uniform vec4 uPointPos[4];    // xyz, range
 uniform vec4 uPointColor[4];
 uniform int uPointCount;
+uniform vec4 uFog;            // linear colour, density per metre (exponential squared)
 
 vec3 toLinear(vec3 c) { return c * (c * (c * 0.305306011 + 0.682171111) + 0.012522878); }
 
@@ -76,6 +77,16 @@ float noise3(vec3 x) {
     f = f * f * (3.0 - 2.0 * f);
     return mix(mix(mix(hash3(i), hash3(i + vec3(1, 0, 0)), f.x), mix(hash3(i + vec3(0, 1, 0)), hash3(i + vec3(1, 1, 0)), f.x), f.y),
                mix(mix(hash3(i + vec3(0, 0, 1)), hash3(i + vec3(1, 0, 1)), f.x), mix(hash3(i + vec3(0, 1, 1)), hash3(i + vec3(1, 1, 1)), f.x), f.y), f.z);
+}
+
+vec3 fogged(vec3 color) {
+#ifdef FOG
+    // As the fog pass would: by the distance from the camera, exponential squared.
+    float f = uFog.w * length(vWorld - uCameraPos);
+    return mix(uFog.rgb, color, clamp(exp(-f * f), 0.0, 1.0));
+#else
+    return color;
+#endif
 }
 
 float shadowAt(vec3 n) {
@@ -116,7 +127,7 @@ void main() {
 #endif
     vec3 emission = vEmission.rgb;
     if (uUnlit > 0.5) {
-        fragColor = vec4(base + emission, albedo.a);
+        fragColor = vec4(fogged(base + emission), albedo.a);
         return;
     }
     vec3 n = normalize(vNormal);
@@ -150,7 +161,7 @@ void main() {
 #endif
     color += emission;
     color += edge * vec3(2.5, 1.4, 0.5) * step(0.001, dissolve);
-    fragColor = vec4(color, albedo.a);
+    fragColor = vec4(fogged(color), albedo.a);
 }
 )";
 

@@ -147,6 +147,7 @@ GlProgram& GlRenderer::toonProgram(int variant) {
         if (variant & kToonTextured) defines += "#define TEXTURED\n", label += "+textured";
         if (variant & kToonNoShadows) defines += "#define NO_SHADOWS\n", label += "-shadows";
         if (variant & kToonNoPoints) defines += "#define NO_POINT_LIGHTS\n", label += "-points";
+        if (variant & kToonFog) defines += "#define FOG\n", label += "+fog";
         p.build(label, kToonVertex, kToonFragment, defines.c_str());
     }
     return p;
@@ -277,6 +278,17 @@ void GlRenderer::renderCamera(RenderWorld& world, Camera& cam, glm::ivec2 size, 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
+    // A lower quality draws the camera's fog while lighting the meshes, in place of its pass.
+    fog_ = glm::vec4(0.0f);
+    if (world.quality().fog && world.quality().fogInShading) {
+        cam.imageEffects(effects_);
+        for (const ImageEffect* e : effects_) {
+            glm::vec3 c;
+            float density = 0.0f;
+            if (e->effectKind() == ImageEffect::Kind::Fog && e->fogParameters(c, density))
+                fog_ = glm::vec4(lin(glm::vec4(c, 1.0f)), density);
+        }
+    }
     drawMeshes(world, viewProj, cam, aspect);
 
     if (cam.clear == Camera::Clear::SkyGradient) {
@@ -313,12 +325,14 @@ void GlRenderer::renderCamera(RenderWorld& world, Camera& cam, glm::ivec2 size, 
     cam.imageEffects(effects_);
     {
         const RenderQuality& q = world.quality();
-        std::erase_if(effects_, [&q](const ImageEffect* e) {
+        glm::vec3 unusedColor;
+        float unusedDensity;
+        std::erase_if(effects_, [&](const ImageEffect* e) {
             switch (e->effectKind()) {
                 case ImageEffect::Kind::Bloom:
                     return !q.bloom;
                 case ImageEffect::Kind::Fog:
-                    return !q.fog;
+                    return !q.fog || (q.fogInShading && e->fogParameters(unusedColor, unusedDensity));
                 case ImageEffect::Kind::DepthOfField:
                     return !q.depthOfField;
                 case ImageEffect::Kind::Other:
@@ -548,7 +562,8 @@ void GlRenderer::drawMeshes(RenderWorld& world, const glm::mat4& viewProj, const
     const Light* light = world.mainLight();
     // Without a shadow map or point lights the program is built without them: a software
     // rasterizer pays for a branch's both sides.
-    const int lean = (hasShadow_ ? 0 : kToonNoShadows) | (points ? 0 : kToonNoPoints);
+    const int lean =
+        (hasShadow_ ? 0 : kToonNoShadows) | (points ? 0 : kToonNoPoints) | (fog_.w > 0.0f ? kToonFog : 0);
     unsigned variants = 1u << lean;  // the first one is current when the loop below starts
     for (Batch& b : batches_) {
         b.variant = lean | (b.dissolve ? kToonDissolve : 0) |
@@ -579,6 +594,7 @@ void GlRenderer::drawMeshes(RenderWorld& world, const glm::mat4& viewProj, const
         }
         toon.set("uShadowTexel", glm::vec2(1.0f / shadowSize_));
         toon.set("uPointCount", points);
+        toon.set("uFog", fog_);
         if (points) {
             glUniform4fv(toon.location("uPointPos"), points, &pointPos[0][0]);
             glUniform4fv(toon.location("uPointColor"), points, &pointColor[0][0]);

@@ -101,7 +101,8 @@ class GlRenderer : public EngineSystem {
         kToonTextured = 2,
         kToonNoShadows = 4,
         kToonNoPoints = 8,
-        kToonVariants = 16
+        kToonFog = 16,
+        kToonVariants = 32
     };
     GlProgram& toonProgram(int variant);
     GlProgram toon_[kToonVariants];
@@ -113,6 +114,7 @@ class GlRenderer : public EngineSystem {
     int shadowSize_ = 1024;
     glm::mat4 lightViewProj_{1.0f};
     bool hasShadow_ = false;
+    glm::vec4 fog_{0.0f};  ///< fog drawn in the lit pass: linear colour, density (0: none)
     GLuint particleVao_ = 0, particleBuffer_ = 0, quadVbo_ = 0;
     GLuint textVao_ = 0, textBuffer_ = 0;
     glm::ivec2 frameSize_{0, 0};

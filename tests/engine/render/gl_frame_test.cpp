@@ -158,6 +158,14 @@ TEST_F(GlFrame, LowQualityDrawsTheSceneSmallerWithoutTheCostlyEffects) {
     EXPECT_GT(at(px, w, w * 3 / 10, h * 6 / 10)[0], 150) << "the box, scaled up into place";
     EXPECT_LT(at(px, w, 3, h - 3)[0], 30);
 
+    // Medium draws a fog in its lit pass only from a fog effect that gives its parameters; this
+    // one does not, so its pass still runs (at three quarters of the size), and the glow does not.
+    world->setQuality(engine::RenderQuality::preset(engine::RenderQuality::Level::Medium));
+    eng.frame();
+    ASSERT_EQ(seen[2].size(), 1u);
+    EXPECT_EQ(seen[2][0], glm::ivec2(240, 135));
+    EXPECT_TRUE(seen[1].empty());
+
     // High again: every effect runs, at the window's size.
     world->setQuality(engine::RenderQuality::preset(engine::RenderQuality::Level::High));
     eng.frame();
