@@ -84,9 +84,21 @@ void setUpGraphics(engine::Engine& engine, const Options& options) {
         }
     }
     RenderQuality q = RenderQuality::preset(*level);
-    if (settings && settings->renderScale() > 0.0)
+    // --quality is the preset as it stands; the settings' own render scale goes with theirs.
+    if (settings && options.quality.empty() && settings->renderScale() > 0.0)
         q.renderScale = static_cast<float>(settings->renderScale());
     world->setQuality(q);
+    if (settings && options.quality.empty()) {
+        // The options screen changes the quality while the game runs.
+        settings->onChanged([&engine, settings] {
+            auto* w = engine.system<engine::RenderWorld>();
+            const auto chosen = fromSettings(settings->graphicsQuality());
+            if (!w || !chosen) return;
+            RenderQuality next = RenderQuality::preset(*chosen);
+            if (settings->renderScale() > 0.0) next.renderScale = static_cast<float>(settings->renderScale());
+            w->setQuality(next);
+        });
+    }
 }
 
 void addGraphicsCommands(Runner& runner, engine::Engine& engine) {

@@ -219,6 +219,12 @@ int runWindowed(GameApp& game) {
         } else if (counter) {
             counter->noteFrame(dt, work);
         }
+        const bool dynamicNow = settings && settings->dynamicResolution();
+        if (dynamicNow != dynamicOn) {
+            dynamicOn = dynamicNow;  // switched in the options: start again from the chosen scale
+            configure();
+            world->setRenderScale(world->quality().renderScale);
+        }
         if (dynamicOn) {
             if (configuredFps != time.targetFrameRate() || chosenScale != world->quality().renderScale)
                 configure(), configuredFps = time.targetFrameRate();
