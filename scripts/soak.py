@@ -110,6 +110,7 @@ def main():
     ap.add_argument("--warmup", type=float, default=120.0,
                     help="seconds of play before memory growth is measured (caches fill, every level is seen)")
     ap.add_argument("--quality", default="", help="graphics quality of the game (low, medium, high)")
+    ap.add_argument("--keep-quality", action="store_true", help="never switch the graphics quality")
     ap.add_argument("--json", default="", help="write the summary here")
     ap.add_argument("--log", default="", help="write the game's output here")
     ap.add_argument("--allow-error", action="append", default=[], metavar="REGEX",
@@ -160,7 +161,7 @@ def main():
     ended = None
     try:
         while time.monotonic() < end:
-            cmds = burst(rng, levels, not a.headless)
+            cmds = burst(rng, levels, not a.headless and not a.keep_quality)
             game_seconds += sum(float(c.split()[1]) for c in cmds if c.startswith("run "))
             proc.stdin.write("\n".join(cmds) + "\nprint-scene\n")
             proc.stdin.flush()
