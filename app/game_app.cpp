@@ -10,6 +10,7 @@
 #include "app/animation_systems.h"
 #include "app/audio_setup.h"
 #include "app/expect_commands.h"
+#include "app/graphics_setup.h"
 #include "app/haptics_setup.h"
 #include "app/hazard_describers.h"
 #include "app/hero_commands.h"
@@ -32,6 +33,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
 #include "engine/ui/ui_event_system.h"
+#include "engine/ui_render/frame_counter.h"
 #include "engine/window/window_events.h"
 #include "gameplay/layers/layers.h"
 #include "toolkit/save/save_game_manager.h"
@@ -102,6 +104,7 @@ void GameApp::addCommands(Runner& runner) {
     addAudioCommands(runner);
     addProgressCommands(runner);
     addPresentationCommands(runner, *engine_);
+    addGraphicsCommands(runner, *engine_);
     addShellCommands(runner);
     addScreenCommands(runner);
     addSpiritCommands(runner);
@@ -113,7 +116,11 @@ void GameApp::addCommands(Runner& runner) {
 }
 
 void GameApp::frame() {
+    const auto start = std::chrono::steady_clock::now();
     engine_->frame(engine::Time::kDeterministicFrame);
+    if (auto* counter = engine_->system<engine::FrameCounter>())
+        counter->noteFrame(engine::Time::kDeterministicFrame,
+                           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 
 int GameApp::runScript() {

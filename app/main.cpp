@@ -1,16 +1,39 @@
 // SPDX-License-Identifier: MIT
 #include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 #include "app/game_app.h"
 #include "app/tiled_project.h"
 #include "app/version.h"
+#include "engine/core/log.h"
+
+namespace {
+
+/// An installed game (bin/spirit-quest beside share/spirit-quest/) reads its data from there,
+/// unless the environment names other folders.
+/// Returns that folder, or an empty path for a game run from its build tree.
+std::filesystem::path findInstalledData() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    const auto share = exe.parent_path().parent_path() / "share" / "spirit-quest";
+    if (!std::filesystem::is_directory(share / "catalogues", ec)) return {};
+    setenv("SQ_ASSETS_DIR", share.c_str(), 0);
+    setenv("SQ_AUDIO_DIR", (share / "audio").c_str(), 0);
+    return share;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     app::Options o;
+    const auto installed = findInstalledData();
     CLI::App cli{"Spirit Quest: a side-view action platformer with a floating spirit companion.",
                  "spirit-quest"};
-    cli.set_version_flag("--version", std::string("spirit-quest ") + app::kVersion);
+    cli.set_version_flag("--version",
+                         std::string("spirit-quest ") + app::kVersion + " (commit " + app::kCommit + ")");
     auto* headless =
         cli.add_flag("--headless", o.headless, "Run with no window, in deterministic 1/60 s frames");
     cli.add_flag("--offscreen", o.offscreen,
@@ -25,6 +48,12 @@ int main(int argc, char** argv) {
     cli.add_option("--scene", o.scene, "Developer: start in this scene (e.g. Sandbox)")->type_name("NAME");
     cli.add_option("--record", o.record, "Developer: write the player's action presses to FILE as a replay")
         ->type_name("FILE");
+    cli.add_option("--quality", o.quality, "Graphics quality for this run (the settings keep theirs)")
+        ->check(CLI::IsMember({"low", "medium", "high"}))
+        ->type_name("low|medium|high");
+    cli.add_option("--fps-log", o.fpsLog, "Write the frame rate to the log every SECONDS")
+        ->check(CLI::Range(0.1, 3600.0))
+        ->type_name("SECONDS");
     std::string tiledDir;
     cli.add_option("--write-tiled-project", tiledDir,
                    "Developer: write the Tiled project of the level classes into DIR")
@@ -36,6 +65,7 @@ int main(int argc, char** argv) {
         std::cout << "error: " << error << std::endl;
         return 1;
     }
+    if (!installed.empty()) engine::Log::info("installed game: data from " + installed.string());
     o.seedGiven = cli.count("--seed") > 0;
     if ((o.headless || o.offscreen) && o.script.empty()) {
         std::cout << "error: --headless and --offscreen need --script FILE" << std::endl;

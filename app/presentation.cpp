@@ -3,7 +3,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -11,6 +13,7 @@
 
 #include "adapters/settings/settings.h"
 #include "app/game_app.h"
+#include "app/graphics_setup.h"
 #include "app/options.h"
 #include "app/runner.h"
 #include "app/ui_pointer_bridge.h"
@@ -19,10 +22,13 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/input/input.h"
+#include "engine/physics/pose_interpolation.h"
 #include "engine/render/camera.h"
+#include "engine/render/dynamic_resolution.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/render_world.h"
 #include "engine/ui_render/canvas_renderer.h"
+#include "engine/ui_render/frame_counter.h"
 #include "engine/window/frame_limiter.h"
 #include "engine/window/window.h"
 #include "engine/window/window_events.h"
@@ -52,13 +58,17 @@ void applyControls(engine::Engine& engine) {
 bool addPresentationSystems(engine::Engine& engine, const Options& options) {
     engine::addRenderSystems(engine);
     engine.addSystem<engine::CanvasRenderer>();
+    engine.addSystem<engine::FrameCounter>(options.fpsLog);  // after the canvases: drawn over them
     applyControls(engine);
     auto* settings = engine.system<adapters::Settings>();
     if (settings && !options.headless && !options.offscreen && options.script.empty()) {
         engine.time().setVsync(settings->vsync());
         engine.time().setTargetFrameRate(settings->targetFps());
     }
-    if (options.headless) return true;
+    if (options.headless) {
+        setUpGraphics(engine, options);
+        return true;
+    }
     engine::WindowSettings ws;
     ws.offscreen = options.offscreen;
     ws.fullscreen = settings && settings->fullscreen() && !options.offscreen;
@@ -105,6 +115,9 @@ bool addPresentationSystems(engine::Engine& engine, const Options& options) {
     // The offscreen driver's surface is single-buffered; a scripted window may take screenshots.
     renderer.keepFinishedFrame(!options.offscreen && !options.script.empty());
     engine.system<engine::RenderWorld>()->setDrawsFrames(renderer.ok());
+    // After the renderer: its Render step puts the true poses back once the frame is drawn.
+    engine.addSystem<engine::PoseInterpolation>();
+    setUpGraphics(engine, options);
     return renderer.ok();
 }
 
@@ -126,6 +139,19 @@ void addPresentationCommands(Runner& runner, engine::Engine& engine) {
         nlohmann::ordered_json j;
         j["name"] = a[0], j["x"] = p.x, j["y"] = p.y, j["depth"] = p.z;
         j["width"] = w->screenSize().x, j["height"] = w->screenSize().y;
+        out << j.dump() << "\n";
+        return std::string();
+    });
+    runner.add("print-frames", [&engine](const Runner::Args&, std::ostream& out) {
+        auto* counter = engine.system<engine::FrameCounter>();
+        if (!counter) return std::string("no frame counter");
+        // The period since the last print-frames (or the start); the next one begins now.
+        const engine::FrameStats::Period p = counter->stats().takePeriod();
+        nlohmann::ordered_json j;
+        j["frames"] = p.frames;
+        j["seconds"] = p.seconds;
+        j["workMeanMs"] = p.meanWorkMs();
+        j["workWorstMs"] = p.worstWork * 1e3;
         out << j.dump() << "\n";
         return std::string();
     });
@@ -160,13 +186,50 @@ int runWindowed(GameApp& game) {
     engine::Time& time = engine.time();
     using clock = engine::FrameLimiter::Clock;
     engine::FrameLimiter limiter;
+    auto* counter = engine.system<engine::FrameCounter>();
+    auto* world = engine.system<engine::RenderWorld>();
+    auto* settings = engine.system<adapters::Settings>();
+    engine::DynamicResolution dynamic;
+    bool dynamicOn = settings && settings->dynamicResolution();
+    float chosenScale = world->quality().renderScale;
+    auto configure = [&] {
+        const int fps = time.targetFrameRate() > 0 ? time.targetFrameRate() : 60;
+        chosenScale = world->quality().renderScale;
+        // Down to 0.3 below the chosen scale and never under 0.35: past that the picture falls
+        // apart faster than the frame speeds up.
+        dynamic.configure(1.0 / fps, chosenScale, std::min(chosenScale, std::max(0.35f, chosenScale - 0.3f)));
+    };
+    configure();
+    int configuredFps = time.targetFrameRate();
     auto last = clock::now();
+    bool first = true;
     while (!events->quitRequested()) {
         const auto start = clock::now();
         if (window.vsync() != time.vsync()) window.setVsync(time.vsync());
         const double dt = std::chrono::duration<double>(start - last).count();
         last = start;
         engine.frame(dt);
+        const double work = std::chrono::duration<double>(clock::now() - start).count();
+        if (first) {
+            first = false;
+            char line[96];
+            std::snprintf(line, sizeof line, "first frame shown %.3f s after start",
+                          std::chrono::duration<double>(clock::now() - game.options().started).count());
+            engine::Log::info(line);
+        } else if (counter) {
+            counter->noteFrame(dt, work);
+        }
+        const bool dynamicNow = settings && settings->dynamicResolution();
+        if (dynamicNow != dynamicOn) {
+            dynamicOn = dynamicNow;  // switched in the options: start again from the chosen scale
+            configure();
+            world->setRenderScale(world->quality().renderScale);
+        }
+        if (dynamicOn) {
+            if (configuredFps != time.targetFrameRate() || chosenScale != world->quality().renderScale)
+                configure(), configuredFps = time.targetFrameRate();
+            world->setRenderScale(dynamic.addFrame(work));
+        }
         // Hold the target frame rate when vsync does not (off, refused, or faster than the target).
         if (auto until = limiter.deadline(clock::now(), time.targetFrameRate(), window.vsyncActive(),
                                           window.refreshRate()))

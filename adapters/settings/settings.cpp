@@ -131,6 +131,9 @@ void Settings::makeDefaults() {
     windowWidth_ = 1280;
     windowHeight_ = 720;
     reduceShake_ = fewerFlashes_ = false;
+    graphicsQuality_ = GraphicsQuality::Auto;
+    renderScale_ = 0.0;
+    dynamicResolution_ = true;
 }
 
 void Settings::warn(std::string text) {
@@ -224,6 +227,37 @@ void Settings::readFrom(const Json& doc) {
     whole("windowHeight", windowHeight_, 360, 4320, "a whole number from 360 to 4320");
     flag("reduceShake", reduceShake_);
     flag("fewerFlashes", fewerFlashes_);
+    if (doc.contains("graphics")) {
+        const Json& g = doc["graphics"];
+        bool ok = g.is_object();
+        GraphicsQuality quality = graphicsQuality_;
+        double scale = renderScale_;
+        bool dynamic = dynamicResolution_;
+        if (ok && g.contains("quality")) {
+            ok = false;
+            if (g["quality"].is_string())
+                for (GraphicsQuality q : {GraphicsQuality::Auto, GraphicsQuality::Low,
+                                          GraphicsQuality::Medium, GraphicsQuality::High})
+                    if (g["quality"].get_ref<const std::string&>() == graphicsQualityName(q))
+                        quality = q, ok = true;
+        }
+        if (ok && g.contains("renderScale")) {
+            const Json& v = g["renderScale"];
+            ok = v.is_number() && std::isfinite(v.get<double>()) &&
+                 (v.get<double>() == 0.0 || (v.get<double>() >= 0.25 && v.get<double>() <= 1.0));
+            if (ok) scale = v.get<double>();
+        }
+        if (ok && g.contains("dynamic")) {
+            ok = g["dynamic"].is_boolean();
+            if (ok) dynamic = g["dynamic"].get<bool>();
+        }
+        if (ok)
+            graphicsQuality_ = quality, renderScale_ = scale, dynamicResolution_ = dynamic;
+        else
+            bad("graphics",
+                "an object with \"quality\" (auto, low, medium or high), \"renderScale\" (0, or 0.25 to 1) "
+                "and \"dynamic\" (true or false)");
+    }
     if (doc.contains("controls")) {
         const Json& c = doc["controls"];
         bool ok = c.is_object();
@@ -277,6 +311,9 @@ Json Settings::toJson() const {
     j["windowHeight"] = windowHeight_;
     j["reduceShake"] = reduceShake_;
     j["fewerFlashes"] = fewerFlashes_;
+    j["graphics"] = {{"quality", graphicsQualityName(graphicsQuality_)},
+                     {"renderScale", renderScale_},
+                     {"dynamic", dynamicResolution_}};
     return j;
 }
 
@@ -364,6 +401,32 @@ std::string Settings::masked() const {
     return j.dump();
 }
 
+const char* Settings::graphicsQualityName(GraphicsQuality q) {
+    switch (q) {
+        case GraphicsQuality::Auto:
+            return "auto";
+        case GraphicsQuality::Low:
+            return "low";
+        case GraphicsQuality::Medium:
+            return "medium";
+        case GraphicsQuality::High:
+            return "high";
+    }
+    return "auto";
+}
+void Settings::setGraphicsQuality(GraphicsQuality q) {
+    graphicsQuality_ = q, badKeys_.erase("graphics");
+}
+void Settings::setRenderScale(double scale) {
+    if (!std::isfinite(scale) || !(scale == 0.0 || (scale >= 0.25 && scale <= 1.0))) {
+        warn("a render scale must be 0 or from 0.25 to 1; kept " + std::to_string(renderScale_));
+        return;
+    }
+    renderScale_ = scale, badKeys_.erase("graphics");
+}
+void Settings::setDynamicResolution(bool on) {
+    dynamicResolution_ = on, badKeys_.erase("graphics");
+}
 void Settings::setFullscreen(bool on) {
     fullscreen_ = on, badKeys_.erase("fullscreen");
 }

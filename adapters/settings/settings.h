@@ -71,6 +71,20 @@ class Settings : public engine::EngineSystem {
     /// Actions missing here keep the game's default keys.
     const std::map<std::string, std::vector<std::string>>& controls() const { return controls_; }
 
+    /// The graphics quality ("graphics": {"quality", "renderScale", "dynamic"}). Auto means not
+    /// chosen yet: the first windowed start measures the machine and stores what it picked.
+    enum class GraphicsQuality { Auto, Low, Medium, High };
+    GraphicsQuality graphicsQuality() const { return graphicsQuality_; }
+    /// The fraction of the window the 3D scene is drawn at, 0.25–1; 0: as the quality sets it.
+    double renderScale() const { return renderScale_; }
+    /// Lowers the render scale while frames run late (and raises it back when there is room).
+    bool dynamicResolution() const { return dynamicResolution_; }
+    static const char* graphicsQualityName(GraphicsQuality q);
+
+    void setGraphicsQuality(GraphicsQuality q);
+    /// 0 or 0.25–1; other values are refused with a warning.
+    void setRenderScale(double scale);
+    void setDynamicResolution(bool on);
     void setFullscreen(bool on);
     void setVsync(bool on);
     void setMusicVolume(double v);
@@ -135,6 +149,9 @@ class Settings : public engine::EngineSystem {
     int windowWidth_ = 1280, windowHeight_ = 720;
     bool reduceShake_ = false, fewerFlashes_ = false;
     std::vector<std::function<void()>> listeners_;
+    GraphicsQuality graphicsQuality_ = GraphicsQuality::Auto;
+    double renderScale_ = 0.0;
+    bool dynamicResolution_ = true;
 };
 
 }  // namespace adapters

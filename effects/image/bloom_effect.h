@@ -36,6 +36,7 @@ class BloomEffect : public engine::ImageEffect {
     /// Made from bloomShader on first use; hidden and not saved.
     std::shared_ptr<engine::Material> bloom;
 
+    Kind effectKind() const override { return Kind::Bloom; }
     void onRenderImage(engine::Graphics& g, engine::RenderTexture& source,
                        engine::RenderTexture* destination) override;
 };

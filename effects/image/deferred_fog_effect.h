@@ -31,6 +31,11 @@ class DeferredFogEffect : public engine::ImageEffect {
     glm::vec4 fogColor{0.78f, 0.88f, 1.0f, 1.0f};  ///< gamma space
     float fogDensity = 0.015f;                     ///< per metre (exponential squared)
 
+    Kind effectKind() const override { return Kind::Fog; }
+    bool fogParameters(glm::vec3& color, float& density) const override {
+        color = glm::vec3(fogColor), density = fogDensity;
+        return true;
+    }
     void onRenderImage(engine::Graphics& g, engine::RenderTexture& source,
                        engine::RenderTexture* destination) override;
 };

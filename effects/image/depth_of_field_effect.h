@@ -28,6 +28,7 @@ class DepthOfFieldEffect : public engine::ImageEffect {
     std::string dofShader = "Hidden/DepthOfField";
     std::shared_ptr<engine::Material> dofMaterial;
 
+    Kind effectKind() const override { return Kind::DepthOfField; }
     void onRenderImage(engine::Graphics& g, engine::RenderTexture& source,
                        engine::RenderTexture* destination) override;
 };

@@ -73,6 +73,8 @@ class PhysicsWorld : public EngineSystem {
     bool debugRecording() const { return debugRecording_; }
     void debugLines(std::vector<DebugLine>& out) const;
 
+    /// The live bodies, in the order they became live.
+    const std::vector<RigidBody*>& bodies() const { return bodies_; }
     void addStepListener(StepListener& l);
     void removeStepListener(StepListener& l);
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <string>
 
 #include "engine/core/component.h"
@@ -87,6 +88,16 @@ class RigidBody : public Component {
     void onDisable() override;
 
   private:
+    friend class PoseInterpolation;
+    /// Render-only: the object's local pose at the end of a physics step.
+    struct StepPose {
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        unsigned version = 0;  ///< the transform's version right after it was taken
+        bool valid = false;
+    };
+    StepPose stepPoses_[2];      // the last two steps, older first
+    unsigned drawnVersion_ = 0;  // the transform's version while it shows the drawn pose
     friend class PhysicsWorld;
     friend class Collider;
     void makeBody();

@@ -41,6 +41,20 @@ void RenderWorld::setScreenSize(glm::ivec2 s) {
     screen_ = s;
 }
 
+void RenderWorld::setQuality(const RenderQuality& q) {
+    quality_ = q;
+    quality_.renderScale = std::clamp(q.renderScale, RenderQuality::kMinScale, 1.0f);
+    quality_.particles = std::clamp(q.particles, 0.0f, 1.0f);
+    quality_.pointLights = std::clamp(q.pointLights, 0, 4);
+    quality_.shadowMapSize = std::clamp(q.shadowMapSize, 128, 4096);
+    renderScale_ = quality_.renderScale;
+}
+
+void RenderWorld::setRenderScale(float s) {
+    if (!(s == s)) return;  // NaN
+    renderScale_ = std::clamp(s, RenderQuality::kMinScale, 1.0f);
+}
+
 // Order matters for renderers only through the draw order of equal transparent items, so a
 // swap-free erase keeps it stable.
 void RenderWorld::add(Renderer& r) {

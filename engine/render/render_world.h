@@ -6,6 +6,7 @@
 
 #include "engine/core/engine_system.h"
 #include "engine/core/weak_ref.h"
+#include "engine/render/render_quality.h"
 #include "engine/render/ui_draw_list.h"
 
 namespace engine {
@@ -39,6 +40,14 @@ class RenderWorld : public EngineSystem {
     /// only visibility, so work that exists only for the picture can be skipped there.
     bool drawsFrames() const { return drawsFrames_; }
     void setDrawsFrames(bool on) { drawsFrames_ = on; }
+    /// What the renderer draws: the player's graphics quality.
+    const RenderQuality& quality() const { return quality_; }
+    /// Sets the quality; the render scale in force becomes the quality's.
+    void setQuality(const RenderQuality& q);
+    /// The fraction of the window the 3D scene is drawn at now: the quality's, or less while
+    /// dynamic resolution holds it down. Clamped to RenderQuality::kMinScale … 1.
+    float renderScale() const { return renderScale_; }
+    void setRenderScale(float s);
 
     /// Filled during the frame by the UI, drawn over the world by the backend, emptied after.
     UiDrawList& ui() { return ui_; }
@@ -63,6 +72,8 @@ class RenderWorld : public EngineSystem {
     std::vector<WeakRef<Object>> hidden_;
     glm::ivec2 screen_{1280, 720};
     bool drawsFrames_ = false;
+    RenderQuality quality_;
+    float renderScale_ = 1.0f;
     UiDrawList ui_;
 };
 

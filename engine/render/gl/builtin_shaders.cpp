@@ -63,6 +63,7 @@ uniform vec2 uShadowTexel;
 uniform vec4 uPointPos[4];    // xyz, range
 uniform vec4 uPointColor[4];
 uniform int uPointCount;
+uniform vec4 uFog;            // linear colour, density per metre (exponential squared)
 
 vec3 toLinear(vec3 c) { return c * (c * (c * 0.305306011 + 0.682171111) + 0.012522878); }
 
@@ -78,7 +79,20 @@ float noise3(vec3 x) {
                mix(mix(hash3(i + vec3(0, 0, 1)), hash3(i + vec3(1, 0, 1)), f.x), mix(hash3(i + vec3(0, 1, 1)), hash3(i + vec3(1, 1, 1)), f.x), f.y), f.z);
 }
 
+vec3 fogged(vec3 color) {
+#ifdef FOG
+    // As the fog pass would: by the distance from the camera, exponential squared.
+    float f = uFog.w * length(vWorld - uCameraPos);
+    return mix(uFog.rgb, color, clamp(exp(-f * f), 0.0, 1.0));
+#else
+    return color;
+#endif
+}
+
 float shadowAt(vec3 n) {
+#ifdef NO_SHADOWS
+    return 1.0;
+#else
     if (uShade.w < 0.5 || vEmission.a < 0.5) return 1.0;
     vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
@@ -91,6 +105,7 @@ float shadowAt(vec3 n) {
     sum += texture(uShadowMap, vec3(p.xy + vec2(0.6, 0.25) * r, p.z - bias));
     sum += texture(uShadowMap, vec3(p.xy + vec2(-0.25, 0.6) * r, p.z - bias));
     return sum * 0.25;
+#endif
 }
 
 void main() {
@@ -112,7 +127,7 @@ void main() {
 #endif
     vec3 emission = vEmission.rgb;
     if (uUnlit > 0.5) {
-        fragColor = vec4(base + emission, albedo.a);
+        fragColor = vec4(fogged(base + emission), albedo.a);
         return;
     }
     vec3 n = normalize(vNormal);
@@ -133,6 +148,7 @@ void main() {
     float rim = 1.0 - max(dot(n, v), 0.0);
     rim = rim * rim * rim;
     color += uLightColor * highlight + mix(uAmbientSky, uLightColor, 0.5) * rim * 0.22 * (0.35 + 0.65 * band) * base * 1.6;
+#ifndef NO_POINT_LIGHTS
     for (int i = 0; i < 4; ++i) {
         if (i >= uPointCount) break;
         vec3 d = uPointPos[i].xyz - vWorld;
@@ -142,9 +158,10 @@ void main() {
         float pl = max(dot(n, d / max(dist, 1e-4)), 0.0) * 0.7 + 0.3;
         color += base * uPointColor[i].rgb * att * pl;
     }
+#endif
     color += emission;
     color += edge * vec3(2.5, 1.4, 0.5) * step(0.001, dissolve);
-    fragColor = vec4(color, albedo.a);
+    fragColor = vec4(fogged(color), albedo.a);
 }
 )";
 

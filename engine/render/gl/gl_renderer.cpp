@@ -59,9 +59,7 @@ GlRenderer::GlRenderer(std::function<void()> present) : present_(std::move(prese
 
     glGenTextures(1, &shadowMap_);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);
-    // 16 bits keep depth steps of about 2 mm over the light's 139 m range, at half the memory.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, shadowSize_, shadowSize_, 0, GL_DEPTH_COMPONENT,
-                 GL_UNSIGNED_SHORT, nullptr);
+    resizeShadowMap(shadowSize_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -147,6 +145,9 @@ GlProgram& GlRenderer::toonProgram(int variant) {
         std::string defines, label = "toon";
         if (variant & kToonDissolve) defines += "#define DISSOLVE\n", label += "+dissolve";
         if (variant & kToonTextured) defines += "#define TEXTURED\n", label += "+textured";
+        if (variant & kToonNoShadows) defines += "#define NO_SHADOWS\n", label += "-shadows";
+        if (variant & kToonNoPoints) defines += "#define NO_POINT_LIGHTS\n", label += "-points";
+        if (variant & kToonFog) defines += "#define FOG\n", label += "+fog";
         p.build(label, kToonVertex, kToonFragment, defines.c_str());
     }
     return p;
@@ -209,7 +210,11 @@ void GlRenderer::render(RenderWorld& world, glm::ivec2 size, double) {
             if (!known) cameraTargets_.push_back(cam->targetTexture);
             renderCamera(world, *cam, {cam->targetTexture->width(), cam->targetTexture->height()}, false);
         } else {
-            renderCamera(world, *cam, size, true);
+            // The 3D scene at the render scale; the tone map draws it up to the window's size.
+            const float k = world.renderScale();
+            const glm::ivec2 scaled =
+                k >= 0.999f ? size : glm::max(glm::ivec2(glm::round(glm::vec2(size) * k)), glm::ivec2(16));
+            renderCamera(world, *cam, scaled, true, size);
         }
     }
 
@@ -246,7 +251,8 @@ void GlRenderer::render(RenderWorld& world, glm::ivec2 size, double) {
     stats_.cpuMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
-void GlRenderer::renderCamera(RenderWorld& world, Camera& cam, glm::ivec2 size, bool toFrame) {
+void GlRenderer::renderCamera(RenderWorld& world, Camera& cam, glm::ivec2 size, bool toFrame,
+                              glm::ivec2 frameSize) {
     const float aspect = float(size.x) / float(size.y);
     const glm::mat4 view = cam.viewMatrix(), proj = cam.projectionMatrix(aspect), viewProj = proj * view;
 
@@ -272,6 +278,17 @@ void GlRenderer::renderCamera(RenderWorld& world, Camera& cam, glm::ivec2 size, 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
+    // A lower quality draws the camera's fog while lighting the meshes, in place of its pass.
+    fog_ = glm::vec4(0.0f);
+    if (world.quality().fog && world.quality().fogInShading) {
+        cam.imageEffects(effects_);
+        for (const ImageEffect* e : effects_) {
+            glm::vec3 c;
+            float density = 0.0f;
+            if (e->effectKind() == ImageEffect::Kind::Fog && e->fogParameters(c, density))
+                fog_ = glm::vec4(lin(glm::vec4(c, 1.0f)), density);
+        }
+    }
     drawMeshes(world, viewProj, cam, aspect);
 
     if (cam.clear == Camera::Clear::SkyGradient) {
@@ -306,6 +323,24 @@ void GlRenderer::renderCamera(RenderWorld& world, Camera& cam, glm::ivec2 size, 
     const float n = cam.nearClip, f = cam.farClip;
     const glm::vec4 zParams(1.0f - f / n, f / n, (1.0f - f / n) / f, (f / n) / f);
     cam.imageEffects(effects_);
+    {
+        const RenderQuality& q = world.quality();
+        glm::vec3 unusedColor;
+        float unusedDensity;
+        std::erase_if(effects_, [&](const ImageEffect* e) {
+            switch (e->effectKind()) {
+                case ImageEffect::Kind::Bloom:
+                    return !q.bloom;
+                case ImageEffect::Kind::Fog:
+                    return !q.fog || (q.fogInShading && e->fogParameters(unusedColor, unusedDensity));
+                case ImageEffect::Kind::DepthOfField:
+                    return !q.depthOfField;
+                case ImageEffect::Kind::Other:
+                    break;
+            }
+            return false;
+        });
+    }
     if (!effects_.empty()) graphics_->attachDepth(*scene, false);
     RenderTexture* current = scene;
     RenderTexture* spare = nullptr;
@@ -323,10 +358,18 @@ void GlRenderer::renderCamera(RenderWorld& world, Camera& cam, glm::ivec2 size, 
     }
     graphics_->setCamera(0, zParams, nullptr);
 
-    // Tone-map into the frame (or the camera's texture).
-    if (toFrame) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // Tone-map into the frame (or the camera's texture). A scene drawn smaller is tone-mapped at
+    // its own size and then stretched with filtering: the tone map is the costliest pass per
+    // pixel, and the stretch is a plain copy.
+    const bool stretch = toFrame && size != frameSize && cam.clear != Camera::Clear::DepthOnly;
+    RenderTexture* mapped = nullptr;
+    if (stretch) {
+        mapped = graphics_->getTemporary(size.x, size.y, 0, RenderTextureFormat::RGBA8);
+        glBindFramebuffer(GL_FRAMEBUFFER, graphics_->target(*mapped).fbo);
         glViewport(0, 0, size.x, size.y);
+    } else if (toFrame) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, frameSize.x, frameSize.y);
     } else {
         GlGraphics::Target& out = graphics_->target(*cam.targetTexture);
         glBindFramebuffer(GL_FRAMEBUFFER, out.fbo);
@@ -346,6 +389,15 @@ void GlRenderer::renderCamera(RenderWorld& world, Camera& cam, glm::ivec2 size, 
     graphics_->drawFullscreen();
     ++stats_.drawCalls;
     glDisable(GL_BLEND);
+    if (mapped) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, graphics_->target(*mapped).fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, frameSize.x, frameSize.y, GL_COLOR_BUFFER_BIT,
+                          GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        ++stats_.drawCalls;
+        graphics_->releaseTemporary(mapped);
+    }
     if (other) graphics_->releaseTemporary(other);
     graphics_->releaseTemporary(scene);
 }
@@ -355,7 +407,8 @@ void GlRenderer::prepareShadows(RenderWorld& world, const Camera& cam, float asp
     // every camera of the frame uses it.
     Light* light = world.mainLight();
     hasShadow_ = false;
-    if (light && light->shadows) {
+    if (light && light->shadows && world.quality().shadows) {
+        if (world.quality().shadowMapSize != shadowSize_) resizeShadowMap(world.quality().shadowMapSize);
         const glm::vec3 pos = cam.transform().position(),
                         fwd = cam.transform().rotation() * glm::vec3(0, 0, -1);
         float dist = 12.0f;
@@ -496,6 +549,10 @@ void GlRenderer::drawMeshes(RenderWorld& world, const glm::mat4& viewProj, const
                 if (l > low->first) *low = {l, mr};
             }
         }
+        // Lower qualities keep the brightest few (or none).
+        const int keep = std::min(points, world.quality().pointLights);
+        std::sort(best, best + points, [](const auto& a, const auto& b) { return a.first > b.first; });
+        points = keep;
         for (int i = 0; i < points; ++i) {
             pointPos[i] = glm::vec4(best[i].second->transform().position(), best[i].second->giRange);
             pointColor[i] = best[i].second->giEmission;
@@ -503,13 +560,17 @@ void GlRenderer::drawMeshes(RenderWorld& world, const glm::mat4& viewProj, const
     }
 
     const Light* light = world.mainLight();
-    unsigned variants = 1u;  // the plain one is current when the loop below starts
+    // Without a shadow map or point lights the program is built without them: a software
+    // rasterizer pays for a branch's both sides.
+    const int lean =
+        (hasShadow_ ? 0 : kToonNoShadows) | (points ? 0 : kToonNoPoints) | (fog_.w > 0.0f ? kToonFog : 0);
+    unsigned variants = 1u << lean;  // the first one is current when the loop below starts
     for (Batch& b : batches_) {
-        b.variant =
-            (b.dissolve ? kToonDissolve : 0) | (b.first->sharedMaterial()->mainTexture ? kToonTextured : 0);
+        b.variant = lean | (b.dissolve ? kToonDissolve : 0) |
+                    (b.first->sharedMaterial()->mainTexture ? kToonTextured : 0);
         variants |= 1u << b.variant;
     }
-    for (int v = 3; v >= 0; --v) {
+    for (int v = kToonVariants - 1; v >= 0; --v) {
         if (!(variants & (1u << v))) continue;
         GlProgram& toon = toonProgram(v);
         if (!toon.valid()) continue;
@@ -533,6 +594,7 @@ void GlRenderer::drawMeshes(RenderWorld& world, const glm::mat4& viewProj, const
         }
         toon.set("uShadowTexel", glm::vec2(1.0f / shadowSize_));
         toon.set("uPointCount", points);
+        toon.set("uFog", fog_);
         if (points) {
             glUniform4fv(toon.location("uPointPos"), points, &pointPos[0][0]);
             glUniform4fv(toon.location("uPointColor"), points, &pointColor[0][0]);
@@ -544,7 +606,7 @@ void GlRenderer::drawMeshes(RenderWorld& world, const glm::mat4& viewProj, const
     }
     glActiveTexture(GL_TEXTURE0);
 
-    GlProgram* current = &toon_[0];
+    GlProgram* current = &toon_[lean];
     for (const Batch& b : batches_) {
         const Material& m = *b.first->sharedMaterial();
         if (m.blend == BlendMode::Opaque) {
@@ -671,12 +733,15 @@ void GlRenderer::drawParticles(RenderWorld& world, const Camera& cam, const glm:
         if (r->kind() != Renderer::Kind::Particles) continue;
         auto* ps = static_cast<ParticleSystem*>(r);
         if (ps->particleCount() == 0 || !fr.intersects(ps->worldBounds())) continue;
+        // Lower qualities draw a share of each system's particles (all of them are simulated).
+        const int count =
+            std::max(1, static_cast<int>(std::ceil(ps->particleCount() * world.quality().particles)));
         const bool local = ps->simulationSpace == ParticleSystem::Space::Local;
         const glm::mat4 m = local ? ps->transform().worldMatrix() : glm::mat4(1.0f);
         const float scale = local ? ps->transform().lossyScale().x : 1.0f;
         scratch_.clear();
         const ParticleSystem::Particle* p = ps->particles();
-        for (int i = 0; i < ps->particleCount(); ++i) {
+        for (int i = 0; i < count; ++i) {
             const float t = p[i].age / p[i].lifetime;
             const glm::vec3 pos = local ? glm::vec3(m * glm::vec4(p[i].position, 1.0f)) : p[i].position;
             const glm::vec4 c = p[i].color * glm::mix(glm::vec4(1.0f), ps->endColor, t);
@@ -690,9 +755,9 @@ void GlRenderer::drawParticles(RenderWorld& world, const Camera& cam, const glm:
             glBlendFunc(GL_SRC_ALPHA, GL_ONE);
         else
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glDrawArraysInstanced(GL_TRIANGLES, 0, 6, ps->particleCount());
+        glDrawArraysInstanced(GL_TRIANGLES, 0, 6, count);
         ++stats_.drawCalls;
-        stats_.particles += ps->particleCount();
+        stats_.particles += count;
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -762,6 +827,47 @@ void GlRenderer::drawWorldText(RenderWorld& world, const Camera& cam, const glm:
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+}
+
+double GlRenderer::measureFillMs(int frames) {
+    if (!ok_ || frames < 1) return 0.0;
+    const glm::ivec2 size(1280, 720);
+    const int passes = 16;
+    RenderTexture* target = graphics_->getTemporary(size.x, size.y, 0, RenderTextureFormat::HdrPacked);
+    glBindFramebuffer(GL_FRAMEBUFFER, graphics_->target(*target).fbo);
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    sky_.use();
+    const glm::mat4 viewProj = glm::perspective(glm::radians(50.0f), 16.0f / 9.0f, 0.3f, 400.0f);
+    sky_.set("uInvViewProj", glm::inverse(viewProj));
+    sky_.set("uTop", glm::vec3(0.3f, 0.5f, 0.9f)), sky_.set("uHorizon", glm::vec3(0.8f, 0.9f, 1.0f)),
+        sky_.set("uBottom", glm::vec3(0.9f, 0.9f, 0.8f));
+    sky_.set("uSunDir", glm::normalize(glm::vec3(0.3f, -0.8f, -0.5f)));
+    sky_.set("uSunColor", glm::vec3(1.0f));
+    // The first frame also compiles the pass; it is not counted.
+    graphics_->drawFullscreen();
+    glFinish();
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int f = 0; f < frames; ++f) {
+        for (int p = 0; p < passes; ++p) graphics_->drawFullscreen();
+        glFinish();
+    }
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    graphics_->releaseTemporary(target);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return ms / (frames * passes) / (size.x * size.y * 1e-6);
+}
+
+void GlRenderer::resizeShadowMap(int size) {
+    shadowSize_ = size;
+    glBindTexture(GL_TEXTURE_2D, shadowMap_);
+    // 16 bits keep depth steps of about 2 mm over the light's 139 m range, at half the memory.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, shadowSize_, shadowSize_, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_SHORT, nullptr);
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 bool GlRenderer::readFrame(std::vector<unsigned char>& rgba, int& width, int& height) {

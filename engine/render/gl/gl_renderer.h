@@ -50,6 +50,11 @@ class GlRenderer : public EngineSystem {
     /// The last finished frame as RGBA rows, top row first.
     bool readFrame(std::vector<unsigned char>& rgba, int& width, int& height);
 
+    /// A short measure of the machine's drawing speed: milliseconds a full-screen pass costs per
+    /// million pixels, from a few 1280 × 720 frames drawn aside and waited for (about 0.1 s on a
+    /// software rasterizer). 0 when it cannot be measured.
+    double measureFillMs(int frames = 3);
+
     struct Stats {
         int drawCalls = 0, instances = 0, particles = 0, shadowCasters = 0;
         long triangles = 0;  ///< in the camera passes (shadow passes not counted)
@@ -72,7 +77,10 @@ class GlRenderer : public EngineSystem {
         bool dissolve;
         int variant = 0;  // of the toon program
     };
-    void renderCamera(RenderWorld& world, Camera& cam, glm::ivec2 size, bool toFrame);
+    /// Draws one camera at `size`; to the frame (`frameSize`, scaled up) or its target texture.
+    void renderCamera(RenderWorld& world, Camera& cam, glm::ivec2 size, bool toFrame,
+                      glm::ivec2 frameSize = {0, 0});
+    void resizeShadowMap(int size);
     void prepareShadows(RenderWorld& world, const Camera& cam, float aspect);
     void shadowPass(RenderWorld& world, const Light& light, const glm::vec3& focus, float extent);
     void drawMeshes(RenderWorld& world, const glm::mat4& viewProj, const Camera& cam, float aspect);
@@ -88,10 +96,17 @@ class GlRenderer : public EngineSystem {
     std::unique_ptr<GlUiPass> ui_;
     /// The lit mesh program in its variants (kToonDissolve | kToonTextured): features are compiled
     /// in or out rather than branched on, as a software rasterizer runs both sides of a branch.
-    enum : int { kToonDissolve = 1, kToonTextured = 2 };
+    enum : int {
+        kToonDissolve = 1,
+        kToonTextured = 2,
+        kToonNoShadows = 4,
+        kToonNoPoints = 8,
+        kToonFog = 16,
+        kToonVariants = 32
+    };
     GlProgram& toonProgram(int variant);
-    GlProgram toon_[4];
-    bool toonTried_[4] = {};
+    GlProgram toon_[kToonVariants];
+    bool toonTried_[kToonVariants] = {};
     GlProgram outline_, shadow_, sky_, present2_, sprite_, particle_, text_;
     GLuint instanceBuffer_ = 0;
     std::size_t instanceCapacity_ = 0;
@@ -99,6 +114,7 @@ class GlRenderer : public EngineSystem {
     int shadowSize_ = 1024;
     glm::mat4 lightViewProj_{1.0f};
     bool hasShadow_ = false;
+    glm::vec4 fog_{0.0f};  ///< fog drawn in the lit pass: linear colour, density (0: none)
     GLuint particleVao_ = 0, particleBuffer_ = 0, quadVbo_ = 0;
     GLuint textVao_ = 0, textBuffer_ = 0;
     glm::ivec2 frameSize_{0, 0};

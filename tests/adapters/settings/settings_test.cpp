@@ -213,3 +213,46 @@ TEST(SettingsControls, ActionsNamedInTheFileTakeTheirKeysAndTheOthersKeepTheDefa
 }
 
 }  // namespace
+
+TEST_F(SettingsFixture, GraphicsTakesAQualityARenderScaleAndTheDynamicSwitchAndRefusesOthersWhole) {
+    using Q = Settings::GraphicsQuality;
+    struct Case {
+        const char* json;
+        Q quality;
+        double scale;
+        bool dynamic, warned;
+    };
+    const Case cases[] = {
+        {R"({})", Q::Auto, 0.0, true, false},
+        {R"({"graphics": {"quality": "low"}})", Q::Low, 0.0, true, false},
+        {R"({"graphics": {"quality": "high", "renderScale": 0.6, "dynamic": false}})", Q::High, 0.6, false,
+         false},
+        {R"({"graphics": {"quality": "medium", "renderScale": 0.25}})", Q::Medium, 0.25, true, false},
+        // One bad member refuses the whole object: a half-read quality would mix two players' choices.
+        {R"({"graphics": {"quality": "ultra", "renderScale": 0.5}})", Q::Auto, 0.0, true, true},
+        {R"({"graphics": {"quality": "low", "renderScale": 0.1}})", Q::Auto, 0.0, true, true},
+        {R"({"graphics": {"quality": "low", "renderScale": 1.5}})", Q::Auto, 0.0, true, true},
+        {R"({"graphics": {"quality": "low", "dynamic": "yes"}})", Q::Auto, 0.0, true, true},
+        {R"({"graphics": "low"})", Q::Auto, 0.0, true, true},
+    };
+    for (const Case& c : cases) {
+        Settings s;
+        ASSERT_TRUE(s.apply(c.json)) << c.json;
+        EXPECT_EQ(s.graphicsQuality(), c.quality) << c.json;
+        EXPECT_DOUBLE_EQ(s.renderScale(), c.scale) << c.json;
+        EXPECT_EQ(s.dynamicResolution(), c.dynamic) << c.json;
+        EXPECT_EQ(s.warnings().size(), c.warned ? 1u : 0u) << c.json;
+    }
+    // The first start writes "auto"; what the game then picks is stored for the next start.
+    auto s = Settings::load(dir);
+    EXPECT_EQ(nlohmann::json::parse(read())["graphics"]["quality"], "auto");
+    s->setGraphicsQuality(Q::Medium);
+    s->setRenderScale(2.0);  // refused, kept
+    EXPECT_DOUBLE_EQ(s->renderScale(), 0.0);
+    s->setRenderScale(0.8);
+    ASSERT_TRUE(s->save());
+    auto again = Settings::load(dir);
+    EXPECT_EQ(again->graphicsQuality(), Q::Medium);
+    EXPECT_DOUBLE_EQ(again->renderScale(), 0.8);
+    EXPECT_TRUE(again->dynamicResolution());
+}

@@ -17,8 +17,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/font_library.h"
 #include "engine/render/gl/gl_renderer.h"
+#include "engine/render/graphics.h"
+#include "engine/render/image_effect.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/render_world.h"
 #include "engine/render/texture.h"
 #include "engine/window/window.h"
@@ -109,6 +112,68 @@ TEST_P(GlFrame, MeshesAndEffectChainReachTheReadBackFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Effects, GlFrame, ::testing::Values(0, 1, 2, 3));
+
+/// An image effect of a chosen kind that notes the size of the frame it was given.
+class Probe : public engine::ImageEffect {
+  public:
+    Kind kind = Kind::Other;
+    std::vector<glm::ivec2>* seen = nullptr;
+    Kind effectKind() const override { return kind; }
+    void onRenderImage(engine::Graphics& g, engine::RenderTexture& src, engine::RenderTexture* dst) override {
+        seen->push_back({src.width(), src.height()});
+        g.blit(&src, dst);
+    }
+};
+
+// Low quality leaves out the glow, the fog and the blur but not other effects, and draws the 3D
+// scene at half the window's size; the frame read back is the window's size with the scene in place.
+TEST_F(GlFrame, LowQualityDrawsTheSceneSmallerWithoutTheCostlyEffects) {
+    std::vector<glm::ivec2> seen[4];
+    eng.scenes().addScene("Frame", [&seen](engine::Scene& s) {
+        box(s, {-2.5f, -1.0f, 0}, unlit({0.9f, 0.1f, 0.1f, 1.0f}));
+        auto& cam = s.createObject("Camera");
+        cam.transform().setPosition({0, 0, 10});
+        auto& c = cam.addComponent<engine::Camera>();
+        c.clear = engine::Camera::Clear::SolidColor;
+        c.backgroundColor = {0, 0, 0, 1};
+        using K = engine::ImageEffect::Kind;
+        const K kinds[] = {K::Other, K::Bloom, K::Fog, K::DepthOfField};
+        for (int i = 0; i < 4; ++i) {
+            auto& p = cam.addComponent<Probe>();
+            p.kind = kinds[i], p.seen = &seen[i];
+        }
+    });
+    auto* world = eng.system<engine::RenderWorld>();
+    world->setQuality(engine::RenderQuality::preset(engine::RenderQuality::Level::Low));
+    eng.scenes().loadNow(0);
+    eng.frame();
+    ASSERT_EQ(seen[0].size(), 1u);
+    EXPECT_EQ(seen[0][0], glm::ivec2(160, 90));
+    for (int i = 1; i < 4; ++i) EXPECT_TRUE(seen[i].empty()) << "effect kind " << i;
+
+    std::vector<unsigned char> px;
+    int w = 0, h = 0;
+    ASSERT_TRUE(renderer->readFrame(px, w, h));
+    ASSERT_EQ(w, 320);
+    EXPECT_GT(at(px, w, w * 3 / 10, h * 6 / 10)[0], 150) << "the box, scaled up into place";
+    EXPECT_LT(at(px, w, 3, h - 3)[0], 30);
+
+    // Medium draws a fog in its lit pass only from a fog effect that gives its parameters; this
+    // one does not, so its pass still runs (at three quarters of the size), and the glow does not.
+    world->setQuality(engine::RenderQuality::preset(engine::RenderQuality::Level::Medium));
+    eng.frame();
+    ASSERT_EQ(seen[2].size(), 1u);
+    EXPECT_EQ(seen[2][0], glm::ivec2(240, 135));
+    EXPECT_TRUE(seen[1].empty());
+
+    // High again: every effect runs, at the window's size.
+    world->setQuality(engine::RenderQuality::preset(engine::RenderQuality::Level::High));
+    eng.frame();
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_FALSE(seen[i].empty()) << "effect kind " << i;
+        EXPECT_EQ(seen[i].back(), glm::ivec2(320, 180));
+    }
+}
 
 /// Puts a line of text and an icon on the UI pass every frame.
 class Caption : public engine::Component {

@@ -1,0 +1,238 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""Soak: plays random inputs across the built levels and the home screens for a given time and
+reports errors and memory growth.
+
+The game runs as an automation runner (--offscreen by default, so the real renderer draws every
+frame; --headless for logic only) and reads its commands from a pipe: this script writes a short
+random burst (scene loads, key holds, taps, time passing), then a `print-scene` and waits for its
+answer, so the game never runs ahead of the script. Every few seconds it samples the process's
+resident memory from /proc. At the end it prints a summary and writes it as JSON.
+
+    scripts/soak.py --minutes 60 --json build/soak.json
+    scripts/soak.py --minutes 1 --headless          # a smoke run
+"""
+import argparse
+import json
+import os
+import random
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+KEYS = ["Left", "Right", "Up", "Down", "Space", "J", "K", "E", "Return", "Escape", "P", "Tab"]
+MOVE = ["Left", "Right", "Space", "Up", "J", "K"]
+
+
+def rss_kb(pid):
+    try:
+        with open(f"/proc/{pid}/status") as f:
+            for line in f:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1])
+    except OSError:
+        return None
+    return None
+
+
+def cpu_seconds(pid):
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        tick = os.sysconf("SC_CLK_TCK")
+        return (int(fields[11]) + int(fields[12])) / tick
+    except OSError:
+        return None
+
+
+def built_levels(root):
+    levels = []
+    folder = os.path.join(root, "assets", "levels")
+    for name in os.listdir(folder):
+        m = re.fullmatch(r"Level_(\d+)\.tmj", name)
+        if m:
+            levels.append(int(m.group(1)))
+    return sorted(levels)
+
+
+def slope_mb_per_hour(samples):
+    """Least-squares slope of RSS over time, in MB per hour."""
+    if len(samples) < 3:
+        return 0.0
+    n = len(samples)
+    mt = sum(t for t, _ in samples) / n
+    mr = sum(r for _, r in samples) / n
+    num = sum((t - mt) * (r - mr) for t, r in samples)
+    den = sum((t - mt) ** 2 for t, _ in samples)
+    return (num / den) * 3600.0 / 1024.0 if den else 0.0
+
+
+def burst(rng, levels, rendered):
+    """One random burst of runner commands."""
+    out = []
+    if rendered and rng.random() < 0.03:
+        # Render targets are remade at another size and the effects come and go.
+        out.append(f"quality {rng.choice(['low', 'medium', 'high'])}")
+    roll = rng.random()
+    if roll < 0.06:
+        out.append(f"load Level_{rng.choice(levels)}")
+    elif roll < 0.09:
+        out.append("load Home")
+    elif roll < 0.10:
+        out.append("load GetNewSkin")
+    # Key holds, sometimes two at once (run and jump), and taps on the menu keys.
+    for _ in range(rng.randint(1, 6)):
+        if rng.random() < 0.7:
+            keys = rng.sample(MOVE, rng.randint(1, 2))
+            for k in keys:
+                out.append(f"keydown {k}")
+            out.append(f"run {rng.choice([0.05, 0.1, 0.25, 0.5, 1.0])}")
+            for k in keys:
+                out.append(f"keyup {k}")
+        else:
+            out.append(f"key {rng.choice(KEYS)}")
+            out.append(f"run {rng.choice([0.1, 0.3, 0.6])}")
+    return out
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--minutes", type=float, default=10.0, help="how long to play (wall-clock minutes)")
+    ap.add_argument("--binary", default=os.path.join(root, "build", "dev", "app", "spirit-quest"))
+    ap.add_argument("--headless", action="store_true", help="logic only, no renderer")
+    ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("--sample", type=float, default=5.0, help="seconds between memory samples")
+    ap.add_argument("--warmup", type=float, default=120.0,
+                    help="seconds of play before memory growth is measured (caches fill, every level is seen)")
+    ap.add_argument("--quality", default="", help="graphics quality of the game (low, medium, high)")
+    ap.add_argument("--keep-quality", action="store_true", help="never switch the graphics quality")
+    ap.add_argument("--json", default="", help="write the summary here")
+    ap.add_argument("--log", default="", help="write the game's output here")
+    ap.add_argument("--allow-error", action="append", default=[], metavar="REGEX",
+                    help="an error line that is expected (counted apart, does not fail the run)")
+    a = ap.parse_args()
+
+    levels = built_levels(root)
+    rng = random.Random(a.seed)
+    data = tempfile.mkdtemp(prefix="sq-soak-")
+    env = dict(os.environ, SDL_AUDIODRIVER="dummy")
+    env.setdefault("LP_NUM_THREADS", "2")
+    cmd = [a.binary, "--headless" if a.headless else "--offscreen", "--data-dir", data, "--seed", str(a.seed),
+           "--clock", "2026-12-24T09:00", "--script", "-"] + (["--quality", a.quality] if a.quality else [])
+    proc = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                            text=True, bufsize=1, env=env)
+    errors, warnings, distinct_errors, allowed, lines_seen = [], {}, {}, {}, [0]
+    answers = []
+    cond = threading.Condition()
+    logf = open(a.log, "w") if a.log else None
+
+    def reader():
+        for line in proc.stdout:
+            lines_seen[0] += 1
+            if logf:
+                logf.write(line)
+            s = line.rstrip("\n")
+            if s.startswith("error:") or s.startswith("[error]"):
+                if any(re.search(rx, s) for rx in a.allow_error):
+                    allowed[s] = allowed.get(s, 0) + 1
+                else:
+                    errors.append(s)
+                    distinct_errors[s] = distinct_errors.get(s, 0) + 1
+            elif s.startswith("[warning]"):
+                warnings[s] = warnings.get(s, 0) + 1
+            if s.startswith('{"scene"'):
+                with cond:
+                    answers.append(s)
+                    cond.notify()
+        with cond:
+            answers.append(None)
+            cond.notify()
+
+    threading.Thread(target=reader, daemon=True).start()
+    start = time.monotonic()
+    end = start + a.minutes * 60.0
+    samples, peak, next_sample = [], 0, start
+    game_seconds, bursts, scenes = 0.0, 0, {}
+    ended = None
+    try:
+        while time.monotonic() < end:
+            cmds = burst(rng, levels, not a.headless and not a.keep_quality)
+            game_seconds += sum(float(c.split()[1]) for c in cmds if c.startswith("run "))
+            proc.stdin.write("\n".join(cmds) + "\nprint-scene\n")
+            proc.stdin.flush()
+            with cond:
+                while not answers:
+                    cond.wait(60)
+                    if not answers and proc.poll() is not None:
+                        break
+                got = answers.pop(0) if answers else None
+            if got is None:
+                ended = f"the game ended by itself with exit code {proc.wait()}"
+                break
+            scene = json.loads(got)["scene"]
+            scenes[scene] = scenes.get(scene, 0) + 1
+            bursts += 1
+            now = time.monotonic()
+            if now >= next_sample:
+                r = rss_kb(proc.pid)
+                if r:
+                    samples.append((now - start, r))
+                    peak = max(peak, r)
+                next_sample = now + a.sample
+    except BrokenPipeError:
+        ended = f"the game closed its input (exit code {proc.wait()})"
+    cpu = cpu_seconds(proc.pid)
+    if proc.poll() is None:
+        proc.stdin.close()
+        try:
+            code = proc.wait(60)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            code = proc.wait()
+    else:
+        code = proc.returncode
+    if ended is None and code != 0:
+        ended = f"exit code {code}"
+    wall = time.monotonic() - start
+    steady = [(t, r) for t, r in samples if t >= min(a.warmup, wall / 2)]
+    growth_total = (steady[-1][1] - steady[0][1]) / 1024.0 if len(steady) > 1 else 0.0
+    summary = {
+        "mode": ("headless" if a.headless else "offscreen") + (f" {a.quality}" if a.quality else ""),
+        "wallMinutes": round(wall / 60.0, 2),
+        "gameMinutes": round(game_seconds / 60.0, 1),
+        "bursts": bursts,
+        "scenes": scenes,
+        "errors": len(errors),
+        "allowedErrors": allowed,
+        "distinctErrors": {e: n for e, n in sorted(distinct_errors.items(), key=lambda x: -x[1])[:10]},
+        "warnings": sum(warnings.values()),
+        "distinctWarnings": {w: n for w, n in sorted(warnings.items(), key=lambda x: -x[1])[:10]},
+        "rssStartMB": round(samples[0][1] / 1024.0, 1) if samples else None,
+        "rssSteadyStartMB": round(steady[0][1] / 1024.0, 1) if steady else None,
+        "rssEndMB": round(samples[-1][1] / 1024.0, 1) if samples else None,
+        "rssPeakMB": round(peak / 1024.0, 1),
+        "growthAfterWarmupMB": round(growth_total, 2),
+        "growthMBPerHour": round(slope_mb_per_hour(steady), 2),
+        "cpuSeconds": cpu,
+        "exit": ended or "clean",
+        "load": open("/proc/loadavg").read().split()[:3],
+    }
+    if logf:
+        logf.close()
+    shutil.rmtree(data, ignore_errors=True)
+    for k, v in summary.items():
+        print(f"{k:20} {v}")
+    if a.json:
+        with open(a.json, "w") as f:
+            json.dump({"summary": summary, "rssSamples": samples}, f, indent=1)
+    ok = not errors and ended is None
+    sys.exit(0 if ok else 1)
+
+
+if __name__ == "__main__":
+    main()
