@@ -67,6 +67,24 @@ int OptionsPopup::FrameCapIndex(int fps) {
     return best;
 }
 
+std::string OptionsPopup::RenderScaleName(int index) {
+    const double v = kRenderScales[static_cast<std::size_t>(std::clamp(index, 0, 8))];
+    if (v == 0.0) return "Dynamic";
+    if (v < 0.0) return "As quality";
+    return std::to_string(static_cast<int>(std::lround(v * 100.0))) + " %";
+}
+
+int OptionsPopup::RenderScaleIndex(double scale, bool dynamic) {
+    if (dynamic) return 0;
+    if (scale <= 0.0) return 1;
+    int best = 2;
+    for (int i = 2; i < static_cast<int>(kRenderScales.size()); ++i)
+        if (std::abs(kRenderScales[static_cast<std::size_t>(i)] - scale) <
+            std::abs(kRenderScales[static_cast<std::size_t>(best)] - scale))
+            best = i;
+    return best;
+}
+
 adapters::Settings* OptionsPopup::settings() const {
     return engine().system<adapters::Settings>();
 }
@@ -135,6 +153,15 @@ void OptionsPopup::onStart() {
         s.setTargetFps(kFrameCaps[static_cast<std::size_t>(
             std::clamp(static_cast<int>(v), 0, static_cast<int>(kFrameCaps.size()) - 1))]);
     });
+    onSlide(qualitySlider, [](adapters::Settings& s, float v) {
+        s.setGraphicsQuality(
+            static_cast<adapters::Settings::GraphicsQuality>(std::clamp(static_cast<int>(v), 0, 3)));
+    });
+    onSlide(renderScaleSlider, [](adapters::Settings& s, float v) {
+        const double scale = kRenderScales[static_cast<std::size_t>(std::clamp(static_cast<int>(v), 0, 8))];
+        s.setDynamicResolution(scale == 0.0);
+        s.setRenderScale(scale > 0.0 ? scale : 0.0);
+    });
     auto volumes = [](adapters::Settings& s) {
         if (auto* audio = toolkit::AudioManager::Instance())
             audio->SetPlayerVolumes(static_cast<float>(s.musicVolume()),
@@ -174,6 +201,8 @@ void OptionsPopup::Refresh() {
     };
     slide(windowSizeSlider, static_cast<float>(WindowSizeIndex(s->windowWidth(), s->windowHeight())));
     slide(frameCapSlider, static_cast<float>(FrameCapIndex(s->targetFps())));
+    slide(qualitySlider, static_cast<float>(static_cast<int>(s->graphicsQuality())));
+    slide(renderScaleSlider, static_cast<float>(RenderScaleIndex(s->renderScale(), s->dynamicResolution())));
     slide(musicVolumeSlider, std::round(static_cast<float>(s->musicVolume()) * 100.0f));
     slide(effectsVolumeSlider, std::round(static_cast<float>(s->effectsVolume()) * 100.0f));
     refreshing_ = false;

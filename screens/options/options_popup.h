@@ -49,8 +49,8 @@ class OptionsPopup : public toolkit::BaseUIMenu {
     // Display.
     engine::WeakRef<engine::Toggle> fullscreenToggle, vsyncToggle;
     engine::WeakRef<engine::Slider> windowSizeSlider, frameCapSlider;
-    /// Where the renderer's quality settings (presets, render scale) go, under the rows above.
-    engine::WeakRef<engine::Object> qualitySlot;
+    /// The graphics quality (automatic, low, medium, high) and the 3D render scale.
+    engine::WeakRef<engine::Slider> qualitySlider, renderScaleSlider;
     // Audio.
     engine::WeakRef<engine::Slider> musicVolumeSlider, effectsVolumeSlider;
     // Controls: element i is engine::Action i.
@@ -68,6 +68,12 @@ class OptionsPopup : public toolkit::BaseUIMenu {
     static constexpr std::array<WindowSize, 5> kWindowSizes{
         {{1280, 720}, {1600, 900}, {1920, 1080}, {2560, 1440}, {3840, 2160}}};
     static constexpr std::array<int, 7> kFrameCaps{{30, 60, 90, 120, 144, 240, -1}};
+    static constexpr std::array<const char*, 4> kQualityNames{{"Automatic", "Low", "Medium", "High"}};
+    /// Render scales offered: 0 the dynamic scale (lowered while frames run late), -1 the
+    /// quality's own, then fixed fractions of the window.
+    static constexpr std::array<double, 9> kRenderScales{{0.0, -1.0, 0.25, 0.35, 0.5, 0.6, 0.75, 0.85, 1.0}};
+    static std::string RenderScaleName(int index);
+    static int RenderScaleIndex(double scale, bool dynamic);
     /// The choice nearest to a stored value.
     static int WindowSizeIndex(int width, int height);
     static int FrameCapIndex(int fps);

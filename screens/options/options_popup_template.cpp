@@ -118,10 +118,14 @@ void displayPage(UiBuilder& ui, Object& page, OptionsPopup& menu) {
                        const int fps = OptionsPopup::kFrameCaps[static_cast<std::size_t>(v)];
                        return fps < 0 ? std::string("No cap") : std::to_string(fps) + " fps";
                    });
-    // The renderer's quality rows (presets, render scale) are added here, under the rows above.
-    Object& slot = ui.scene().createObject("qualitySlot", &page);
-    UiBuilder::rect(slot).place({0.5f, 1.0f}, {0, -560}, {kRowWidth, 200});
-    menu.qualitySlot = &slot;
+    menu.qualitySlider = &sliderRow(
+        ui, page, "qualitySlider", -510, UiBuilder::kIconStar, "Graphics", 0,
+        static_cast<float>(OptionsPopup::kQualityNames.size() - 1),
+        [](float v) { return std::string(OptionsPopup::kQualityNames[static_cast<std::size_t>(v)]); });
+    menu.renderScaleSlider =
+        &sliderRow(ui, page, "renderScaleSlider", -620, kIconWindow, "3D resolution", 0,
+                   static_cast<float>(OptionsPopup::kRenderScales.size() - 1),
+                   [](float v) { return OptionsPopup::RenderScaleName(static_cast<int>(v)); });
 }
 
 void audioPage(UiBuilder& ui, Object& page, OptionsPopup& menu) {

@@ -93,6 +93,8 @@ TEST_F(Options, TheOptionsSurviveARestart) {
     get<engine::Toggle>("fullscreenToggle").setIsOn(true);
     get<engine::Slider>("frameCapSlider").setValue(3);  // 120
     get<engine::Slider>("windowSizeSlider").setValue(2);
+    get<engine::Slider>("qualitySlider").setValue(2);      // medium
+    get<engine::Slider>("renderScaleSlider").setValue(6);  // 75 %
     get<engine::Slider>("musicVolumeSlider").setValue(40);
     get<engine::Toggle>("reduceShakeToggle").setIsOn(true);
     get<engine::Toggle>("pauseOnFocusToggle").setIsOn(false);
@@ -104,6 +106,9 @@ TEST_F(Options, TheOptionsSurviveARestart) {
     EXPECT_EQ(again.targetFps(), 120);
     EXPECT_EQ(again.windowWidth(), 1920);
     EXPECT_EQ(again.windowHeight(), 1080);
+    EXPECT_EQ(again.graphicsQuality(), adapters::Settings::GraphicsQuality::Medium);
+    EXPECT_DOUBLE_EQ(again.renderScale(), 0.75);
+    EXPECT_FALSE(again.dynamicResolution());
     EXPECT_DOUBLE_EQ(again.musicVolume(), 0.4);
     EXPECT_TRUE(again.reduceShake());
     EXPECT_FALSE(again.pauseOnFocusLoss());
@@ -117,6 +122,13 @@ TEST_F(Options, TheOptionsSurviveARestart) {
     EXPECT_TRUE(get<engine::Toggle>("fullscreenToggle").isOn());
     EXPECT_EQ(get<engine::Slider>("musicVolumeSlider").value(), 40.0f);
     EXPECT_EQ(text("windowSizeSliderRow/valueText"), "1920 x 1080");
+    EXPECT_EQ(text("qualitySliderRow/valueText"), "Medium");
+    EXPECT_EQ(text("renderScaleSliderRow/valueText"), "75 %");
+
+    // The first choice of the scale is the dynamic one, which drops the fixed scale.
+    get<engine::Slider>("renderScaleSlider").setValue(0);
+    EXPECT_TRUE(settings->dynamicResolution());
+    EXPECT_DOUBLE_EQ(settings->renderScale(), 0.0);
 }
 
 TEST_F(Options, ThePausePopupOpensThemOverTheFrozenGame) {
