@@ -4,6 +4,10 @@
 #include "engine/core/component.h"
 #include "engine/core/weak_ref.h"
 
+namespace engine {
+class Scene;
+}
+
 namespace enemies {
 
 /// One lightning spot of the second boss's arena. Each time it is switched on it shows its

@@ -3,6 +3,7 @@
 
 #include "engine/character/character_motor.h"
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"

@@ -4,6 +4,7 @@
 #include "engine/core/object.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/particle_system.h"
 #include "gameplay/layers/layers.h"
 #include "gameplay/player/player.h"
 #include "hazards/falling/falling_models.h"
