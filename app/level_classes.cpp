@@ -11,6 +11,7 @@
 #include "gameplay/level_flow/start_point.h"
 #include "gameplay/pickups/pickup_classes.h"
 #include "gameplay/story/trigger_tutorial.h"
+#include "hazards/chase/chase_classes.h"
 #include "hazards/falling/falling_classes.h"
 #include "hazards/fields/field_classes.h"
 #include "hazards/mechanisms/trigger_spring.h"
@@ -37,6 +38,7 @@ void registerAllLevelClasses(engine::ComponentClasses& classes) {
     hazards::registerMoverClasses(classes);
     hazards::registerFieldClasses(classes);
     hazards::registerPlateClasses(classes);
+    hazards::registerChaseClasses(classes);
 }
 
 }  // namespace app
