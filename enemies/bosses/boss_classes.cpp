@@ -3,6 +3,7 @@
 
 #include "enemies/bosses/boss1.h"
 #include "enemies/bosses/boss2.h"
+#include "enemies/bosses/boss4.h"
 #include "enemies/bosses/bride_wind.h"
 #include "enemies/bosses/door_move_boss1.h"
 #include "enemies/bosses/wind_column.h"
@@ -69,6 +70,15 @@ void registerBossClasses(engine::ComponentClasses& classes) {
             .add<Boss2>(&Boss2::point1, "point1", "the arena's left end (spot 0 lies here)")
             .add<Boss2>(&Boss2::point2, "point2", "the arena's right end (spot 7)")
             .add<Boss2>(&Boss2::isLeft, "isLeft", "starts at the left end, facing +x"));
+    classes.add<Boss4>(
+        "Boss4",
+        "the fourth boss, a canyon golem: slow charges, ground spikes, falling rocks and three shots",
+        FieldTable()
+            .add<Boss4>(&Boss4::heart, "heart", 1, 1000, "hits it takes")
+            .add<Boss4>(&Boss4::dame, "dame", 1, 10, "hearts the hero loses on touching it")
+            .add<Boss4>(&Boss4::point1, "point1", "the arena's left end (spike 0 and rock spot 0 lie here)")
+            .add<Boss4>(&Boss4::point2, "point2", "the arena's right end (spike 7 and rock spot 7)")
+            .add<Boss4>(&Boss4::isLeft, "isLeft", "starts at the left end, facing +x"));
     classes.add<BrideWind>("BrideWind", "a wind bloom: shot open, it lets its wind rise 2.5 s later",
                            FieldTable()
                                .add<BrideWind>(&BrideWind::heart, "heart", 1, 100, "hits it takes")

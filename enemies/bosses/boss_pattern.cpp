@@ -31,7 +31,7 @@ void BossPattern::TakeDame() {
     if (heart <= 0) {
         for (auto& c : collider)
             if (engine::Object* o = c.get()) o->setActive(false);
-        if (engine::Animator* a = anim.get()) a->setEnabled(false);
+        DeathAnimator();
         stopAllRoutines();
         DeathCleanup();
         toolkit::EventDispatcher::PostEvent(toolkit::EventID::BossDeath, this);
@@ -40,6 +40,10 @@ void BossPattern::TakeDame() {
     const float f = totalHeart > 0 ? static_cast<float>(heart) / static_cast<float>(totalHeart) : 0.0f;
     if (engine::Image* bar = bossHeartBar.get()) bar->setFillAmount(f);
     if (BossUI* ui = bossUI.get()) ui->Hit();
+}
+
+void BossPattern::DeathAnimator() {
+    if (engine::Animator* a = anim.get()) a->setEnabled(false);
 }
 
 engine::Object* BossPattern::ChargeTarget() const {
@@ -59,8 +63,9 @@ void BossPattern::EndCharge() {
     isLeft = !isLeft;
 }
 
-engine::Routine BossPattern::Charge(float windUp, void (BossPattern::*arrived)()) {
-    co_await engine::wait(windUp);
+engine::Routine BossPattern::Charge(float windUp, void (BossPattern::*arrived)(), float run, float runWait,
+                                    float turn, float afterTurn) {
+    if (windUp > 0.0f) co_await engine::wait(windUp);
     if (engine::Object* gore = effectGore.get()) {
         gore->setActive(true);
         if (auto* ps = gore->getComponent<engine::ParticleSystem>()) ps->play();
@@ -72,19 +77,19 @@ engine::Routine BossPattern::Charge(float windUp, void (BossPattern::*arrived)()
         // Not linked to the routine: a boss killed mid-run still slides to the wall. Linked to
         // the boss, a capture of `this` alone stays in std::function's own storage.
         arrived_ = arrived;
-        tweens->move(object(), end, kChargeSeconds)
+        tweens->move(object(), end, run)
             .ease(engine::Ease::Linear)
             .onComplete([this] { (this->*arrived_)(); })
             .linkTo(*this);
     }
-    co_await engine::wait(kChargeWait);
+    co_await engine::wait(runWait);
     if (engine::Animator* a = anim.get()) a->setBool("IsRotate", true);
     const float from = yaw_, to = FacingYaw(isLeft);
     turn_.kill();
     if (tweens)
         turn_ =
             tweens
-                ->value(from, to, kTurnSeconds,
+                ->value(from, to, turn,
                         [this](float y) {
                             yaw_ = y;
                             transform().setLocalRotation(glm::angleAxis(glm::radians(y), glm::vec3(0, 1, 0)));
@@ -93,7 +98,7 @@ engine::Routine BossPattern::Charge(float windUp, void (BossPattern::*arrived)()
                     if (engine::Animator* a = anim.get()) a->setBool("IsRotate", false);
                 })
                 .linkTo(*this);
-    co_await engine::wait(kAfterTurn);
+    co_await engine::wait(afterTurn);
     StratSKill();
 }
 

@@ -40,18 +40,27 @@ class BossPattern : public EnemyBase {
     static float FacingYaw(bool towardsPlusX) { return towardsPlusX ? 90.0f : -90.0f; }
 
   protected:
+    static constexpr float kChargeSeconds = 1.3f;
+    static constexpr float kChargeWait = 2.5f;
+    static constexpr float kTurnSeconds = 1.0f;
+    static constexpr float kAfterTurn = 1.5f;
+    static constexpr float kNearPoint1 = 0.3f;
     virtual float firstSkillDelay() const = 0;
     virtual int skillCount() const = 0;
     /// The routine of skill n (1 … skillCount); it ends with StratSKill().
     virtual engine::Routine Skill(int n) = 0;
-    /// Extra tidying at death (a glow to hide …).
+    /// Extra tidying at death (a glow to hide …), after the skill is stopped.
     virtual void DeathCleanup() {}
+    /// What the animator does at death: by default it stops where it is.
+    virtual void DeathAnimator();
 
     /// The charge both horned bosses share: wait `windUp` after the opening, then run to the
     /// other end of the arena in 1.3 s (the far point unless within 0.3 of point1), calling
     /// `arrived` when there; wait 2.5 s from the start of the run, turn round over 1 s (animator
     /// bool "IsRotate" meanwhile) and wait 1.5 s.
-    engine::Routine Charge(float windUp, void (BossPattern::*arrived)());
+    engine::Routine Charge(float windUp, void (BossPattern::*arrived)(), float run = kChargeSeconds,
+                           float runWait = kChargeWait, float turn = kTurnSeconds,
+                           float afterTurn = kAfterTurn);
     /// Where the charge goes from here.
     engine::Object* ChargeTarget() const;
     /// Ends a charge: "Skill" back to 0, the trail off, the side flipped.
@@ -62,12 +71,6 @@ class BossPattern : public EnemyBase {
     void Voice(const char* clip);
     /// The boss warning (BossUI's alarm) and a flash of the body's glow.
     void Warn();
-
-    static constexpr float kChargeSeconds = 1.3f;
-    static constexpr float kChargeWait = 2.5f;
-    static constexpr float kTurnSeconds = 1.0f;
-    static constexpr float kAfterTurn = 1.5f;
-    static constexpr float kNearPoint1 = 0.3f;
 
     float yaw_ = -90.0f;
     void (BossPattern::*arrived_)() = nullptr;
