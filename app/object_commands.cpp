@@ -5,6 +5,7 @@
 
 #include "app/object_describers.h"
 #include "app/runner.h"
+#include "enemies/bosses/boss_pattern.h"
 #include "engine/character/character_motor.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -34,6 +35,15 @@ void addPhysicsDescribers() {
             out["falling"] = motor->isFalling();
         } else if (auto* rb = o.getComponent<engine::RigidBody>()) {
             out["velocity"] = vec(rb->velocity());
+        }
+    });
+    // A boss fight is followed by its hearts and the skill it is in.
+    d.add("boss", [](const engine::Object& o, nlohmann::ordered_json& out) {
+        if (const auto* b = o.getComponent<enemies::BossPattern>()) {
+            out["hearts"] = b->heart;
+            out["skill"] = b->lastSkill;
+            out["skillsStarted"] = b->skillsStarted;
+            out["dead"] = b->isDeath;
         }
     });
 }

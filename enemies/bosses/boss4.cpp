@@ -25,8 +25,9 @@ namespace {
 constexpr const char* kSpikeNames[Boss4::kSpots] = {"spikeGround0", "spikeGround1", "spikeGround2",
                                                     "spikeGround3", "spikeGround4", "spikeGround5",
                                                     "spikeGround6", "spikeGround7"};
-constexpr const char* kRockNames[Boss4::kSpots] = {"rockBullet0", "rockBullet1", "rockBullet2", "rockBullet3",
-                                                   "rockBullet4", "rockBullet5", "rockBullet6", "rockBullet7"};
+constexpr const char* kRockNames[Boss4::kSpots] = {"rockBullet0", "rockBullet1", "rockBullet2",
+                                                   "rockBullet3", "rockBullet4", "rockBullet5",
+                                                   "rockBullet6", "rockBullet7"};
 }  // namespace
 
 void Boss4::onCreate() {
@@ -87,8 +88,8 @@ engine::Routine Boss4::Skill(int n) {
 engine::Routine Boss4::Skill1() {
     Voice("boss3Voice");
     SetSkill(1);
-    co_await Charge(0.0f, static_cast<void (BossPattern::*)()>(&Boss4::ArriveCharge), kCharge, kChargeWait, kTurn,
-                    kAfterTurn);
+    co_await Charge(0.0f, static_cast<void (BossPattern::*)()>(&Boss4::ArriveCharge), kCharge, kChargeWait,
+                    kTurn, kAfterTurn);
 }
 
 void Boss4::ArriveCharge() {

@@ -18,11 +18,15 @@ std::shared_ptr<engine::Mesh> golemBodyMesh() {
     engine::MeshBuilder b;
     b.color(rgb(0xa4553a)).roundedBox({0, 1.5f, 0}, {1.9f, 1.6f, 1.3f}, 0.3f);
     b.color(rgb(0x8c4530)).roundedBox({0, 0.55f, 0}, {1.3f, 0.6f, 1.0f}, 0.2f);
-    for (float x : {-0.45f, 0.45f}) b.color(rgb(0x7a3b2a)).roundedBox({x, 0.25f, 0}, {0.55f, 0.5f, 0.8f}, 0.15f);
+    for (float x : {-0.45f, 0.45f})
+        b.color(rgb(0x7a3b2a)).roundedBox({x, 0.25f, 0}, {0.55f, 0.5f, 0.8f}, 0.15f);
     // Shoulder slabs and magma seams.
-    for (float s : {-1.0f, 1.0f}) b.color(rgb(0xb8654a)).roundedBox({s * 0.95f, 2.15f, 0}, {0.8f, 0.5f, 1.1f}, 0.15f);
+    for (float s : {-1.0f, 1.0f})
+        b.color(rgb(0xb8654a)).roundedBox({s * 0.95f, 2.15f, 0}, {0.8f, 0.5f, 1.1f}, 0.15f);
     b.outline(false);
-    b.color(rgb(0xffa23a)).box({0, 1.5f, 0.66f}, {1.2f, 0.08f, 0.02f}).box({0.2f, 1.2f, 0.66f}, {0.06f, 0.6f, 0.02f});
+    b.color(rgb(0xffa23a))
+        .box({0, 1.5f, 0.66f}, {1.2f, 0.08f, 0.02f})
+        .box({0.2f, 1.2f, 0.66f}, {0.06f, 0.6f, 0.02f});
     b.color(rgb(0xff7a2a)).box({-0.4f, 1.8f, 0.66f}, {0.06f, 0.5f, 0.02f});
     return b.build();
 }
@@ -58,7 +62,8 @@ engine::Object& Boss4Model::build(engine::Scene& scene, engine::Object& parent) 
     static const std::shared_ptr<engine::Mesh> arm = golemArmMesh();
     static const std::shared_ptr<engine::Mesh> glowMesh = fistGlowMesh();
     engine::Object& model = scene.createObject("Model", &parent);
-    engine::Object& b = engine::ModelParts::part(scene, model, "Body", {0, 0, 0}, body, engine::ModelParts::character());
+    engine::Object& b =
+        engine::ModelParts::part(scene, model, "Body", {0, 0, 0}, body, engine::ModelParts::character());
     engine::ModelParts::part(scene, b, "Head", {0, 2.45f, 0.25f}, head, engine::ModelParts::character());
     engine::ModelParts::part(scene, b, "ArmL", {-1.2f, 2.1f, 0.1f}, arm, engine::ModelParts::character());
     engine::Object& r =
@@ -76,27 +81,35 @@ std::shared_ptr<const engine::AnimatorController> Boss4Model::animator() {
         using engine::Channel;
         using engine::Interpolation;
         engine::AnimationClip idle("Idle", 2.4f, true);
-        idle.track("Model/Body", Channel::Scale, {{0, {1, 1, 1}}, {1.2f, {1.02f, 0.98f, 1.02f}}, {2.4f, {1, 1, 1}}},
-                   Interpolation::Smooth, true);
+        idle.track("Model/Body", Channel::Scale,
+                   {{0, {1, 1, 1}}, {1.2f, {1.02f, 0.98f, 1.02f}}, {2.4f, {1, 1, 1}}}, Interpolation::Smooth,
+                   true);
         engine::AnimationClip trudge("Skill1", 1.0f, true);
-        trudge.track("Model/Body", Channel::Rotation, {{0, {12, 0, -4}}, {0.5f, {12, 0, 4}}, {1.0f, {12, 0, -4}}},
-                     Interpolation::Smooth, true);
+        trudge.track("Model/Body", Channel::Rotation,
+                     {{0, {12, 0, -4}}, {0.5f, {12, 0, 4}}, {1.0f, {12, 0, -4}}}, Interpolation::Smooth,
+                     true);
         trudge.track("Model/Body", Channel::Position,
-                     {{0, {0, 0, 0}}, {0.25f, {0, 0.15f, 0}}, {0.5f, {0, 0, 0}}, {0.75f, {0, 0.15f, 0}}, {1.0f, {0, 0, 0}}},
+                     {{0, {0, 0, 0}},
+                      {0.25f, {0, 0.15f, 0}},
+                      {0.5f, {0, 0, 0}},
+                      {0.75f, {0, 0.15f, 0}},
+                      {1.0f, {0, 0, 0}}},
                      Interpolation::Smooth, true);
         engine::AnimationClip slam("Skill2", 1.2f, false);
         for (const char* a : {"Model/Body/ArmL", "Model/Body/ArmR"})
-            slam.track(a, Channel::Rotation, {{0, {0, 0, 0}}, {0.15f, {-160, 0, 0}}, {0.3f, {-20, 0, 0}}, {1.2f, {0, 0, 0}}},
+            slam.track(a, Channel::Rotation,
+                       {{0, {0, 0, 0}}, {0.15f, {-160, 0, 0}}, {0.3f, {-20, 0, 0}}, {1.2f, {0, 0, 0}}},
                        Interpolation::Smooth, true);
-        slam.track("Model/Body", Channel::Rotation, {{0, {0, 0, 0}}, {0.15f, {-8, 0, 0}}, {0.3f, {18, 0, 0}}, {1.2f, {0, 0, 0}}},
+        slam.track("Model/Body", Channel::Rotation,
+                   {{0, {0, 0, 0}}, {0.15f, {-8, 0, 0}}, {0.3f, {18, 0, 0}}, {1.2f, {0, 0, 0}}},
                    Interpolation::Smooth, true);
         slam.event(0.0f, "PlayAudio");
         engine::AnimationClip roar("Skill3", 0.5f, false);
         for (const char* a : {"Model/Body/ArmL", "Model/Body/ArmR"})
             roar.track(a, Channel::Rotation, {{0, {0, 0, 0}}, {0.3f, {-170, 0, 0}}, {0.5f, {-150, 0, 0}}},
                        Interpolation::Smooth, true);
-        roar.track("Model/Body/Head", Channel::Rotation, {{0, {0, 0, 0}}, {0.3f, {-30, 0, 0}}, {0.5f, {-25, 0, 0}}},
-                   Interpolation::Smooth, true);
+        roar.track("Model/Body/Head", Channel::Rotation,
+                   {{0, {0, 0, 0}}, {0.3f, {-30, 0, 0}}, {0.5f, {-25, 0, 0}}}, Interpolation::Smooth, true);
         roar.event(0.0f, "PlayAudio");
         engine::AnimationClip punch("Skill4", 0.85f, true);
         punch.track("Model/Body/ArmR", Channel::Rotation,
@@ -104,11 +117,14 @@ std::shared_ptr<const engine::AnimatorController> Boss4Model::animator() {
                     Interpolation::Smooth, true);
         punch.event(0.0f, "PlayAudio");
         engine::AnimationClip rotate("Rotate", 0.75f, true);
-        rotate.track("Model/Body", Channel::Position, {{0, {0, 0, 0}}, {0.37f, {0, 0.12f, 0}}, {0.75f, {0, 0, 0}}},
-                     Interpolation::Smooth, true);
+        rotate.track("Model/Body", Channel::Position,
+                     {{0, {0, 0, 0}}, {0.37f, {0, 0.12f, 0}}, {0.75f, {0, 0, 0}}}, Interpolation::Smooth,
+                     true);
         engine::AnimationClip death("Death", 1.0f, false);
-        death.track("Model/Body", Channel::Rotation, {{0, {0, 0, 0}}, {1.0f, {35, 0, 10}}}, Interpolation::Smooth, true);
-        death.track("Model/Body", Channel::Position, {{0, {0, 0, 0}}, {1.0f, {0, -0.6f, 0}}}, Interpolation::Smooth, true);
+        death.track("Model/Body", Channel::Rotation, {{0, {0, 0, 0}}, {1.0f, {35, 0, 10}}},
+                    Interpolation::Smooth, true);
+        death.track("Model/Body", Channel::Position, {{0, {0, 0, 0}}, {1.0f, {0, -0.6f, 0}}},
+                    Interpolation::Smooth, true);
         auto c = std::make_shared<engine::AnimatorController>();
         c->addParameter("Skill", engine::ParameterType::Int);
         c->addParameter("IsRotate", engine::ParameterType::Bool);

@@ -26,7 +26,8 @@ std::shared_ptr<engine::Mesh> shadowMesh() {
 
 }  // namespace
 
-Skill3Boss4& Skill3Boss4::Build(engine::Scene& scene, engine::Object& parent, const char* name, float height) {
+Skill3Boss4& Skill3Boss4::Build(engine::Scene& scene, engine::Object& parent, const char* name,
+                                float height) {
     static const std::shared_ptr<engine::Mesh> shadow = shadowMesh();
     engine::Object& spot = scene.createObject(name, &parent);
     auto& s = spot.addComponent<Skill3Boss4>();

@@ -61,8 +61,8 @@ SpikeGroundBoss4& SpikeGroundBoss4::Build(engine::Scene& scene, engine::Object& 
     engine::ModelParts::part(scene, block, "Spikes", {0, 0, 0}, spikes, engine::ModelParts::character());
     s.target = &block;
     engine::Object& warn = scene.createObject("waring", &spot);
-    engine::Object& m =
-        engine::ModelParts::part(scene, warn, "Cracks", {0, 0, 0}, mark, engine::ModelParts::glowing({2.6f, 0.6f, 0.3f}));
+    engine::Object& m = engine::ModelParts::part(scene, warn, "Cracks", {0, 0, 0}, mark,
+                                                 engine::ModelParts::glowing({2.6f, 0.6f, 0.3f}));
     m.getComponent<engine::MeshRenderer>()->castShadows = false;
     warn.setActive(false);
     s.waring = &warn;

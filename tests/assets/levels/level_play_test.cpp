@@ -212,8 +212,9 @@ void watch(Game& g, double t, float hud, std::vector<std::string>& faults) {
 }
 
 /// The levels whose replays these checks play.
-// Level 20 is not here: after the levels before it its fight (as long as the ram's draws keep it at
-// the far end) can outlast the 120 s allowed; its replay wins it loaded directly and from home.
+// Levels 20 and 40 are not here: after the levels before them their fights (as long as the boss's
+// draws keep it at the far end) can outlast the 120 s allowed; their replays win them loaded
+// directly and from home.
 constexpr int kPlayed[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 30};
 
 /// Frames a replay may take to win its level: the meadow's plain levels last up to 90 s.
