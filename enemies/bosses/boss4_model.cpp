@@ -66,10 +66,10 @@ engine::Object& Boss4Model::build(engine::Scene& scene, engine::Object& parent) 
         engine::ModelParts::part(scene, model, "Body", {0, 0, 0}, body, engine::ModelParts::character());
     engine::ModelParts::part(scene, b, "Head", {0, 2.45f, 0.25f}, head, engine::ModelParts::character());
     engine::ModelParts::part(scene, b, "ArmL", {-1.2f, 2.1f, 0.1f}, arm, engine::ModelParts::character());
-    engine::Object& r =
-        engine::ModelParts::part(scene, b, "ArmR", {1.2f, 2.1f, 0.1f}, arm, engine::ModelParts::character());
-    // The punching fist swells with heat before each shot.
-    engine::Object& glow = engine::ModelParts::part(scene, r, "FistGlow", {0, -1.15f, 0.15f}, glowMesh,
+    engine::ModelParts::part(scene, b, "ArmR", {1.2f, 2.1f, 0.1f}, arm, engine::ModelParts::character());
+    // Its magma core swells out of its chest before the shots: seen from the side, it stands out
+    // of the silhouette on the side it fires to.
+    engine::Object& glow = engine::ModelParts::part(scene, b, "FistGlow", {0, 1.3f, 0.75f}, glowMesh,
                                                     engine::ModelParts::glowing({3.0f, 1.6f, 0.5f}));
     glow.transform().setLocalScale(glm::vec3(0.0f));
     glow.setActive(false);

@@ -16,7 +16,8 @@ namespace enemies {
 /// two huge fists. Built facing +z. States: "Idle", "Skill1" (leans in and trudges), "Skill2"
 /// (raises both fists, then slams the ground: the spikes), "Skill3" (throws its arms up and
 /// roars at the cliffs: the rocks), "Skill4" (draws back a fist and punches three times: the
-/// shots), "Rotate", "Death" (crumbles to its knees).
+/// shots), "Rotate", "Death" (crumbles to its knees). A magma core on its chest ("FistGlow",
+/// hidden) swells before the shots.
 class Boss4Model {
   public:
     static constexpr float kHeight = 2.8f;
