@@ -28,16 +28,18 @@ namespace {
 constexpr glm::vec4 kFireSun{1.0f, 0.5f, 0.22f, 1.0f};
 
 std::shared_ptr<engine::Mesh> wallMesh(const glm::vec2& size) {
-    // A glowing core with tongues of flame licking forward from its front, so the wall reads as
-    // fire from the side and its reach is where the flames end.
+    // A glowing core with tongues of flame licking forward from it, so the wall reads as fire from
+    // the side; the longest tongues end a hair past its burning zone, so what looks like fire burns.
     engine::MeshBuilder b;
-    b.outline(false).color({1.0f, 0.45f, 0.1f, 1.0f}).box({0, 0, 0}, {size.x * 0.8f, size.y, 1.2f});
+    b.outline(false)
+        .color({1.0f, 0.45f, 0.1f, 1.0f})
+        .box({-size.x * 0.2f, 0, 0}, {size.x * 0.8f, size.y, 1.2f});
     const int tongues = std::max(3, static_cast<int>(size.y / 1.2f));
     for (int i = 0; i < tongues; ++i) {
         const float y = -size.y * 0.5f + (i + 0.5f) * size.y / tongues;
         const float len = (i % 2 ? 0.7f : 1.0f) * size.x * 0.35f;
         b.color(i % 2 ? glm::vec4{1.0f, 0.75f, 0.2f, 1.0f} : glm::vec4{1.0f, 0.3f, 0.05f, 1.0f});
-        b.pushTRS({size.x * 0.4f, y, 0}, {0, 0, -90}).cone({0, 0, 0}, size.y / tongues * 0.55f, len, 8).pop();
+        b.pushTRS({size.x * 0.2f, y, 0}, {0, 0, -90}).cone({0, 0, 0}, size.y / tongues * 0.55f, len, 8).pop();
     }
     return b.build();
 }
