@@ -22,23 +22,8 @@ namespace enemies {
 
 void Boss1::onCreate() {
     engine::Scene& scene = object().scene();
-    object().setTag("Enemies");
-    object().setLayer(gameplay::Layers::Shootable);
-    engine::RigidBody::Settings s;
-    s.kinematic = true;
-    s.useGravity = false;
-    object().addComponent<engine::RigidBody>(s);
-    object()
-        .addComponent<engine::BoxCollider>(glm::vec3(2.6f, Boss1Model::kHeight, 1.6f))
-        .setCenter({0.0f, Boss1Model::kHeight * 0.5f, 0.0f});
     engine::Object& model = Boss1Model::build(scene, object());
-    auto& animator = object().addComponent<engine::Animator>();
-    animator.setController(Boss1Model::animator());
-    anim = &animator;
-    BossUI& ui = BossUI::Build(scene, "Bramblehorn");
-    bossUI = &ui;
-    bossHeartBar = ui.bossHeartBar;
-    animator.bindEvent("PlayAudio", ui, &BossUI::PlayAudio);
+    BuildBody({2.6f, Boss1Model::kHeight, 1.6f}, Boss1Model::animator(), "Bramblehorn");
     // The front of the boss is its local +z; the muzzle and the crash dust sit there.
     shootPosition = &BossParts::point(scene, object(), "shootPosition", {0, 0.7f, 1.9f});
     positionEffectWall = &BossParts::point(scene, object(), "positionEffectWall", {0, 0.3f, 1.7f});

@@ -29,23 +29,8 @@ constexpr const char* kSpotNames[Boss2::kSpots] = {"lightEffect0", "lightEffect1
 
 void Boss2::onCreate() {
     engine::Scene& scene = object().scene();
-    object().setTag("Enemies");
-    object().setLayer(gameplay::Layers::Shootable);
-    engine::RigidBody::Settings s;
-    s.kinematic = true;
-    s.useGravity = false;
-    object().addComponent<engine::RigidBody>(s);
-    object()
-        .addComponent<engine::BoxCollider>(glm::vec3(2.4f, Boss2Model::kHeight, 1.6f))
-        .setCenter({0.0f, Boss2Model::kHeight * 0.5f, 0.0f});
     engine::Object& model = Boss2Model::build(scene, object());
-    auto& animator = object().addComponent<engine::Animator>();
-    animator.setController(Boss2Model::animator());
-    anim = &animator;
-    BossUI& ui = BossUI::Build(scene, "Stormhorn");
-    bossUI = &ui;
-    bossHeartBar = ui.bossHeartBar;
-    animator.bindEvent("PlayAudio", ui, &BossUI::PlayAudio);
+    BuildBody({2.4f, Boss2Model::kHeight, 1.6f}, Boss2Model::animator(), "Stormhorn");
     shootPosition = &BossParts::point(scene, object(), "shootPosition", {0, 2.3f, 1.2f});
     effectSkill3 = BossParts::find(model, "effectSkill3");
     effectGore = &BossParts::goreTrail(scene, object(), {0, 0.4f, -1.2f}, {0.6f, 0.7f, 0.9f, 0.9f});

@@ -32,23 +32,8 @@ constexpr const char* kRockNames[Boss4::kSpots] = {"rockBullet0", "rockBullet1",
 
 void Boss4::onCreate() {
     engine::Scene& scene = object().scene();
-    object().setTag("Enemies");
-    object().setLayer(gameplay::Layers::Shootable);
-    engine::RigidBody::Settings s;
-    s.kinematic = true;
-    s.useGravity = false;
-    object().addComponent<engine::RigidBody>(s);
-    object()
-        .addComponent<engine::BoxCollider>(glm::vec3(2.4f, Boss4Model::kHeight, 1.4f))
-        .setCenter({0.0f, Boss4Model::kHeight * 0.5f, 0.0f});
     engine::Object& model = Boss4Model::build(scene, object());
-    auto& animator = object().addComponent<engine::Animator>();
-    animator.setController(Boss4Model::animator());
-    anim = &animator;
-    BossUI& ui = BossUI::Build(scene, "Emberstone");
-    bossUI = &ui;
-    bossHeartBar = ui.bossHeartBar;
-    animator.bindEvent("PlayAudio", ui, &BossUI::PlayAudio);
+    BuildBody({2.4f, Boss4Model::kHeight, 1.4f}, Boss4Model::animator(), "Emberstone");
     shootPosition = &BossParts::point(scene, object(), "shootPosition", {0, 0.7f, 1.6f});
     fistGlow = BossParts::find(model, "FistGlow");
     EnemyParts::aimMarker(scene, *this, {0.0f, 1.5f, 0.0f});

@@ -7,9 +7,12 @@
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/image.h"
+#include "gameplay/layers/layers.h"
 #include "toolkit/audio/audio_manager.h"
 #include "toolkit/events/event_dispatcher.h"
 
@@ -112,6 +115,24 @@ void BossPattern::Voice(const char* clip) {
 
 void BossPattern::Warn() {
     if (BossUI* ui = bossUI.get()) ui->PlayAudio();
+}
+
+void BossPattern::BuildBody(glm::vec3 size, std::shared_ptr<const engine::AnimatorController> controller,
+                            const char* name) {
+    object().setTag("Enemies");
+    object().setLayer(gameplay::Layers::Shootable);
+    engine::RigidBody::Settings s;
+    s.kinematic = true;
+    s.useGravity = false;
+    object().addComponent<engine::RigidBody>(s);
+    object().addComponent<engine::BoxCollider>(size).setCenter({0.0f, size.y * 0.5f, 0.0f});
+    auto& animator = object().addComponent<engine::Animator>();
+    animator.setController(std::move(controller));
+    anim = &animator;
+    BossUI& ui = BossUI::Build(object().scene(), name);
+    bossUI = &ui;
+    bossHeartBar = ui.bossHeartBar;
+    animator.bindEvent("PlayAudio", ui, &BossUI::PlayAudio);
 }
 
 }  // namespace enemies

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <glm/glm.hpp>
+#include <memory>
 #include <vector>
 
 #include "enemies/base/enemy_base.h"
 
 namespace engine {
+class AnimatorController;
 class Image;
-}
+}  // namespace engine
 
 namespace enemies {
 
@@ -66,6 +69,13 @@ class BossPattern : public EnemyBase {
     /// Ends a charge: "Skill" back to 0, the trail off, the side flipped.
     void EndCharge();
     engine::WeakRef<engine::Object> effectGore;  ///< the charge trail (a particle object)
+
+    /// The body every boss stands on, called from its onCreate: tagged and layered as a shootable
+    /// enemy, a kinematic body with a box `size` standing on its feet, its animator on
+    /// `controller`, and the screen heart bar under `name`, whose sound the animator's
+    /// "PlayAudio" events play.
+    void BuildBody(glm::vec3 size, std::shared_ptr<const engine::AnimatorController> controller,
+                   const char* name);
 
     void SetSkill(int n);
     void Voice(const char* clip);
