@@ -12,12 +12,27 @@ for f in fuzz/*/CMakeLists.txt; do [ -f "$f" ] && targets="$targets $(basename "
 names=()
 for t in $targets; do names+=("fuzz_$t"); done
 cmake --build --preset asan -j "$(nproc)" --target "${names[@]}"
-for t in $targets; do
+# The targets run side by side, one a core: each is single-threaded.
+run_one() {
+  local t=$1 corpus secs
   corpus=$(mktemp -d)
   cp -r fuzz/$t/corpus/. "$corpus/" 2>/dev/null || true
   secs=$DEFAULT_SECONDS
   [ -f "fuzz/$t/seconds" ] && secs=$(cat "fuzz/$t/seconds")
-  echo "fuzzing $t for ${secs}s"
-  build/asan/fuzz/$t/fuzz_$t -max_total_time="$secs" -print_final_stats=0 "$corpus" 2>&1 | tail -n 3
-  rm -rf "$corpus"
+  local status=0
+  build/asan/fuzz/$t/fuzz_$t -max_total_time="$secs" -print_final_stats=0 "$corpus" >"$corpus.log" 2>&1 || status=$?
+  echo "fuzzing $t for ${secs}s: $(tail -n 1 "$corpus.log")"
+  [ "$status" -ne 0 ] && tail -n 40 "$corpus.log"
+  rm -rf "$corpus" "$corpus.log"
+  return "$status"
+}
+jobs_max=$(nproc)
+pids=()
+failed=0
+for t in $targets; do
+  run_one "$t" &
+  pids+=($!)
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs_max" ]; do sleep 0.2; done
 done
+for p in "${pids[@]}"; do wait "$p" || failed=1; done
+exit "$failed"
