@@ -66,39 +66,36 @@ void ChestPopup::onStart() {
 }
 
 void ChestPopup::GetCoinClick() {
-    services::SDK* sdk = services::SDK::Instance();
-    if (!sdk) return;
-    engine::WeakRef<ChestPopup> self(this);
-    sdk->ShowReward(
-        *this,
-        [self](bool earned) {
-            ChestPopup* p = self.get();
-            if (!p || !earned) return;
-            if (data::Gamedata* gd = data::Gamedata::I()) gd->SetCoin(gd->Coin() + p->coinClollect);
-            toolkit::EventDispatcher::PostEvent(toolkit::EventID::UpdateData, p);
-            if (auto* toasts = toolkit::ToastMgr::Instance())
-                toasts->Show("+" + std::to_string(p->coinClollect) + " Coin");
-            if (engine::Button* b = p->getCoinButton.get()) b->object().setActive(false);
-        },
-        services::RewardID::GetCoinChestInGame);
+    Offer(true);
 }
 
 void ChestPopup::GetLifeClick() {
+    Offer(false);
+}
+
+void ChestPopup::Offer(bool coins) {
     services::SDK* sdk = services::SDK::Instance();
     if (!sdk) return;
     engine::WeakRef<ChestPopup> self(this);
     sdk->ShowReward(
         *this,
-        [self](bool earned) {
+        [self, coins](bool earned) {
             ChestPopup* p = self.get();
             if (!p || !earned) return;
-            if (data::Gamedata* gd = data::Gamedata::I()) gd->SetLife(gd->Life() + p->lifeCollect);
+            const int amount = coins ? p->coinClollect : p->lifeCollect;
+            if (data::Gamedata* gd = data::Gamedata::I()) {
+                if (coins)
+                    gd->SetCoin(gd->Coin() + amount);
+                else
+                    gd->SetLife(gd->Life() + amount);
+            }
             toolkit::EventDispatcher::PostEvent(toolkit::EventID::UpdateData, p);
             if (auto* toasts = toolkit::ToastMgr::Instance())
-                toasts->Show("+" + std::to_string(p->lifeCollect) + " Life");
-            if (engine::Button* b = p->getLifeButton.get()) b->object().setActive(false);
+                toasts->Show("+" + std::to_string(amount) + (coins ? " Coin" : " Life"));
+            if (engine::Button* b = (coins ? p->getCoinButton : p->getLifeButton).get())
+                b->object().setActive(false);
         },
-        services::RewardID::GetLifeChestInGame);
+        coins ? services::RewardID::GetCoinChestInGame : services::RewardID::GetLifeChestInGame);
 }
 
 void ChestPopup::CloseClick() {

@@ -44,6 +44,9 @@ class ChestPopup : public toolkit::BaseUIMenu {
     void HandleSafeChoice() override;
 
   private:
+    /// One offer: after an earned video, coins (or lives) are added, the counters told, a toast
+    /// shows the amount and the offer's button goes.
+    void Offer(bool coins);
     engine::TweenHandle pulseCoin_, pulseLife_;
 };
 
