@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "enemies/base/enemy_base.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "enemies/base/dissolve_sphere.h"
 #include "enemies/base/effect_coin_enemy_kill.h"
 #include "enemies/projectiles/bullet_direction.h"
@@ -219,6 +221,21 @@ engine::Routine EnemyBase::DeActiveHeartBar() {
     co_await engine::wait(kHeartBarHideSeconds);
     heartBarRoutine_ = 0;
     if (heartBarBG) heartBarBG->setActive(false);
+}
+
+void EnemyBase::TiltAway() {
+    const glm::quat facing = transform().localRotation();
+    const float roll = glm::radians(static_cast<float>(directionForceDeath) * 45.0f);
+    engine::WeakRef<engine::Object> self(&object());
+    if (auto* tweens = engine::TweenManager::current())
+        tweens
+            ->value(0.0f, 1.0f, 0.3f,
+                    [self, facing, roll](float t) {
+                        if (engine::Object* o = self.get())
+                            o->transform().setLocalRotation(facing *
+                                                            glm::angleAxis(roll * t, glm::vec3(0, 0, 1)));
+                    })
+            .linkTo(object());
 }
 
 }  // namespace enemies

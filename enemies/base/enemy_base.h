@@ -106,6 +106,10 @@ class EnemyBase : public engine::Component {
     static glm::vec4 HeartBarColor(float fraction);
 
   protected:
+    /// Tilts the body 45° away from the last bullet over 0.3 s, as a roll about its own z axis on
+    /// top of its facing (reading the facing back as Euler angles is ambiguous once it has turned
+    /// half round).
+    void TiltAway();
     /// Turns the body about y to `yaw` degrees (0 faces −x, −180 faces +x) over `seconds`.
     void TurnTo(float yaw, float seconds);
     engine::Routine ShowEffectDeath();

@@ -29,19 +29,4 @@ engine::Routine ShooterEnemy::EnemyAttack() {
     }
 }
 
-void ShooterEnemy::TiltAway() {
-    const glm::quat facing = transform().localRotation();
-    const float roll = glm::radians(static_cast<float>(directionForceDeath) * 45.0f);
-    engine::WeakRef<engine::Object> self(&object());
-    if (auto* tweens = engine::TweenManager::current())
-        tweens
-            ->value(0.0f, 1.0f, 0.3f,
-                    [self, facing, roll](float t) {
-                        if (engine::Object* o = self.get())
-                            o->transform().setLocalRotation(facing *
-                                                            glm::angleAxis(roll * t, glm::vec3(0, 0, 1)));
-                    })
-            .linkTo(object());
-}
-
 }  // namespace enemies

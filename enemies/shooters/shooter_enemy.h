@@ -30,8 +30,6 @@ class ShooterEnemy : public EnemyBase {
   protected:
     /// One volley.
     virtual void Fire() = 0;
-    /// Tilts the body 45° away from the last bullet over 0.3 s (on top of its facing).
-    void TiltAway();
 
   private:
     engine::Routine EnemyAttack();
