@@ -166,18 +166,25 @@ bool UiEventSystem::moveFocus(glm::ivec2 dir) {
     }
     glm::vec2 from = rectOf(cur->object()).center();
     glm::vec2 d = glm::normalize(glm::vec2(dir));
+    // A control within the cone around the direction wins; when the cone is empty (a column of
+    // side buttons above a wide bottom button) the nearest one on that side is taken, so every
+    // control stays reachable from its neighbours.
     Selectable* best = nullptr;
+    Selectable* nearest = nullptr;
     float bestScore = 1e30f;
+    float nearestDist = 1e30f;
     for (Selectable* s : list) {
         if (s == cur) continue;
         glm::vec2 v = rectOf(s->object()).center() - from;
         float along = glm::dot(v, d);
         if (along <= 1.0f) continue;
         float across = std::abs(v.x * d.y - v.y * d.x);
-        if (across > along * 2.5f) continue;  // too far off the direction asked for
+        if (float dist = glm::length(v); dist < nearestDist) nearestDist = dist, nearest = s;
+        if (across > along * 2.5f) continue;
         float score = along + 2.0f * across;
         if (score < bestScore) bestScore = score, best = s;
     }
+    if (!best) best = nearest;
     if (!best) return false;
     setFocus(best);
     return true;

@@ -149,9 +149,19 @@ TEST_F(UiFixture, KeyboardFocusReachesEveryButtonAndPressesIt) {
     EXPECT_EQ(ui->focused(), b[2]);
     tap("Return");
     EXPECT_EQ(clicks[2], 1);
-    ui->navigation = false;
+    // A button a little lower and far to the side, outside the cone below: Down still reaches
+    // it, and Up from it goes to the button above it in its cone.
+    Button& low = button("low", {600, -200}, clicks[0]);
+    tap("Down");
+    EXPECT_EQ(ui->focused(), &low);
     tap("Up");
-    EXPECT_EQ(ui->focused(), b[2]);
+    EXPECT_EQ(ui->focused(), b[1]);
+    tap("Left");
+    tap("Left");
+    EXPECT_EQ(ui->focused(), b[0]) << "nothing lies to the left of the left column";
+    ui->navigation = false;
+    tap("Down");
+    EXPECT_EQ(ui->focused(), b[0]);
 }
 
 TEST_F(UiFixture, SliderFollowsTheDragAndClampsBadValues) {
