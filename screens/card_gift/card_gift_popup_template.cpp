@@ -46,7 +46,7 @@ CardGift& card(UiBuilder& ui, Object& box, int i, float x) {
     Object& stage =
         ui.panel(body, "stage", {0.5f, 1.0f}, {0, -150}, {260, 230}, {0.16f, 0.13f, 0.30f, 1.0f}, 30);
     c.skinIcon =
-        &ui.icon(stage, "skinIcon", UiBuilder::kIconShirt, {0.5f, 0.5f}, {0, 0}, 170, UiBuilder::kWhite);
+        &ui.icon(stage, "skinIcon", UiBuilder::kIconWardrobe, {0.5f, 0.5f}, {0, 0}, 170, UiBuilder::kWhite);
     c.nameText = &ui.label(body, "nameText", "Skin", 42, {0.5f, 1.0f}, {0, -310}, {300, 60});
 
     Object& track = scene.createObject("valueBar", &body);

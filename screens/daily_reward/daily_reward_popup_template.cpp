@@ -51,7 +51,7 @@ void dayCard(UiBuilder& ui, Object& box, DailyRewardPopup& menu, int i, glm::vec
     menu.textDay.push_back(&ui.label(body, indexed("textDay", i).c_str(), "DAY " + std::to_string(i + 1), 34,
                                      {0.5f, 1.0f}, {0, -32}, {size.x - 20, 50})
                                 .object());
-    const char32_t glyph = skin                 ? UiBuilder::kIconShirt
+    const char32_t glyph = skin                 ? UiBuilder::kIconWardrobe
                            : (i == 1 || i == 4) ? UiBuilder::kIconHeart
                                                 : UiBuilder::kIconCoin;
     const glm::vec4 colour = skin                 ? UiBuilder::kGreen

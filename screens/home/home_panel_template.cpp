@@ -121,7 +121,7 @@ Object& buildPanel(engine::Scene& scene, Object* parent) {
     Object& right = scene.createObject("rightColumn", &root);
     UiBuilder::rect(right).place({1.0f, 0.5f}, {-130, 40}, {220, 620});
     panel.skinButton =
-        &sideButton(ui, right, "skinButton", "Skins", -80, UiBuilder::kGreen, UiBuilder::kIconShirt);
+        &sideButton(ui, right, "skinButton", "Skins", -80, UiBuilder::kGreen, UiBuilder::kIconWardrobe);
     panel.notiSkin = &ui.badge(panel.skinButton->object(), "notiSkin");
     panel.notiSkin->setActive(false);
     panel.sellectLevelButton =

@@ -113,7 +113,7 @@ Object& buildPopup(engine::Scene& scene, Object* parent) {
     Object& body = ui.panel(root, "body", {0.0f, 0.5f}, {40, -10}, {1090, 1010}, UiBuilder::kPanel, 44);
     UiBuilder::rect(body).pivot = {0.0f, 0.5f};
     menu.body = &body;
-    tabButton(ui, body, menu, 0, "normalButton", "Skins", UiBuilder::kIconShirt, menu.normalButton);
+    tabButton(ui, body, menu, 0, "normalButton", "Skins", UiBuilder::kIconWardrobe, menu.normalButton);
     tabButton(ui, body, menu, 1, "rescueButton", "Rescue", kIconPets, menu.rescueButton);
     tabButton(ui, body, menu, 2, "specialButton", "Special", UiBuilder::kIconStar, menu.specialButton);
     tabButton(ui, body, menu, 3, "spiritButton", "Spirits", kIconAuto, menu.spiritButton);

@@ -56,7 +56,7 @@ engine::Image& sector(engine::Scene& scene, Object& wheel, const std::string& na
 }
 
 char32_t slotIcon(int slot) {
-    if (slot == SpinPopup::kSlots - 1) return UiBuilder::kIconShirt;
+    if (slot == SpinPopup::kSlots - 1) return UiBuilder::kIconWardrobe;
     return slot == 1 || slot == 4 || slot == 6 ? UiBuilder::kIconHeart : UiBuilder::kIconCoin;
 }
 
@@ -104,9 +104,9 @@ void wheel(UiBuilder& ui, Object& holder, SpinPopup& menu) {
         Object& face = scene.createObject(indexed("slotFace", i), &root);
         face.transform().setLocalEulerAngles({0, 0, -45.0f * i});
         UiBuilder::rect(face).place({0.5f, 0.5f}, {0, 0}, {kWheel, kWheel});
-        const glm::vec4 colour = slotIcon(i) == UiBuilder::kIconHeart   ? UiBuilder::kHeart
-                                 : slotIcon(i) == UiBuilder::kIconShirt ? UiBuilder::kGreen
-                                                                        : UiBuilder::kGold;
+        const glm::vec4 colour = slotIcon(i) == UiBuilder::kIconHeart      ? UiBuilder::kHeart
+                                 : slotIcon(i) == UiBuilder::kIconWardrobe ? UiBuilder::kGreen
+                                                                           : UiBuilder::kGold;
         ui.icon(face, "icon", slotIcon(i), {0.5f, 0.5f}, {0, 208}, 60, colour);
         menu.valueText.push_back(
             &ui.label(face, indexed("valueText", i).c_str(), "0", 44, {0.5f, 0.5f}, {0, 138}, {180, 60}));

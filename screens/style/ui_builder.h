@@ -52,7 +52,7 @@ class UiBuilder {
     static constexpr char32_t kIconGift = 0xE8F6;
     static constexpr char32_t kIconCalendar = 0xE916;
     static constexpr char32_t kIconCards = 0xE41D;
-    static constexpr char32_t kIconShirt = 0xE8D1;
+    static constexpr char32_t kIconWardrobe = 0xF19E;  // a clothes hanger: the skins
     static constexpr char32_t kIconMap = 0xE55B;
     static constexpr char32_t kIconVideo = 0xE04B;
     static constexpr char32_t kIconSpin = 0xE863;
