@@ -18,9 +18,7 @@ class Image : public Graphic {
     char32_t icon = 0;          ///< an icon-font code point drawn centred, 0: none
     glm::vec4 iconColor{1.0f};
     Fill fill = Fill::None;
-    float fillAmount = 1.0f;    ///< 0..1 of the shape shown
-    bool fillClockwise = true;  ///< radial: direction from the top
-    bool fillFromEnd = false;   ///< horizontal/vertical: fill from the right/top
+    float fillAmount = 1.0f;  ///< 0..1 shown: from the left, from the bottom, or round
 
     void setFillAmount(float f) { fillAmount = f < 0 ? 0 : (f > 1 ? 1 : f); }
 };
