@@ -26,8 +26,9 @@ void LevelTerrainView::onCreate() {
     engine::Scene& scene = object().scene();
     const WorldTheme::Id theme = themeOf(terrain->theme);
     engine::Object& root = scene.createObject("TerrainView", &object());
+    const float z = front - depth * 0.5f;
     for (const auto& b : terrain->solids) {
-        glm::vec3 centre(b.min + b.size * 0.5f, 0.0f);
+        glm::vec3 centre(b.min + b.size * 0.5f, z);
         engine::ModelParts::part(scene, root, "Block", centre, WorldTheme::block(theme, {b.size, depth}));
     }
     for (const auto& b : terrain->oneWays) {
@@ -41,12 +42,12 @@ void LevelTerrainView::onCreate() {
             // A block turned 45° and sunk so that its top face is the slope's surface.
             const bool up = blk.kind == LevelTerrain::Kind::SlopeUp;
             engine::Object& w =
-                engine::ModelParts::part(scene, root, "Slope", glm::vec3(c.x + 0.5f, c.y + 0.5f, 0.0f),
+                engine::ModelParts::part(scene, root, "Slope", glm::vec3(c.x + 0.5f, c.y + 0.5f, z),
                                          WorldTheme::block(theme, {1.3f, 0.3f, depth}));
-            w.transform().setLocalPosition({c.x + 0.5f, c.y + 0.42f, 0.0f});
+            w.transform().setLocalPosition({c.x + 0.5f, c.y + 0.42f, z});
             w.transform().setLocalEulerAngles({0, 0, up ? 45.0f : -45.0f});
             engine::ModelParts::part(scene, root, "SlopeFill",
-                                     glm::vec3(up ? c.x + 0.72f : c.x + 0.28f, c.y + 0.25f, -0.02f),
+                                     glm::vec3(up ? c.x + 0.72f : c.x + 0.28f, c.y + 0.25f, z - 0.02f),
                                      WorldTheme::block(theme, {0.5f, 0.5f, depth - 0.1f}));
         } else if (blk.kind == LevelTerrain::Kind::Decoration) {
             engine::Object& prop =

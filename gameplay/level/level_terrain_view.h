@@ -11,6 +11,9 @@ namespace gameplay {
 class LevelTerrainView : public engine::Component {
   public:
     float depth = 3.0f;  ///< how deep the blocks reach into the screen, units
+    /// Where the blocks' near face sits (the hero walks at z 0). A face much nearer the camera
+    /// hides the hero at the foot of a wall when the camera looks along it from ahead of him.
+    float front = 0.6f;
     void onCreate() override;
 };
 
