@@ -21,7 +21,8 @@ engine::Object& buildPopup(engine::Scene& scene, engine::Object* parent) {
     auto& menu = root.addComponent<ChestPopup>();
     menu._UILayer = toolkit::eUILayer::Popup;
 
-    engine::Object& box = ui.panel(root, "popup", {0.5f, 0.5f}, {0, -60}, {900, 640});
+    // Low enough that a reward toast at the top of the screen clears the ribbon.
+    engine::Object& box = ui.panel(root, "popup", {0.5f, 0.5f}, {0, -110}, {900, 600});
     menu.popup = &box;
     engine::Object& ribbon = ui.panel(box, "ribbon", {0.5f, 1.0f}, {0, 0}, {520, 110}, UiBuilder::kGold, 40);
     ui.label(ribbon, "titleText", "TREASURE!", 56, {0.5f, 0.5f}, {0, 4}, {500, 100});
@@ -31,7 +32,7 @@ engine::Object& buildPopup(engine::Scene& scene, engine::Object* parent) {
     for (int side = 0; side < 2; ++side) {
         const bool coin = side == 0;
         const float x = coin ? -210.0f : 210.0f;
-        engine::Object& card = ui.panel(box, coin ? "coinCard" : "lifeCard", {0.5f, 0.5f}, {x, -10},
+        engine::Object& card = ui.panel(box, coin ? "coinCard" : "lifeCard", {0.5f, 0.5f}, {x, -40},
                                         {360, 380}, UiBuilder::kPanelInner, 32);
         ui.icon(card, "icon", coin ? UiBuilder::kIconCoin : UiBuilder::kIconHeart, {0.5f, 1.0f}, {0, -100},
                 150, coin ? UiBuilder::kGold : UiBuilder::kHeart);
