@@ -28,8 +28,9 @@ void BoxCollider::pieces(std::vector<Piece>& out) const {
     Piece p;
     p.kind = Piece::Kind::Polygon;
     float hx = size_.x * 0.5f, hy = size_.y * 0.5f;
-    p.points = {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}};
-    out.push_back(std::move(p));
+    corners_ = {{{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}}};
+    p.points = corners_;
+    out.push_back(p);
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
+
 #include "engine/physics/collider.h"
 
 namespace engine {
@@ -20,6 +22,7 @@ class BoxCollider : public Collider {
 
   private:
     glm::vec3 size_{1.0f};
+    mutable std::array<glm::vec2, 4> corners_{};  ///< the piece's outline, kept for its view
 };
 
 }  // namespace engine

@@ -54,8 +54,9 @@ void CapsuleCollider::pieces(std::vector<Piece>& out) const {
     mid.kind = Piece::Kind::Polygon;
     float w = radius_ * 0.98f;
     float hx = alongY ? w : half, hy = alongY ? half : w;
-    mid.points = {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}};
-    out.push_back(std::move(mid));
+    mid_ = {{{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}}};
+    mid.points = mid_;
+    out.push_back(mid);
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
+
 #include "engine/physics/collider.h"
 
 namespace engine {
@@ -29,6 +31,7 @@ class CapsuleCollider : public Collider {
     float radius_ = 0.5f;
     float height_ = 2.0f;
     Direction direction_ = Direction::Y;
+    mutable std::array<glm::vec2, 4> mid_{};  ///< the middle piece's outline, kept for its view
 };
 
 }  // namespace engine

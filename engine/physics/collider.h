@@ -2,6 +2,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,9 @@ class Collider : public Component {
         enum class Kind { Circle, Polygon, Chain } kind = Kind::Circle;
         glm::vec2 center{0.0f};
         float radius = 0.0f;
-        std::vector<glm::vec2> points;  ///< polygon (convex, ≤ 8) or chain vertices
+        /// Polygon (convex, ≤ 8) or chain vertices, held by the collider: a view, so that
+        /// switching a collider on allocates nothing.
+        std::span<const glm::vec2> points;
         bool loop = false;
         int radiusAxis = -1;  ///< circles: the scale axis the radius follows (0 x, 1 y, -1 the larger)
     };

@@ -40,7 +40,7 @@ void EdgeChainCollider::pieces(std::vector<Piece>& out) const {
     p.kind = Piece::Kind::Chain;
     p.points = points_;
     p.loop = loop_;
-    out.push_back(std::move(p));
+    out.push_back(p);
 }
 
 }  // namespace engine

@@ -31,6 +31,7 @@ void PolygonCollider::setPoints(std::vector<glm::vec2> points) {
     std::string why = problem(points);
     if (!why.empty()) return refuse("points refused: " + why + "; kept the previous outline");
     points_ = std::move(points);
+    triangles_.clear();
     shapeChanged();
 }
 
@@ -39,19 +40,21 @@ void PolygonCollider::pieces(std::vector<Piece>& out) const {
         Piece p;
         p.kind = Piece::Kind::Polygon;
         p.points = points_;
-        out.push_back(std::move(p));
+        out.push_back(p);
         return;
     }
-    std::vector<std::vector<glm::vec2>> tris;
-    if (!Polygon2D::triangulate(points_, tris)) {
+    // Split once per outline: hazards switch their shapes on and off, and a rebuild must not
+    // allocate.
+    if (triangles_.empty() && !Polygon2D::triangulate(points_, triangles_)) {
+        triangles_.clear();
         refuse("the outline could not be split into triangles; no shape made");
         return;
     }
-    for (auto& t : tris) {
+    for (const auto& t : triangles_) {
         Piece p;
         p.kind = Piece::Kind::Polygon;
-        p.points = std::move(t);
-        out.push_back(std::move(p));
+        p.points = t;
+        out.push_back(p);
     }
 }
 

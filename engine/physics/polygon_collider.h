@@ -27,6 +27,7 @@ class PolygonCollider : public Collider {
 
   private:
     std::vector<glm::vec2> points_{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    mutable std::vector<std::vector<glm::vec2>> triangles_;  ///< a concave outline split once, for its pieces
 };
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 
 #include "engine/character/character_motor.h"
 #include "engine/character/moving_platform.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/polygon_collider.h"
 #include "tests/engine/physics/physics_fixture.h"
 #include "tests/support/allocation_counter.h"
 
@@ -39,6 +41,29 @@ TEST_F(PhysicsFixture, SteadyStateFramesAllocateNothing) {
         engine.frame();
     }
     EXPECT_EQ(testsupport::allocationCount() - before, 0u);  // Box2D's malloc pools are not counted
+}
+
+// Hazards switch their hit boxes on and off as they arm (spikes, blasts, crushers): a shape
+// rebuilt from its pieces must not allocate either, for boxes, capsules and polygons alike.
+TEST_F(PhysicsFixture, SwitchingCollidersOnAndOffAllocatesNothing) {
+    block("Ground", {0, -0.5f, 0}, {40, 1}, Layers::Ground);
+    Collider* shapes[] = {
+        trigger("Blast", {2, 1, 0}, {1, 1}).getComponent<BoxCollider>(),
+        &make("Pole", {4, 1, 0}).addComponent<CapsuleCollider>(0.3f, 2.0f),
+        &make("Wedge", {6, 1, 0})
+             .addComponent<PolygonCollider>(
+                 std::vector<glm::vec2>{{0, 0}, {1, 0}, {0.2f, 0.2f}, {0, 1}}),  // concave: split in two
+    };
+    dynamicBox("Crate", {2, 3, 0}, 0.5f);
+    auto toggle = [&] {
+        for (Collider* c : shapes) c->setEnabled(!c->enabled());
+        engine.frame();
+    };
+    run(0.5);
+    for (int i = 0; i < 30; ++i) toggle();  // warm: scratch lists and contact queues at full size
+    const auto before = testsupport::allocationCount();
+    for (int i = 0; i < 60; ++i) toggle();
+    EXPECT_EQ(testsupport::allocationCount() - before, 0u);
 }
 
 }  // namespace
