@@ -4,6 +4,7 @@
 #include "enemies/bosses/boss1.h"
 #include "enemies/bosses/boss2.h"
 #include "enemies/bosses/boss4.h"
+#include "enemies/bosses/boss5.h"
 #include "enemies/bosses/bride_wind.h"
 #include "enemies/bosses/door_move_boss1.h"
 #include "enemies/bosses/wind_column.h"
@@ -79,6 +80,19 @@ void registerBossClasses(engine::ComponentClasses& classes) {
             .add<Boss4>(&Boss4::point1, "point1", "the arena's left end (spike 0 and rock spot 0 lie here)")
             .add<Boss4>(&Boss4::point2, "point2", "the arena's right end (spike 7 and rock spot 7)")
             .add<Boss4>(&Boss4::isLeft, "isLeft", "starts at the left end, facing +x"));
+    classes.add<Boss5>(
+        "Boss5",
+        "the fifth boss, a crystal beast: long charges, crystal shots and six floor tiles that sink onto "
+        "spikes",
+        FieldTable()
+            .add<Boss5>(&Boss5::heart, "heart", 1, 1000, "hits it takes")
+            .add<Boss5>(&Boss5::dame, "dame", 1, 10, "hearts the hero loses on touching it")
+            .add<Boss5>(
+                &Boss5::point1, "point1",
+                "the arena's left end; the six floor tiles (2 wide, resting at y 0.5) lie side by side "
+                "midway between the points, over a hole the map leaves in its bottom row")
+            .add<Boss5>(&Boss5::point2, "point2", "the arena's right end")
+            .add<Boss5>(&Boss5::isLeft, "isLeft", "starts at the left end, facing +x"));
     classes.add<BrideWind>("BrideWind", "a wind bloom: shot open, it lets its wind rise 2.5 s later",
                            FieldTable()
                                .add<BrideWind>(&BrideWind::heart, "heart", 1, 100, "hits it takes")

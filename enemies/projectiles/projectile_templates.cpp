@@ -49,6 +49,9 @@ constexpr Look kRock{"bulletBoss1",          0.42f,
 constexpr Look kSpark{"bulletBoss2",          0.3f,
                       {1.0f, 0.95f, 0.5f, 1}, {0.4f, 0.7f, 1.0f, 1},
                       {2.6f, 2.3f, 0.8f},     {0.8f, 0.9f, 1.0f, 0.8f}};
+constexpr Look kShard{"bulletSkill2Boss5",     0.34f,
+                      {0.75f, 0.95f, 1.0f, 1}, {0.6f, 0.45f, 1.0f, 1},
+                      {1.2f, 2.4f, 3.0f},      {0.6f, 0.8f, 1.0f, 0.8f}};
 
 std::shared_ptr<engine::Mesh> shotMesh(const Look& l) {
     engine::MeshBuilder b;
@@ -112,8 +115,13 @@ engine::Object& straight(engine::Scene& s, engine::Object* parent, const Look& l
                          float speed) {
     static const std::shared_ptr<engine::Mesh> spore = shotMesh(kSpore);
     static const std::shared_ptr<engine::Mesh> rock = shotMesh(kRock);
+    static const std::shared_ptr<engine::Mesh> shard = shotMesh(kShard);
     engine::MeshRenderer* r = nullptr;
-    engine::Object& o = shotBody(s, parent, l, false, &l == &kSpore ? spore : rock, r);
+    engine::Object& o = shotBody(s, parent, l, false,
+                                 &l == &kSpore   ? spore
+                                 : &l == &kShard ? shard
+                                                 : rock,
+                                 r);
     auto& b = o.addComponent<BulletDirection>();
     b.look = r;
     b.effectHit = hit;
@@ -181,6 +189,12 @@ void ProjectileTemplates::Register() {
     });
     reg.add("Content/bulletBoss1", [](engine::Scene& s, engine::Object* p) -> engine::Object& {
         return straight(s, p, kRock, "hitBulletBoss1", 7.0f);
+    });
+    reg.add("Content/bulletSkill2Boss5", [](engine::Scene& s, engine::Object* p) -> engine::Object& {
+        return straight(s, p, kShard, "hitBulletSkill2Boss5", 8.0f);
+    });
+    reg.add("Content/hitBulletSkill2Boss5", [](engine::Scene& s, engine::Object* p) -> engine::Object& {
+        return burst(s, p, "hitBulletSkill2Boss5", {1.4f, 2.4f, 2.8f, 1}, {0.9f, 0.6f, 2.4f, 1}, 0.26f, 4.5f);
     });
     reg.add("Content/bulletSpook",
             [](engine::Scene& s, engine::Object* p) -> engine::Object& { return dropped(s, p); });

@@ -9,6 +9,7 @@
 #include "enemies/shooters/flower_enemy.h"
 #include "enemies/shooters/mushroom_enemy.h"
 #include "enemies/shooters/spook_emeny.h"
+#include "engine/animation/animator.h"
 #include "engine/physics/box_collider.h"
 #include "tests/enemies/enemy_fixture.h"
 #include "tests/support/allocation_counter.h"
