@@ -39,11 +39,13 @@ void Boss5::onCreate() {
     engine::Object* b = point2.get();
     if (!a || !b) return;
     engine::Object& floor = scene.createObject("groundBoss5");
+    groundUp = a->transform().position().y - FloorTileBoss5::kThickness * 0.5f;
+    groundDown = groundUp - kSinkDepth;
     const float mid = (a->transform().position().x + b->transform().position().x) * 0.5f;
     const float dir = b->transform().position().x >= a->transform().position().x ? 1.0f : -1.0f;
     for (int i = 0; i < kTiles; ++i) {
         const float x = mid + dir * (static_cast<float>(i) - (kTiles - 1) * 0.5f) * kTileWidth;
-        ground[i] = &FloorTileBoss5::Build(scene, floor, kGroundNames[i], {x, kGroundUp, 0.0f}, kTileWidth);
+        ground[i] = &FloorTileBoss5::Build(scene, floor, kGroundNames[i], {x, groundUp, 0.0f}, kTileWidth);
     }
 }
 
@@ -54,11 +56,13 @@ void Boss5::onStart() {
 }
 
 void Boss5::onEnable() {
-    toolkit::EventDispatcher::RegisterListener(toolkit::EventID::Revivel, toolkit::bind(*this, &Boss5::OnRevivel));
+    toolkit::EventDispatcher::RegisterListener(toolkit::EventID::Revivel,
+                                               toolkit::bind(*this, &Boss5::OnRevivel));
 }
 
 void Boss5::onDisable() {
-    toolkit::EventDispatcher::RemoveListener(toolkit::EventID::Revivel, toolkit::bind(*this, &Boss5::OnRevivel));
+    toolkit::EventDispatcher::RemoveListener(toolkit::EventID::Revivel,
+                                             toolkit::bind(*this, &Boss5::OnRevivel));
 }
 
 void Boss5::OnRevivel(engine::Component*, const toolkit::EventParam&) {
@@ -75,10 +79,11 @@ engine::Routine Boss5::Skill1() {
     Voice("boss5Voice");
     SetSkill(1);
     if (engine::Object* to = ChargeTarget())
-        BossParts::showStreak(chargeWarning.get(), std::abs(to->transform().position().x - transform().position().x),
+        BossParts::showStreak(chargeWarning.get(),
+                              std::abs(to->transform().position().x - transform().position().x),
                               kChargeWarning);
-    co_await Charge(0.0f, static_cast<void (BossPattern::*)()>(&Boss5::ArriveCharge), kCharge, kChargeWait, kTurn,
-                    kAfterTurn);
+    co_await Charge(0.0f, static_cast<void (BossPattern::*)()>(&Boss5::ArriveCharge), kCharge, kChargeWait,
+                    kTurn, kAfterTurn);
 }
 
 void Boss5::ArriveCharge() {
@@ -115,7 +120,7 @@ engine::Routine Boss5::Skill3() {
         lastPicked[i] = order[i];
         if (engine::Object* tile = ground[order[i]].get()) {
             FloorTileBoss5::Warn(tile, true);
-            if (tweens) tweens->moveAxis(*tile, engine::AxisY, kGroundDown, kSink);
+            if (tweens) tweens->moveAxis(*tile, engine::AxisY, groundDown, kSink);
         }
     }
     useSkillGround = true;
@@ -131,19 +136,24 @@ void Boss5::ShowGround() {
     if (!tweens) return;
     for (auto& ref : ground) {
         engine::Object* tile = ref.get();
-        if (!tile || tile->transform().position().y >= kGroundUp) continue;
+        if (!tile || !Below(*tile)) continue;
         // The beast may be gone (dissolved) before its floor is back up.
         engine::WeakRef<Boss5> self(this);
-        tweens->moveAxis(*tile, engine::AxisY, kGroundUp, kRise).onComplete([self, tile] {
+        tweens->moveAxis(*tile, engine::AxisY, groundUp, kRise).onComplete([self, tile] {
             FloorTileBoss5::Warn(tile, false);
             if (Boss5* b = self.get()) b->useSkillGround = false;
         });
     }
 }
 
+bool Boss5::Below(const engine::Object& tile) const {
+    // A tile tweened back up may land a hair off its height; that is not "down".
+    return tile.transform().position().y < groundUp - 1e-3f;
+}
+
 void Boss5::PutBack(engine::Object& tile) {
     glm::vec3 p = tile.transform().position();
-    p.y = kGroundUp;
+    p.y = groundUp;
     tile.transform().setPosition(p);
     FloorTileBoss5::Warn(&tile, false);
 }
@@ -152,7 +162,7 @@ void Boss5::ResetGround() {
     auto* tweens = engine::TweenManager::current();
     for (auto& ref : ground) {
         engine::Object* tile = ref.get();
-        if (!tile || tile->transform().position().y >= kGroundUp) continue;
+        if (!tile || !Below(*tile)) continue;
         // A tile still on its way down would otherwise go on sinking from its resting height.
         if (tweens) tweens->killAll(*tile);
         PutBack(*tile);

@@ -16,7 +16,8 @@ namespace enemies {
 /// 2. the shot: its horn fills with light for 0.35 s, then a crystal shard flies along the ground;
 /// 3. the dropping floor: it rears and stamps, and 2 or 3 of the six floor tiles in the middle
 ///    of the arena glow with cracks and sink 1.5 over 5 s onto the crystal spikes beneath; 10 s
-///    after the stamp they rise again over 3 s.
+///    after the stamp they rise again over 3 s. The tiles rest flush with the floor at point1
+///    (at y 0.5 for a floor at y 1), over a hole the map leaves for them.
 /// The hero's revive puts the floor back at once, so that he has ground to stand on. Its death
 /// pauses every running tween (tiles stop where they are); a rise that comes due afterwards
 /// still runs.
@@ -35,12 +36,14 @@ class Boss5 : public BossPattern {
     static constexpr float kSink = 5.0f;
     static constexpr float kGroundBack = 10.0f;  ///< s from the stamp to the rise
     static constexpr float kRise = 3.0f;
-    static constexpr float kGroundUp = 0.5f;     ///< world y of a tile at rest
-    static constexpr float kGroundDown = -1.0f;  ///< world y of a sunk tile
+    static constexpr float kSinkDepth = 1.5f;  ///< how far a tile sinks
     static constexpr float kTileWidth = 2.0f;
     static constexpr int kTiles = 6;
 
     bool useSkillGround = false;  ///< some tiles are down or on their way down
+    /// World y of a tile at rest: its top flush with the floor at point1 (0.5 for a floor at y 1).
+    float groundUp = 0.5f;
+    float groundDown = -1.0f;  ///< world y of a sunk tile, kSinkDepth under groundUp
     std::array<engine::WeakRef<engine::Object>, kTiles> ground;  ///< tile 0 at point1's side
     engine::WeakRef<engine::Object> hornGlow;
     engine::WeakRef<engine::Object> chargeWarning;
@@ -77,6 +80,7 @@ class Boss5 : public BossPattern {
     void ArriveCharge();
     void OnRevivel(engine::Component*, const toolkit::EventParam&);
     void PutBack(engine::Object& tile);
+    bool Below(const engine::Object& tile) const;
 };
 
 }  // namespace enemies

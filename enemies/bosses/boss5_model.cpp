@@ -35,7 +35,10 @@ std::shared_ptr<engine::Mesh> beastBodyMesh() {
                 .pop();
     }
     // The tail, ending in a crystal.
-    b.color(rgb(0x2c3a78)).pushTRS({0, 1.5f, -1.55f}, {-60.0f, 0, 0}).capsule({0, 0.35f, 0}, 0.16f, 0.9f).pop();
+    b.color(rgb(0x2c3a78))
+        .pushTRS({0, 1.5f, -1.55f}, {-60.0f, 0, 0})
+        .capsule({0, 0.35f, 0}, 0.16f, 0.9f)
+        .pop();
     b.color(rgb(0x9a7cff)).pushTRS({0, 1.05f, -2.05f}, {-120.0f, 0, 0}).cone({0, 0, 0}, 0.16f, 0.5f, 6).pop();
     return b.build();
 }
@@ -60,7 +63,10 @@ std::shared_ptr<engine::Mesh> beastLegMesh() {
     engine::MeshBuilder b;
     b.color(rgb(0x2c3a78)).capsule({0, -0.45f, 0}, 0.22f, 0.9f);
     b.color(rgb(0x1d2656)).roundedBox({0, -0.95f, 0.06f}, {0.42f, 0.2f, 0.5f}, 0.08f);  // hoof
-    b.color(rgb(0x6fe6ff)).pushTRS({0, -0.3f, -0.15f}, {-120.0f, 0, 0}).cone({0, 0, 0}, 0.07f, 0.28f, 5).pop();
+    b.color(rgb(0x6fe6ff))
+        .pushTRS({0, -0.3f, -0.15f}, {-120.0f, 0, 0})
+        .cone({0, 0, 0}, 0.07f, 0.28f, 5)
+        .pop();
     return b.build();
 }
 
@@ -92,7 +98,8 @@ engine::Object& Boss5Model::build(engine::Scene& scene, engine::Object& parent) 
                 {"LegFR", {0.55f, 1.05f, 2.1f}},
                 {"LegBL", {-0.55f, 1.05f, 0.0f}},
                 {"LegBR", {0.55f, 1.05f, 0.0f}}};
-    for (const auto& l : legs) engine::ModelParts::part(scene, hips, l.name, l.at, leg, engine::ModelParts::character());
+    for (const auto& l : legs)
+        engine::ModelParts::part(scene, hips, l.name, l.at, leg, engine::ModelParts::character());
     // The horn's light swells at its tip before the shot; from the side it stands out in front.
     engine::Object& glow = engine::ModelParts::part(scene, h, "HornGlow", {0, 0.55f, 1.35f}, glowMesh,
                                                     engine::ModelParts::glowing({1.4f, 2.8f, 3.0f}));
@@ -107,15 +114,16 @@ std::shared_ptr<const engine::AnimatorController> Boss5Model::animator() {
         using engine::Interpolation;
         engine::AnimationClip idle("Idle", 2.0f, true);
         idle.track("Model/Body/Torso", Channel::Scale,
-                   {{0, {1, 1, 1}}, {1.0f, {1.03f, 1.03f, 1.0f}}, {2.0f, {1, 1, 1}}}, Interpolation::Smooth, true);
-        idle.track("Model/Body/Head", Channel::Rotation, {{0, {0, 0, 0}}, {1.0f, {6, 0, 0}}, {2.0f, {0, 0, 0}}},
-                   Interpolation::Smooth, true);
+                   {{0, {1, 1, 1}}, {1.0f, {1.03f, 1.03f, 1.0f}}, {2.0f, {1, 1, 1}}}, Interpolation::Smooth,
+                   true);
+        idle.track("Model/Body/Head", Channel::Rotation,
+                   {{0, {0, 0, 0}}, {1.0f, {6, 0, 0}}, {2.0f, {0, 0, 0}}}, Interpolation::Smooth, true);
         // The charge: the horn lowered at the hero, a rocking gallop.
         engine::AnimationClip gallop("Skill1", 0.6f, true);
-        gallop.track("Model/Body/Head", Channel::Rotation, {{0, {28, 0, 0}}, {0.3f, {34, 0, 0}}, {0.6f, {28, 0, 0}}},
-                     Interpolation::Smooth, true);
-        gallop.track("Model/Body", Channel::Rotation, {{0, {-6, 0, 0}}, {0.3f, {6, 0, 0}}, {0.6f, {-6, 0, 0}}},
-                     Interpolation::Smooth, true);
+        gallop.track("Model/Body/Head", Channel::Rotation,
+                     {{0, {28, 0, 0}}, {0.3f, {34, 0, 0}}, {0.6f, {28, 0, 0}}}, Interpolation::Smooth, true);
+        gallop.track("Model/Body", Channel::Rotation,
+                     {{0, {-6, 0, 0}}, {0.3f, {6, 0, 0}}, {0.6f, {-6, 0, 0}}}, Interpolation::Smooth, true);
         for (const char* l : {"Model/Body/LegFL", "Model/Body/LegBR"})
             gallop.track(l, Channel::Rotation, {{0, {-40, 0, 0}}, {0.3f, {40, 0, 0}}, {0.6f, {-40, 0, 0}}},
                          Interpolation::Smooth, true);
@@ -128,7 +136,8 @@ std::shared_ptr<const engine::AnimatorController> Boss5Model::animator() {
         thrust.track("Model/Body/Head", Channel::Rotation,
                      {{0, {0, 0, 0}}, {0.3f, {-35, 0, 0}}, {0.4f, {25, 0, 0}}, {0.9f, {0, 0, 0}}},
                      Interpolation::Smooth, true);
-        thrust.track("Model/Body", Channel::Rotation, {{0, {0, 0, 0}}, {0.3f, {-8, 0, 0}}, {0.45f, {4, 0, 0}}, {0.9f, {0, 0, 0}}},
+        thrust.track("Model/Body", Channel::Rotation,
+                     {{0, {0, 0, 0}}, {0.3f, {-8, 0, 0}}, {0.45f, {4, 0, 0}}, {0.9f, {0, 0, 0}}},
                      Interpolation::Smooth, true);
         thrust.event(0.0f, "PlayAudio");
         // The stamp: up on its hind legs, forelegs pawing, then down hard.
@@ -137,9 +146,11 @@ std::shared_ptr<const engine::AnimatorController> Boss5Model::animator() {
                     {{0, {0, 0, 0}}, {0.15f, {-30, 0, 0}}, {0.35f, {4, 0, 0}}, {1.2f, {0, 0, 0}}},
                     Interpolation::Smooth, true);
         for (const char* l : {"Model/Body/LegFL", "Model/Body/LegFR"})
-            stamp.track(l, Channel::Rotation, {{0, {0, 0, 0}}, {0.15f, {-60, 0, 0}}, {0.35f, {10, 0, 0}}, {1.2f, {0, 0, 0}}},
+            stamp.track(l, Channel::Rotation,
+                        {{0, {0, 0, 0}}, {0.15f, {-60, 0, 0}}, {0.35f, {10, 0, 0}}, {1.2f, {0, 0, 0}}},
                         Interpolation::Smooth, true);
-        stamp.track("Model/Body/Head", Channel::Rotation, {{0, {0, 0, 0}}, {0.15f, {-30, 0, 0}}, {0.35f, {20, 0, 0}}, {1.2f, {0, 0, 0}}},
+        stamp.track("Model/Body/Head", Channel::Rotation,
+                    {{0, {0, 0, 0}}, {0.15f, {-30, 0, 0}}, {0.35f, {20, 0, 0}}, {1.2f, {0, 0, 0}}},
                     Interpolation::Smooth, true);
         stamp.event(0.0f, "PlayAudio");
         engine::AnimationClip rotate("Rotate", 0.5f, true);
@@ -147,10 +158,12 @@ std::shared_ptr<const engine::AnimatorController> Boss5Model::animator() {
             rotate.track(l, Channel::Rotation, {{0, {-20, 0, 0}}, {0.25f, {20, 0, 0}}, {0.5f, {-20, 0, 0}}},
                          Interpolation::Smooth, true);
         engine::AnimationClip death("Death", 1.2f, false);
-        death.track("Model/Body", Channel::Rotation, {{0, {0, 0, 0}}, {1.2f, {0, 0, 70}}}, Interpolation::Smooth, true);
+        death.track("Model/Body", Channel::Rotation, {{0, {0, 0, 0}}, {1.2f, {0, 0, 70}}},
+                    Interpolation::Smooth, true);
         death.track("Model/Body", Channel::Position, {{0, {0, 0, -0.9f}}, {1.2f, {0, -0.5f, -0.9f}}},
                     Interpolation::Smooth, true);
-        death.track("Model/Body/Head", Channel::Rotation, {{0, {0, 0, 0}}, {1.2f, {40, 0, 0}}}, Interpolation::Smooth, true);
+        death.track("Model/Body/Head", Channel::Rotation, {{0, {0, 0, 0}}, {1.2f, {40, 0, 0}}},
+                    Interpolation::Smooth, true);
         auto c = std::make_shared<engine::AnimatorController>();
         c->addParameter("Skill", engine::ParameterType::Int);
         c->addParameter("IsRotate", engine::ParameterType::Bool);

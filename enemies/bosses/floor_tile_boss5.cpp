@@ -36,7 +36,8 @@ std::shared_ptr<engine::Mesh> cracksMesh(float width) {
     b.outline(false);
     for (int i = 0; i < 6; ++i)
         b.color({1.0f, 0.22f, 0.12f, 1.0f})
-            .pushTRS({-width * 0.4f + width * 0.16f * i, 0.54f, (i % 2 ? 0.2f : -0.2f)}, {0, i * 47.0f + 20.0f, 0})
+            .pushTRS({-width * 0.4f + width * 0.16f * i, 0.54f, (i % 2 ? 0.2f : -0.2f)},
+                     {0, i * 47.0f + 20.0f, 0})
             .box({0, 0, 0}, {0.55f, 0.03f, 0.07f})
             .pop();
     b.color({1.0f, 0.45f, 0.2f, 1.0f}).box({0, 0.53f, 0}, {width - 0.3f, 0.02f, 0.12f});
@@ -49,8 +50,8 @@ std::shared_ptr<engine::Mesh> spikesMesh(float width) {
     const int n = static_cast<int>(width / 0.45f);
     for (int i = 0; i < n; ++i) {
         const float x = -width * 0.5f + (i + 0.5f) * width / static_cast<float>(n);
-        b.color(i % 2 ? rgb(0xff5a8a) : rgb(0xc86bff)).cone({x, 0, 0.15f}, 0.18f, i % 2 ? h : h * 0.85f, 6);
-        b.color(rgb(0x8a4cd0)).cone({x + 0.1f, 0, -0.3f}, 0.14f, h * 0.7f, 5);
+        b.color(i % 2 ? rgb(0xff5a8a) : rgb(0xc86bff)).cone({x, 0, 0.15f}, 0.24f, i % 2 ? h : h * 0.9f, 6);
+        b.color(rgb(0x8a4cd0)).cone({x + 0.1f, 0, -0.3f}, 0.18f, h * 0.8f, 5);
     }
     return b.build();
 }
@@ -68,7 +69,8 @@ engine::Object& FloorTileBoss5::Build(engine::Scene& scene, engine::Object& pare
     tile.addComponent<engine::RigidBody>(body);
     // A hair narrower than drawn: it slides past its neighbours and the hole's walls.
     tile.addComponent<engine::BoxCollider>(glm::vec3(width - 0.04f, kThickness, 1.0f));
-    engine::ModelParts::part(scene, tile, "Slab", {0, 0, 0}, slabMesh(width), engine::ModelParts::character());
+    engine::ModelParts::part(scene, tile, "Slab", {0, 0, 0}, slabMesh(width),
+                             engine::ModelParts::character());
     engine::Object& warn = scene.createObject("waring", &tile);
     engine::Object& cracks = engine::ModelParts::part(scene, warn, "Cracks", {0, 0, 0}, cracksMesh(width),
                                                       engine::ModelParts::glowing({3.0f, 0.6f, 0.3f}));
@@ -76,14 +78,14 @@ engine::Object& FloorTileBoss5::Build(engine::Scene& scene, engine::Object& pare
     warn.setActive(false);
 
     engine::Object& spikes = scene.createObject(std::string(name) + "Spikes", &parent);
-    spikes.transform().setPosition({at.x, kSpikeBottom, at.z});
+    spikes.transform().setPosition({at.x, at.y + kSpikeBottom, at.z});
     spikes.setTag("Spike");
     spikes.setLayer(gameplay::Layers::EnemyBullet);
     spikes.addComponent<engine::RigidBody>(body);
     spikes.addComponent<engine::BoxCollider>(glm::vec3(width - 0.3f, kSpikeTop - kSpikeBottom, 1.0f))
         .setCenter({0, (kSpikeTop - kSpikeBottom) * 0.5f, 0});
     engine::ModelParts::part(scene, spikes, "Shards", {0, 0, 0}, spikesMesh(width),
-                             engine::ModelParts::glowing({1.6f, 0.5f, 1.2f}));
+                             engine::ModelParts::glowing({0.9f, 0.3f, 0.7f}));
     return tile;
 }
 

@@ -46,7 +46,9 @@ struct CrystalArena : enemies_test::EnemyWorld {
         } while (b.lastSkill != skill);
     }
     float y(Boss5& b, int tile) { return b.ground[tile]->transform().position().y; }
-    std::set<int> picked(Boss5& b) { return {b.lastPicked.begin(), b.lastPicked.begin() + b.lastPickedCount}; }
+    std::set<int> picked(Boss5& b) {
+        return {b.lastPicked.begin(), b.lastPicked.begin() + b.lastPickedCount};
+    }
     int shots() {
         int n = 0;
         for (const auto& o : scene().objects())
@@ -111,18 +113,18 @@ TEST_F(CrystalArena, TwoOrThreeTilesSinkTo1Below0In5sAndRiseFrom102sOver3s) {
         for (int i = 0; i < Boss5::kTiles; ++i)
             if (down.count(i)) {
                 EXPECT_LT(y(b, i), 0.0f) << "sinking";
-                EXPECT_GT(y(b, i), Boss5::kGroundDown);
+                EXPECT_GT(y(b, i), -1.0f);
             } else {
-                EXPECT_FLOAT_EQ(y(b, i), Boss5::kGroundUp) << "a tile not picked stays";
+                EXPECT_FLOAT_EQ(y(b, i), 0.5f) << "a tile not picked stays";
             }
         b.stopAllRoutines();  // no further skill; the rise is a delayed call and still comes
         run(2.6);             // 5.1 s
-        for (int i : down) EXPECT_NEAR(y(b, i), Boss5::kGroundDown, 1e-3);
+        for (int i : down) EXPECT_NEAR(y(b, i), -1.0f, 1e-3);
         run(5.15);  // 10.25 s: rising
-        for (int i : down) EXPECT_GT(y(b, i), Boss5::kGroundDown + 0.05f);
+        for (int i : down) EXPECT_GT(y(b, i), -1.0f + 0.05f);
         EXPECT_TRUE(b.useSkillGround) << "until a tile is back";
         run(3.0);  // 13.25 s
-        for (int i : down) EXPECT_NEAR(y(b, i), Boss5::kGroundUp, 1e-3);
+        for (int i : down) EXPECT_NEAR(y(b, i), 0.5f, 1e-3);
         EXPECT_FALSE(b.useSkillGround);
     }
     EXPECT_EQ(counts, (std::set<int>{2, 3}));
@@ -162,12 +164,12 @@ TEST_F(CrystalArena, AReviveOrAResetPutsTheFloorBackAndTheRiseThatComesDueFindsN
         else
             b.ResetGround();
         EXPECT_FALSE(b.useSkillGround);
-        for (int i = 0; i < Boss5::kTiles; ++i) EXPECT_FLOAT_EQ(y(b, i), Boss5::kGroundUp);
+        for (int i = 0; i < Boss5::kTiles; ++i) EXPECT_FLOAT_EQ(y(b, i), 0.5f);
         run(1.0);
-        for (int i : down) EXPECT_FLOAT_EQ(y(b, i), Boss5::kGroundUp) << "its sinking stopped, not resumed";
+        for (int i : down) EXPECT_FLOAT_EQ(y(b, i), 0.5f) << "its sinking stopped, not resumed";
         run(8.0);  // past the rise's time
         for (int i : down) {
-            EXPECT_FLOAT_EQ(y(b, i), Boss5::kGroundUp);
+            EXPECT_FLOAT_EQ(y(b, i), 0.5f);
             EXPECT_FALSE(engine::TweenManager::current()->isTweening(*b.ground[i]));
         }
         b.object().destroy();
@@ -197,7 +199,7 @@ TEST_F(CrystalArena, ItsDeathStopsTheSinkingTilesWhereTheyAreButTheLaterRiseStil
     run(7.4);  // 10.4 s after the stamp: the rise has begun
     EXPECT_GT(y(b, tile), caught + 0.05f);
     run(3.0);
-    EXPECT_NEAR(y(b, tile), Boss5::kGroundUp, 1e-3);
+    EXPECT_NEAR(y(b, tile), 0.5f, 1e-3);
     EXPECT_FALSE(b.useSkillGround);
 }
 
