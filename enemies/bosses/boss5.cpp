@@ -50,6 +50,7 @@ void Boss5::onCreate() {
 }
 
 void Boss5::onStart() {
+    dice_.setSeed(static_cast<std::uint64_t>(engine().random().intInclusive(0, 0x7fffffff)));
     yaw_ = FacingYaw(isLeft);
     transform().setLocalRotation(glm::angleAxis(glm::radians(yaw_), glm::vec3(0, 1, 0)));
     BossPattern::onStart();
@@ -111,7 +112,7 @@ engine::Routine Boss5::Skill3() {
     Voice("boss5Voice");
     SetSkill(3);
     std::array<int, kTiles> order{0, 1, 2, 3, 4, 5};
-    auto& random = engine().random();
+    auto& random = Dice();
     lastPickedCount = random.intInclusive(2, 3);
     auto* tweens = engine::TweenManager::current();
     // A partial shuffle: the picks are distinct and drawn uniformly.

@@ -24,7 +24,7 @@ std::shared_ptr<engine::Mesh> beastBodyMesh() {
     b.color(rgb(0x6f7fc8)).roundedBox({0, 1.0f, 0.5f}, {1.1f, 0.35f, 1.9f}, 0.15f);  // pale belly
     // The crystal ridge: tall shards along the spine, leaning back, violet and cyan by turns.
     const float zs[] = {1.1f, 0.55f, 0.0f, -0.55f, -1.05f};
-    const float hs[] = {0.75f, 0.95f, 0.8f, 0.6f, 0.45f};
+    const float hs[] = {0.6f, 0.75f, 0.65f, 0.5f, 0.4f};
     for (int i = 0; i < 5; ++i) {
         const glm::vec4 c = (i % 2 == 0) ? rgb(0x9a7cff) : rgb(0x6fe6ff);
         b.color(c).pushTRS({0, 1.9f, zs[i]}, {-18.0f, 0, 0}).cone({0, 0, 0}, 0.24f, hs[i], 6).pop();

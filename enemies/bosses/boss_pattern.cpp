@@ -25,9 +25,13 @@ void BossPattern::onStart() {
 
 void BossPattern::StratSKill() {
     if (isDeath) return;
-    lastSkill = engine().random().intInclusive(1, skillCount());
+    lastSkill = Dice().intInclusive(1, skillCount());
     ++skillsStarted;
     startRoutine(Skill(lastSkill));
+}
+
+engine::Random& BossPattern::Dice() {
+    return engine().random();
 }
 
 void BossPattern::TakeDame() {

@@ -9,6 +9,7 @@
 
 namespace engine {
 class AnimatorController;
+class Random;
 class Image;
 }  // namespace engine
 
@@ -48,6 +49,8 @@ class BossPattern : public EnemyBase {
     static constexpr float kTurnSeconds = 1.0f;
     static constexpr float kAfterTurn = 1.5f;
     static constexpr float kNearPoint1 = 0.3f;
+    /// The random numbers its draws come from: by default the game's.
+    virtual engine::Random& Dice();
     virtual float firstSkillDelay() const = 0;
     virtual int skillCount() const = 0;
     /// The routine of skill n (1 … skillCount); it ends with StratSKill().

@@ -52,10 +52,13 @@ struct Game {
         std::ifstream f(std::string(SQ_SOURCE_DIR) + "/assets/replays/Level_" + std::to_string(n) + ".txt");
         std::stringstream text;
         text << f.rdbuf();
+        // A replay past level 12 that needs the double jump says so, as the replay tests read it.
+        data::Gamedata::I()->SetDoubleJump(text.str().find("\n# with the double jump") != std::string::npos);
         std::vector<app::ReplayEvent> events;
         std::string error;
-        ASSERT_TRUE(app::InputReplay::parse(text.str(), events, error)) << error;
-        ASSERT_EQ(e().system<app::InputReplay>()->start(events, e()), "");
+        std::optional<std::uint64_t> seed;
+        ASSERT_TRUE(app::InputReplay::parse(text.str(), events, error, &seed)) << error;
+        ASSERT_EQ(e().system<app::InputReplay>()->start(events, e(), seed), "");
     }
     gameplay::Player* hero() {
         gameplay::LevelManager* lm = gameplay::LevelManager::Live();
@@ -214,7 +217,8 @@ void watch(Game& g, double t, float hud, std::vector<std::string>& faults) {
 /// The levels whose replays these checks play.
 // Levels 20 and 40 are not here: after the levels before them their fights (as long as the boss's
 // draws keep it at the far end) can outlast the 120 s allowed; their replays win them loaded
-// directly and from home.
+// directly and from home. Level 50 is not here either: its replay dodges the beast's charges to
+// the frame, and after thirty levels in one game the hero's path drifts off it.
 constexpr int kPlayed[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 30};
 
 /// Frames a replay may take to win its level: the meadow's plain levels last up to 90 s.

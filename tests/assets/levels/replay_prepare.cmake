@@ -80,6 +80,13 @@ string(REGEX REPLACE "\\..*" "" end "${end}")
 math(EXPR RUN_FOR "${end} + 3")
 math(EXPR UNTIL "${RUN_FOR} + 10")
 file(STRINGS ${replay} want REGEX "^# expect coins [0-9]+")
+# A replay of a level past the double jump's level that needs it says so; both runs start with it.
+set(SETUP_FULL "# the hero has what he has at a first start")
+file(STRINGS ${replay} with_double REGEX "^# with the double jump")
+if(with_double)
+  set(SETUP "record doubleJump true  # the replay needs the double jump")
+  set(SETUP_FULL "${SETUP}")
+endif()
 string(REGEX MATCH "[0-9]+$" COINS "${want}")
 
 math(EXPR NEXT "${LEVEL} + 1")
