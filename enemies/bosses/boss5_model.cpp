@@ -157,13 +157,20 @@ std::shared_ptr<const engine::AnimatorController> Boss5Model::animator() {
         for (const char* l : {"Model/Body/LegFL", "Model/Body/LegBR"})
             rotate.track(l, Channel::Rotation, {{0, {-20, 0, 0}}, {0.25f, {20, 0, 0}}, {0.5f, {-20, 0, 0}}},
                          Interpolation::Smooth, true);
+        // Its legs give way: it sinks onto its belly, nose down, and rolls a little towards us.
         engine::AnimationClip death("Death", 1.2f, false);
-        death.track("Model/Body", Channel::Rotation, {{0, {0, 0, 0}}, {1.2f, {0, 0, 70}}},
+        death.track("Model/Body", Channel::Rotation, {{0, {0, 0, 0}}, {1.2f, {12, 0, 25}}},
                     Interpolation::Smooth, true);
-        death.track("Model/Body", Channel::Position, {{0, {0, 0, -0.9f}}, {1.2f, {0, -0.5f, -0.9f}}},
+        death.track("Model/Body", Channel::Position, {{0, {0, 0, -0.9f}}, {1.2f, {0, -0.75f, -0.9f}}},
                     Interpolation::Smooth, true);
-        death.track("Model/Body/Head", Channel::Rotation, {{0, {0, 0, 0}}, {1.2f, {40, 0, 0}}},
+        death.track("Model/Body/Head", Channel::Rotation, {{0, {0, 0, 0}}, {1.2f, {35, 0, 0}}},
                     Interpolation::Smooth, true);
+        for (const char* l : {"Model/Body/LegFL", "Model/Body/LegFR"})
+            death.track(l, Channel::Rotation, {{0, {0, 0, 0}}, {1.2f, {-75, 0, 0}}}, Interpolation::Smooth,
+                        true);
+        for (const char* l : {"Model/Body/LegBL", "Model/Body/LegBR"})
+            death.track(l, Channel::Rotation, {{0, {0, 0, 0}}, {1.2f, {75, 0, 0}}}, Interpolation::Smooth,
+                        true);
         auto c = std::make_shared<engine::AnimatorController>();
         c->addParameter("Skill", engine::ParameterType::Int);
         c->addParameter("IsRotate", engine::ParameterType::Bool);

@@ -16,8 +16,8 @@ namespace enemies {
 /// a low head with a crystal horn and pale cyan eyes, and a crystal-tipped tail. Built facing +z.
 /// States: "Idle", "Skill1" (lowers its horn and gallops: the long charge), "Skill2" (rears its
 /// head back, its horn swelling with light, and thrusts it forward: the shot), "Skill3" (rears on
-/// its hind legs and stamps the floor: the dropping tiles), "Rotate", "Death" (slumps onto its
-/// side). The horn's light ("HornGlow", hidden) swells before the shot.
+/// its hind legs and stamps the floor: the dropping tiles), "Rotate", "Death" (its legs fold and
+/// it sinks onto its belly, nose down). The horn's light ("HornGlow", hidden) swells before the shot.
 class Boss5Model {
   public:
     static constexpr float kHeight = 2.0f;  ///< its hide's top; the crystals stand above
