@@ -69,9 +69,12 @@ TEST_F(CrystalArena, TheShotLeavesAfterTheHornGlowsAndTheChargeCrossesIn35sThenT
             if (shots() > 0) at = t;
         }
         EXPECT_NEAR(at, Boss5::kShotWindUp, 1.5 * kStep);
-        for (const auto& o : scene().objects())
-            if (auto* s = o->getComponent<BulletDirection>(); s && o->activeInHierarchy())
+        for (const auto& o : scene().objects()) {
+            auto* s = o->getComponent<BulletDirection>();
+            if (s && o->activeInHierarchy()) {
                 EXPECT_FLOAT_EQ(s->direction.x, isLeft ? 1.0f : -1.0f);
+            }
+        }
         EXPECT_FALSE(b.hornGlow->activeInHierarchy());
         EXPECT_EQ(b.anim->getInteger("Skill"), 0);
 
