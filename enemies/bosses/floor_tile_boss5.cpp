@@ -38,9 +38,11 @@ std::shared_ptr<engine::Mesh> cracksMesh(float width) {
         b.color({1.0f, 0.22f, 0.12f, 1.0f})
             .pushTRS({-width * 0.4f + width * 0.16f * i, 0.54f, (i % 2 ? 0.2f : -0.2f)},
                      {0, i * 47.0f + 20.0f, 0})
-            .box({0, 0, 0}, {0.55f, 0.03f, 0.07f})
+            .box({0, 0, 0}, {0.6f, 0.03f, 0.12f})
             .pop();
-    b.color({1.0f, 0.45f, 0.2f, 1.0f}).box({0, 0.53f, 0}, {width - 0.3f, 0.02f, 0.12f});
+    b.color({1.0f, 0.45f, 0.2f, 1.0f}).box({0, 0.53f, 0}, {width - 0.3f, 0.02f, 0.16f});
+    // A red rim round its face, which the side view shows best.
+    b.color({1.0f, 0.2f, 0.12f, 1.0f}).box({0, 0.3f, 0.81f}, {width - 0.1f, 0.35f, 0.02f});
     return b.build();
 }
 
@@ -73,7 +75,7 @@ engine::Object& FloorTileBoss5::Build(engine::Scene& scene, engine::Object& pare
                              engine::ModelParts::character());
     engine::Object& warn = scene.createObject("waring", &tile);
     engine::Object& cracks = engine::ModelParts::part(scene, warn, "Cracks", {0, 0, 0}, cracksMesh(width),
-                                                      engine::ModelParts::glowing({3.0f, 0.6f, 0.3f}));
+                                                      engine::ModelParts::glowing({3.4f, 0.7f, 0.35f}));
     cracks.getComponent<engine::MeshRenderer>()->castShadows = false;
     warn.setActive(false);
 
