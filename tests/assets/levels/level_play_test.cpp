@@ -46,14 +46,15 @@ struct Game {
     void frame() { app->frame(); }
     /// Loads level n with it as the frontier and gives its replay before the level's first frame.
     void play(int n) {
-        data::Gamedata::I()->SetCurrentLevel(n);
-        e().scenes().load("Level_" + std::to_string(n));
-        frame();
         std::ifstream f(std::string(SQ_SOURCE_DIR) + "/assets/replays/Level_" + std::to_string(n) + ".txt");
         std::stringstream text;
         text << f.rdbuf();
-        // A replay past level 12 that needs the double jump says so, as the replay tests read it.
+        data::Gamedata::I()->SetCurrentLevel(n);
+        // A replay past level 12 that needs the double jump says so, as the replay tests read it;
+        // the hero the level builds takes it from the record.
         data::Gamedata::I()->SetDoubleJump(text.str().find("\n# with the double jump") != std::string::npos);
+        e().scenes().load("Level_" + std::to_string(n));
+        frame();
         std::vector<app::ReplayEvent> events;
         std::string error;
         std::optional<std::uint64_t> seed;
@@ -217,9 +218,8 @@ void watch(Game& g, double t, float hud, std::vector<std::string>& faults) {
 /// The levels whose replays these checks play.
 // Levels 20 and 40 are not here: after the levels before them their fights (as long as the boss's
 // draws keep it at the far end) can outlast the 120 s allowed; their replays win them loaded
-// directly and from home. Level 50 is not here either: its replay dodges the beast's charges to
-// the frame, and after thirty levels in one game the hero's path drifts off it.
-constexpr int kPlayed[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 30};
+// directly and from home. Level 50's replay seeds the beast's draws, so its fight is the same here.
+constexpr int kPlayed[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 30, 50};
 
 /// Frames a replay may take to win its level: the meadow's plain levels last up to 90 s.
 constexpr int kLongestRun = 60 * 120;
