@@ -154,6 +154,27 @@ TEST_F(CrystalArena, WhileTilesAreDownTheFloorNeverDropsAgain) {
     EXPECT_GT(drops, 5);
 }
 
+TEST_F(CrystalArena, ItsSkillsComeFromItsOwnNumbersWhateverElseDrawsMeanwhile) {
+    // A recorded fight stays the same when sparks or the spirit draw more or fewer numbers.
+    std::vector<int> seen[2];
+    for (int pass = 0; pass < 2; ++pass) {
+        engine.random().setSeed(5);
+        Boss5& b = boss(false, true);
+        int started = 0;
+        for (double t = 0; t < 120.0; t += kStep) {
+            if (pass == 1) engine.random().unit();
+            engine.frame();
+            if (b.skillsStarted != started) started = b.skillsStarted, seen[pass].push_back(b.lastSkill);
+        }
+        b.stopAllRoutines();
+        b.cancelAllInvokes();
+        b.object().destroy();
+        engine.frame();
+    }
+    EXPECT_GT(seen[0].size(), 12u);
+    EXPECT_EQ(seen[0], seen[1]);
+}
+
 TEST_F(CrystalArena, AReviveOrAResetPutsTheFloorBackAndTheRiseThatComesDueFindsNothingToDo) {
     for (bool revive : {true, false}) {
         SCOPED_TRACE(revive ? "revive" : "reset");
