@@ -94,7 +94,8 @@ void GameApp::addSystems() {
 }
 
 void GameApp::addScenes() {
-    addBuildList(engine_->scenes());
+    addBuildList(engine_->scenes(),
+                 options_.seedGiven ? std::optional<std::uint64_t>(options_.seed) : std::nullopt);
 }
 
 void GameApp::addCommands(Runner& runner) {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "app/options.h"
 #include "engine/core/engine.h"
@@ -37,7 +39,10 @@ class GameApp {
 };
 
 /// The scene build list: index 0 "Loading", 1 "Home", n + 1 "Level_n" for n = 1…60,
-/// then "GetNewSkin" and, last, the developer scene "Sandbox".
-void addBuildList(engine::SceneManager& scenes);
+/// then "GetNewSkin" and, last, the developer scene "Sandbox". With `levelSeed`, each level
+/// starts the random series afresh from it and the level's number, so a level draws the same
+/// numbers however it is entered (loaded directly, from home, after other levels): a recorded
+/// run replays the same fight.
+void addBuildList(engine::SceneManager& scenes, std::optional<std::uint64_t> levelSeed = std::nullopt);
 
 }  // namespace app

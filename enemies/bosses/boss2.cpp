@@ -79,7 +79,7 @@ void Boss2::ArriveCharge() {
 }
 
 engine::Routine Boss2::Skill2() {
-    auto& random = engine().random();
+    auto& random = Dice();
     lastWaves = random.intInclusive(1, 3);
     for (int i = 0; i < lastWaves; ++i) {
         startRoutine(Wave());
@@ -97,7 +97,7 @@ engine::Routine Boss2::Wave() {
     // The spot at its own end is spared: 1-7 from the left end, 0-6 from the right.
     std::array<int, 7> allowed{};
     for (int i = 0; i < 7; ++i) allowed[i] = isLeft ? i + 1 : i;
-    auto& random = engine().random();
+    auto& random = Dice();
     lastStruckCount = random.intInclusive(3, 4);
     // A partial shuffle: the first picks are distinct spots drawn uniformly.
     for (int i = 0; i < lastStruckCount; ++i) {
@@ -120,7 +120,7 @@ engine::Routine Boss2::Skill3() {
     SetSkill(3);
     GatherGlow();
     co_await engine::wait(kGlowIn);
-    auto& random = engine().random();
+    auto& random = Dice();
     const float lo = isLeft ? 0.5f : -5.5f, hi = isLeft ? 5.5f : -0.5f;
     const int k = random.intInclusive(1, 3);
     lastVolley = k + 1;

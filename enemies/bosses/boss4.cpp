@@ -84,7 +84,7 @@ void Boss4::ArriveCharge() {
 void Boss4::Pick(int first) {
     std::array<int, 7> allowed{};
     for (int i = 0; i < 7; ++i) allowed[i] = first + i;
-    auto& random = engine().random();
+    auto& random = Dice();
     lastPickedCount = random.intInclusive(3, 4);
     // A partial shuffle: the first picks are distinct and drawn uniformly.
     for (int i = 0; i < lastPickedCount; ++i) {

@@ -31,7 +31,7 @@ void BossPattern::StratSKill() {
 }
 
 engine::Random& BossPattern::Dice() {
-    return engine().random();
+    return draws_;
 }
 
 void BossPattern::TakeDame() {
@@ -123,6 +123,7 @@ void BossPattern::Warn() {
 
 void BossPattern::BuildBody(glm::vec3 size, std::shared_ptr<const engine::AnimatorController> controller,
                             const char* name) {
+    draws_.setSeed(static_cast<std::uint64_t>(engine().random().unit() * 9007199254740992.0));
     object().setTag("Enemies");
     object().setLayer(gameplay::Layers::Shootable);
     engine::RigidBody::Settings s;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "enemies/base/enemy_base.h"
+#include "engine/core/random.h"
 
 namespace engine {
 class AnimatorController;
@@ -49,7 +50,7 @@ class BossPattern : public EnemyBase {
     static constexpr float kTurnSeconds = 1.0f;
     static constexpr float kAfterTurn = 1.5f;
     static constexpr float kNearPoint1 = 0.3f;
-    /// The random numbers its draws come from: by default the game's.
+    /// The random numbers its draws come from: by default its own series (draws_).
     virtual engine::Random& Dice();
     virtual float firstSkillDelay() const = 0;
     virtual int skillCount() const = 0;
@@ -76,7 +77,7 @@ class BossPattern : public EnemyBase {
     /// The body every boss stands on, called from its onCreate: tagged and layered as a shootable
     /// enemy, a kinematic body with a box `size` standing on its feet, its animator on
     /// `controller`, and the screen heart bar under `name`, whose sound the animator's
-    /// "PlayAudio" events play.
+    /// "PlayAudio" events play; it also seeds the boss's own series (draws_).
     void BuildBody(glm::vec3 size, std::shared_ptr<const engine::AnimatorController> controller,
                    const char* name);
 
@@ -85,6 +86,11 @@ class BossPattern : public EnemyBase {
     /// The boss warning (BossUI's alarm) and a flash of the body's glow.
     void Warn();
 
+    /// The boss's own random series, seeded from the game's as the boss is built with its level:
+    /// every skill and spot it picks comes from it (through Dice()), so nothing that draws from
+    /// the game's series later (each shot's sound, each hit's shake, what the screens draw)
+    /// changes which skill comes next; a fight replays the same from the same level start.
+    engine::Random draws_;
     float yaw_ = -90.0f;
     void (BossPattern::*arrived_)() = nullptr;
     engine::TweenHandle turn_;

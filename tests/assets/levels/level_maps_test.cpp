@@ -322,16 +322,20 @@ TEST(LevelMaps, MatchThePlanAndKeepTheLayoutRules) {
             << "checkpoints: the map and the plan disagree";
 
         // A dip (ground lower than both sides; bottomless pits are meant) must have a side the
-        // hero's jump reaches: 2 tiles, or 3 past the double-jump orb.
+        // hero's jump reaches: 2 tiles, or 3 past the double-jump orb. A boss arena, the dip that
+        // holds its exit (DoorMoveBoss1), is left by winning the fight.
         const auto h = groundHeights(*map);
-        double orbX = 1e9;
+        double orbX = 1e9, arenaExitX = -1.0;
         for (const auto& layer : map->objectLayers)
-            for (const auto& o : layer.objects)
+            for (const auto& o : layer.objects) {
                 if (o.type == "CollectDoubleJump") orbX = std::min(orbX, o.x / map->tileWidth);
+                if (o.type == "DoorMoveBoss1") arenaExitX = o.x / map->tileWidth;
+            }
         for (int x = 1; x + 1 < map->width;) {
             int end = x;
             while (end + 1 < map->width && h[end + 1] == h[x]) ++end;
-            if (end + 1 < map->width && h[x] > 0 && h[x - 1] > h[x] && h[end + 1] > h[x]) {
+            const bool arena = arenaExitX >= x && arenaExitX < end + 1;
+            if (end + 1 < map->width && h[x] > 0 && h[x - 1] > h[x] && h[end + 1] > h[x] && !arena) {
                 EXPECT_LE(std::min(h[x - 1], h[end + 1]) - h[x], x > orbX ? 3 : 2)
                     << "a dip at columns " << x << "-" << end << " traps the hero";
             }

@@ -215,11 +215,10 @@ void watch(Game& g, double t, float hud, std::vector<std::string>& faults) {
     }
 }
 
-/// The levels whose replays these checks play.
-// Levels 20 and 40 are not here: after the levels before them their fights (as long as the boss's
-// draws keep it at the far end) can outlast the 120 s allowed; their replays win them loaded
-// directly and from home. Level 50's replay seeds the beast's draws, so its fight is the same here.
-constexpr int kPlayed[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 30, 50};
+/// The levels whose replays these checks play. A level starts the random series afresh from the
+/// run's seed (level 50's replay seeds it itself), so each boss fights here as when its level is
+/// loaded directly.
+constexpr int kPlayed[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20, 30, 40, 50};
 
 /// Frames a replay may take to win its level: the meadow's plain levels last up to 90 s.
 constexpr int kLongestRun = 60 * 120;
@@ -254,8 +253,6 @@ TEST(LevelPlay, TheCameraKeepsTheHeroAndWhatHeMustSeeClearOfTheHud) {
 TEST(LevelPlay, AHeroRevivedAtACheckpointIsInViewAndUnhurtWhileHeStands) {
     Game g;
     for (int n : kPlayed) {
-        // Not the boss levels: their replays stay by the checkpoint for the whole fight.
-        if (n == 10) continue;
         std::vector<float> checkpoints;
         {
             g.play(n);

@@ -39,26 +39,29 @@ struct Arena : enemies_test::EnemyWorld {
             b.heart = hearts;
         });
     }
-    /// Each skill as it starts: (seconds since the boss's first frame, skill).
-    std::vector<std::pair<double, int>> skills(Boss1& b, double seconds) {
+    /// Each skill as it starts: (seconds since the boss's first frame, skill). With `stir`, the
+    /// game's random series is drawn from every frame, as the hero's shots and hits do.
+    std::vector<std::pair<double, int>> skills(Boss1& b, double seconds, bool stir = false) {
         std::vector<std::pair<double, int>> out;
         int seen = b.skillsStarted;
         for (double t = 0; t < seconds; t += 1.0 / 60.0) {
             engine.frame();
+            if (stir) engine.random().unit();
             if (b.skillsStarted != seen) out.push_back({t + 1.0 / 60.0, b.lastSkill}), seen = b.skillsStarted;
         }
         return out;
     }
 };
 
-// The draws share the game's random series (the camera shake of a crash draws from it too), so
-// the order is checked as reproducible from the seed, and the timing against each skill's length.
+// The boss draws from a series of its own, seeded from the game's as it is built: the order is
+// checked as reproducible from the seed whatever else draws from the game's series meanwhile, and
+// the timing against each skill's length.
 TEST_F(Arena, TheSkillOrderFollowsTheSeedAndEachSkillStartsWhenTheLastEnds) {
     std::vector<std::vector<std::pair<double, int>>> runs;
     for (std::uint64_t seed : {42u, 42u, 7u}) {
         engine.random().setSeed(seed);
         Boss1& b = boss({14, 0, 0});
-        runs.push_back(skills(b, 40.0));
+        runs.push_back(skills(b, 40.0, runs.size() == 1));
         b.object().destroy();
         left->destroy();
         right->destroy();
@@ -66,7 +69,7 @@ TEST_F(Arena, TheSkillOrderFollowsTheSeedAndEachSkillStartsWhenTheLastEnds) {
     }
     const auto& started = runs[0];
     ASSERT_GE(started.size(), 6u);
-    EXPECT_EQ(runs[1], started) << "the same seed, the same fight";
+    EXPECT_EQ(runs[1], started) << "the same seed, the same fight, though the game's series was drawn from";
     EXPECT_NE(runs[2], started);
     EXPECT_NEAR(started[0].first, 5.0, 1.5 / 60.0) << "the first skill 5 s in";
     bool both = false;
