@@ -28,7 +28,8 @@ constexpr float kSway = 8.0f;          // degrees either side of its lean
 // A fixed scatter, so that every wall looks the same run after run and no draw of the game's
 // random numbers (which decide what bosses do) is spent on looks.
 float scatter(int i, int salt) {
-    const float v = std::sin(static_cast<float>(i) * 12.9898f + static_cast<float>(salt) * 78.233f) * 43758.545f;
+    const float v =
+        std::sin(static_cast<float>(i) * 12.9898f + static_cast<float>(salt) * 78.233f) * 43758.545f;
     return v - std::floor(v);
 }
 
@@ -132,12 +133,13 @@ FireWallLook& FireWallLook::Build(engine::Object& owner, const glm::vec2& size) 
         add({x, top - 0.4f}, -12.0f - 10.0f * scatter(i, 7), 1.6f + 0.6f * scatter(i, 8), 0.1f);
     }
     // Flames lick all over its face too, so that, close, it is a blaze and not a slab.
-    const int faceCols = static_cast<int>((size.x - 2.1f) / 1.2f) + 1, faceRows = static_cast<int>((size.y - 1.4f) / 1.9f) + 1;
+    const int faceCols = static_cast<int>((size.x - 2.1f) / 1.2f) + 1,
+              faceRows = static_cast<int>((size.y - 1.4f) / 1.9f) + 1;
     for (int c = 0; c < faceCols; ++c)
         for (int r = 0; r < faceRows; ++r) {
             const int k = c * 17 + r;
-            add({-front + 0.7f + 1.2f * c, -top + 0.6f + 1.9f * r + 0.6f * scatter(k, 13)}, -10.0f - 15.0f * scatter(k, 14),
-                1.0f + 0.4f * scatter(k, 15), 0.55f);
+            add({-front + 0.7f + 1.2f * c, -top + 0.6f + 1.9f * r + 0.6f * scatter(k, 13)},
+                -10.0f - 15.0f * scatter(k, 14), 1.0f + 0.4f * scatter(k, 15), 0.55f);
         }
     for (int i = 0; i < look.count_; ++i) look.place(look.tongues_[i], 0.0f);
 
@@ -149,7 +151,8 @@ FireWallLook& FireWallLook::Build(engine::Object& owner, const glm::vec2& size) 
         return b.build();
     }();
     for (float y : {-top + 1.3f, -top + size.y * 0.45f}) {
-        engine::Object& glow = engine::ModelParts::part(scene, owner, "FireLight", {front - 0.7f, y, 0.2f}, heart, hot);
+        engine::Object& glow =
+            engine::ModelParts::part(scene, owner, "FireLight", {front - 0.7f, y, 0.2f}, heart, hot);
         auto* r = glow.getComponent<engine::MeshRenderer>();
         r->castShadows = false;
         r->giEmission = glm::vec4(3.2f, 1.3f, 0.35f, 1.0f);

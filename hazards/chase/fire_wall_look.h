@@ -17,7 +17,8 @@ namespace hazards {
 /// grows hotter towards its front, a front of flame tongues that lick up and forward and flicker,
 /// crest flames along its top, flames licking all over its face, billowing flames and embers, and
 /// the glow it throws on the ground and on the hero ahead. No flame reaches more than kReach past
-/// the front, so what looks like fire is where it burns. It only draws: the wall's zone and motion are its owner's.
+/// the front, so what looks like fire is where it burns. It only draws: the wall's zone and motion are its
+/// owner's.
 class FireWallLook : public engine::Component {
   public:
     /// How far past the front the longest tongue reaches at its tallest, in units.
