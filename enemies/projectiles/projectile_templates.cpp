@@ -35,9 +35,10 @@ struct Look {
     int rays = 0;  ///< thin sparks round it, in the plane the camera sees
 };
 
-constexpr Look kSeed{"bulletFlower",          0.2f,
-                     {1.0f, 0.45f, 0.75f, 1}, {0.45f, 0.9f, 0.3f, 1},
-                     {2.2f, 0.7f, 1.4f},      {1.0f, 0.6f, 0.9f, 0.8f}};
+// A magenta seed in green husks, deep enough not to fade to pastel against haze and leaves.
+constexpr Look kSeed{"bulletFlower",         0.2f,
+                     {0.95f, 0.2f, 0.6f, 1}, {0.35f, 0.8f, 0.2f, 1},
+                     {1.5f, 0.7f, 1.2f},     {1.0f, 0.3f, 0.7f, 0.9f}};
 constexpr Look kSpore{"bulletMushroom",       0.17f,
                       {1.0f, 0.75f, 0.3f, 1}, {0.95f, 0.35f, 0.15f, 1},
                       {2.4f, 1.1f, 0.3f},     {1.0f, 0.7f, 0.3f, 0.8f}};
