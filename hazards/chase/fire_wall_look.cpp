@@ -112,7 +112,6 @@ FireWallLook& FireWallLook::Build(engine::Object& owner, const glm::vec2& size) 
         r->castShadows = false;
         t.part = &part;
         t.look = r;
-        t.base = base;
         t.lean = lean;
         t.scale = fit(base, lean, wanted);
         t.phase = 6.2832f * scatter(look.count_, 2);

@@ -37,7 +37,6 @@ class FireWallLook : public engine::Component {
     struct Tongue {
         engine::WeakRef<engine::Object> part;
         engine::WeakRef<engine::MeshRenderer> look;
-        glm::vec2 base{0.0f};
         float scale = 1.0f;
         float lean = 0.0f;  ///< degrees about z; negative leans towards +x
         float phase = 0.0f;
