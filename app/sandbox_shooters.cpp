@@ -3,6 +3,7 @@
 // ground and a spook dropping its fans, each on its own rhythm, over a floor of their own beyond
 // the other cases (out of the hero's and the spirit's way) and against a wall.
 #include "app/sandbox_case.h"
+#include "enemies/projectiles/projectile_templates.h"
 #include "enemies/shooters/flower_enemy.h"
 #include "enemies/shooters/mushroom_enemy.h"
 #include "enemies/shooters/spook_emeny.h"
@@ -23,6 +24,9 @@ void solid(engine::Scene& scene, const char* name, const glm::vec3& at, const gl
 }
 
 void buildShootersCase(engine::Scene& scene) {
+    // Their shots are pooled templates, which a level registers with its classes; the Sandbox
+    // may be the first scene of a run.
+    enemies::ProjectileTemplates::Register();
     solid(scene, "ShootersFloor", {50.0f, -0.5f, 0.0f}, {24.0f, 1.0f});
     solid(scene, "ShootersWall", {39.5f, 2.0f, 0.0f}, {1.0f, 4.0f});
     engine::Object& flower = scene.createObject("FlowerEnemy");
@@ -33,7 +37,7 @@ void buildShootersCase(engine::Scene& scene) {
     mushroom.transform().setPosition({55.0f, 0.0f, 0.0f});
     mushroom.addComponent<enemies::MushroomEnemy>().timeAttackD = 1.5f;
     engine::Object& spook = scene.createObject("SpookEmeny");
-    spook.transform().setPosition({46.0f, 4.5f, 0.0f});
+    spook.transform().setPosition({47.0f, 3.6f, 0.0f});
     spook.addComponent<enemies::SpookEmeny>().minTimeAttack = 1.7f;
 }
 

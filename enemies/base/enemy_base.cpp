@@ -5,6 +5,7 @@
 
 #include "enemies/base/dissolve_sphere.h"
 #include "enemies/base/effect_coin_enemy_kill.h"
+#include "enemies/base/hit_flash.h"
 #include "enemies/projectiles/bullet_direction.h"
 #include "enemies/projectiles/bullet_flower.h"
 #include "engine/animation/animator.h"
@@ -107,6 +108,7 @@ void EnemyBase::onTriggerExit(engine::Collider& other) {
 
 void EnemyBase::TakeDame() {
     if (auto* shake = gameplay::CameraShake::Instance()) shake->Shakedown(0.01f, 0.01f);
+    if (HitFlash* flash = hitFlash.get()) flash->Flash();
     if (heart < 1) {
         isDeath = true;
         if (targetShoot)

@@ -21,6 +21,7 @@ class TargetShoot;
 namespace enemies {
 
 class DissolveSphere;
+class HitFlash;
 
 /// The common base of every creature the hero can shoot or that hurts the hero by touch: a
 /// count of hearts that each hero bullet lowers by one, the floating heart bar, the death
@@ -43,6 +44,7 @@ class EnemyBase : public engine::Component {
     engine::WeakRef<engine::Object> heartBarBG;      ///< the whole bar, shown and hidden; may be absent
     float timeShowEffect = 0.0f;                     ///< seconds from death to the start of the dissolve
     engine::WeakRef<DissolveSphere> dissolveSphere;  ///< disabled until death
+    engine::WeakRef<HitFlash> hitFlash;              ///< lights the body up on each hit; may be absent
     float speed = 0.0f;                      ///< patrol speed, scaled by the physics step (100 → 2 u/s)
     engine::WeakRef<engine::Object> point1;  ///< patrol bound at the low end (left, bottom)
     engine::WeakRef<engine::Object> point2;  ///< patrol bound at the high end (right, top)
@@ -73,8 +75,8 @@ class EnemyBase : public engine::Component {
     /// A "Bullet" takes one heart (and sets the launch direction away from it); the spirit's
     /// detection volume ("Spirits") makes the aim marker a candidate while the enemy lives.
     void onTriggerEnter(engine::Collider& other) override;
-    /// Applies a hit whose heart was already taken: shakes the camera, then dies when no heart
-    /// is left, else shows the bar and plays the hit animation.
+    /// Applies a hit whose heart was already taken: shakes the camera and flashes the body, then
+    /// dies when no heart is left, else shows the bar and plays the hit animation.
     virtual void TakeDame();
     /// Drops the aim marker, plays the death animation, moves to the DeadEnemy layer, hides the
     /// bar, launches the body (when `deathForce`) and, while active, pays the kill reward and

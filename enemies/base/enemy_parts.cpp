@@ -3,6 +3,7 @@
 
 #include "enemies/base/dissolve_sphere.h"
 #include "enemies/base/enemy_base.h"
+#include "enemies/base/hit_flash.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/render/particle_system.h"
@@ -39,6 +40,12 @@ void EnemyParts::dissolve(engine::Scene& scene, EnemyBase& enemy, engine::Object
     d.flakes = &flakes;
     d.setEnabled(false);
     enemy.dissolveSphere = &d;
+}
+
+void EnemyParts::hitFlash(EnemyBase& enemy, engine::Object& model) {
+    auto& flash = enemy.object().addComponent<HitFlash>();
+    flash.Watch(model);
+    enemy.hitFlash = &flash;
 }
 
 }  // namespace enemies

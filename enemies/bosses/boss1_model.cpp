@@ -87,8 +87,19 @@ std::shared_ptr<engine::Mesh> headMesh() {
 }
 
 std::shared_ptr<engine::Mesh> glowMesh() {
+    // A hot yellow heart in orange flares rather than one pale ball: saturated, it stands out
+    // against the pale sky instead of washing out white. The flares spread in the plane the camera
+    // sees (y–z), whichever way the boar faces.
     engine::MeshBuilder b;
-    b.color(rgb(0xffe08a)).sphere({0, 0, 0}, 0.22f, 8, 12);
+    b.outline(false);
+    b.color(rgb(0xffd050)).sphere({0, 0, 0}, 0.17f, 8, 12);
+    for (int i = 0; i < 6; ++i)
+        b.color(rgb(i % 2 ? 0xffb040 : 0xff6a1a))
+            .pushTRS({0, 0, 0}, {30.0f + i * 60.0f, 0, 0})
+            .pushTRS({0, 0.16f, 0}, {0, 0, 0}, {0.5f, 1.0f, 1.0f})
+            .cone({0, 0, 0}, 0.08f, i % 2 ? 0.14f : 0.2f, 6)
+            .pop()
+            .pop();
     return b.build();
 }
 
@@ -105,7 +116,7 @@ engine::Object& Boss1Model::build(engine::Scene& scene, engine::Object& parent) 
         engine::ModelParts::part(scene, b, "Head", {0, 1.05f, 1.2f}, head, engine::ModelParts::character());
     // The horn's light: shown by the shot's wind-up (the boss scales it up).
     engine::Object& g = engine::ModelParts::part(scene, h, "HornGlow", {0, 0.9f, 1.05f}, glow,
-                                                 engine::ModelParts::glowing({3, 1.6f, 0.4f}));
+                                                 engine::ModelParts::glowing({2.2f, 1.3f, 0.45f}));
     g.setActive(false);
     return model;
 }

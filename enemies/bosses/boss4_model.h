@@ -11,13 +11,16 @@ class Scene;
 
 namespace enemies {
 
-/// The fourth boss, a canyon golem about 2.6 wide and 3 tall: a hunched body of red sandstone
-/// slabs seamed with glowing magma, a small head with ember eyes sunk between its shoulders, and
-/// two huge fists. Built facing +z. States: "Idle", "Skill1" (leans in and trudges), "Skill2"
-/// (raises both fists, then slams the ground: the spikes), "Skill3" (throws its arms up and
-/// roars at the cliffs: the rocks), "Skill4" (draws back a fist and punches three times: the
-/// shots), "Rotate", "Death" (crumbles to its knees). A magma core on its chest ("FistGlow",
-/// hidden) swells before the shots.
+/// The fourth boss, a canyon golem filling its 2.4-wide, 2.8-tall body (the crags on its back
+/// stand a little above): a hunched chest of dark basalt slabs over a molten core that glows
+/// through the seams, a boulder hump bristling with slate crags, a small scowling head with
+/// burning eyes sunk forward between its shoulders, and two long arms ending in huge fists,
+/// their joints aglow. Built facing +z; seen from the side its depth is its width on screen.
+/// States: "Idle" (breathes, fists sway), "Skill1" (leans in and trudges, fists swinging),
+/// "Skill2" (raises both fists, then slams the ground: the spikes), "Skill3" (throws its arms up
+/// and roars at the cliffs: the rocks), "Skill4" (punches with each fist in turn, once a shot),
+/// "Rotate", "Death" (crumbles to its knees). Its core ("FistGlow", hidden) swells out of its
+/// chest before the shots and lights what is round it.
 class Boss4Model {
   public:
     static constexpr float kHeight = 2.8f;

@@ -33,6 +33,7 @@ void BeeFlyEnemy::onCreate() {
     EnemyParts::aimMarker(scene, *this, {0.0f, 0.0f, 0.0f});
     HeartBarView::build(scene, object(), {0.0f, kBarHeight, 0.0f}, *this);
     EnemyParts::dissolve(scene, *this, model, {0.0f, 0.0f, 0.0f});
+    EnemyParts::hitFlash(*this, model);
 }
 
 void BeeFlyEnemy::onStart() {

@@ -32,6 +32,7 @@ void Dummy::onCreate() {
     EnemyParts::aimMarker(scene, *this, {0.0f, 0.75f, 0.0f});
     HeartBarView::build(scene, object(), {0.0f, DummyModel::kHeight + 0.3f, 0.0f}, *this);
     EnemyParts::dissolve(scene, *this, model, {0.0f, 0.7f, 0.0f});
+    EnemyParts::hitFlash(*this, model);
 }
 
 void Dummy::onStart() {

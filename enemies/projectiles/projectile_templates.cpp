@@ -32,11 +32,13 @@ struct Look {
     glm::vec4 core, shell;
     glm::vec3 glow;
     glm::vec4 trail;
+    int rays = 0;  ///< thin sparks round it, in the plane the camera sees
 };
 
-constexpr Look kSeed{"bulletFlower",          0.2f,
-                     {1.0f, 0.45f, 0.75f, 1}, {0.45f, 0.9f, 0.3f, 1},
-                     {2.2f, 0.7f, 1.4f},      {1.0f, 0.6f, 0.9f, 0.8f}};
+// A magenta seed in green husks, deep enough not to fade to pastel against haze and leaves.
+constexpr Look kSeed{"bulletFlower",         0.2f,
+                     {0.95f, 0.2f, 0.6f, 1}, {0.35f, 0.8f, 0.2f, 1},
+                     {1.5f, 0.7f, 1.2f},     {1.0f, 0.3f, 0.7f, 0.9f}};
 constexpr Look kSpore{"bulletMushroom",       0.17f,
                       {1.0f, 0.75f, 0.3f, 1}, {0.95f, 0.35f, 0.15f, 1},
                       {2.4f, 1.1f, 0.3f},     {1.0f, 0.7f, 0.3f, 0.8f}};
@@ -46,9 +48,15 @@ constexpr Look kWisp{"bulletSpook",         0.16f,
 constexpr Look kRock{"bulletBoss1",          0.42f,
                      {1.0f, 0.5f, 0.15f, 1}, {0.5f, 0.32f, 0.22f, 1},
                      {2.6f, 0.9f, 0.2f},     {1.0f, 0.55f, 0.2f, 0.8f}};
-constexpr Look kSpark{"bulletBoss2",          0.3f,
-                      {1.0f, 0.95f, 0.5f, 1}, {0.4f, 0.7f, 1.0f, 1},
-                      {2.6f, 2.3f, 0.8f},     {0.8f, 0.9f, 1.0f, 0.8f}};
+// The storm orb: an electric-blue heart with yellow sparks round it, saturated rather than white
+// hot, so that it stands out against a pale sky, green hills and the haze.
+constexpr Look kSpark{"bulletBoss2",
+                      0.3f,
+                      {0.2f, 0.42f, 1.0f, 1},
+                      {1.0f, 0.85f, 0.2f, 1},
+                      {1.3f, 1.3f, 1.7f},
+                      {0.35f, 0.6f, 1.0f, 0.95f},
+                      6};
 constexpr Look kShard{"bulletSkill2Boss5",     0.34f,
                       {0.75f, 0.95f, 1.0f, 1}, {0.6f, 0.45f, 1.0f, 1},
                       {1.2f, 2.4f, 3.0f},      {0.6f, 0.8f, 1.0f, 0.8f}};
@@ -61,6 +69,11 @@ std::shared_ptr<engine::Mesh> shotMesh(const Look& l) {
     for (int i = 0; i < 4; ++i)
         b.pushTRS({0, 0, 0}, {0, 0, 45.0f + 90.0f * i}, {0.55f, 1.0f, 0.55f})
             .sphere({0, l.radius * 0.55f, 0}, l.radius * 0.5f, 6, 8)
+            .pop();
+    b.outline(false);
+    for (int i = 0; i < l.rays; ++i)
+        b.pushTRS({0, 0, 0}, {0, 0, 30.0f + 360.0f * static_cast<float>(i) / static_cast<float>(l.rays)})
+            .box({0, l.radius * 1.05f, 0}, {l.radius * 0.2f, l.radius * 0.9f, l.radius * 0.2f})
             .pop();
     return b.build();
 }

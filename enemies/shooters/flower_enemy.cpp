@@ -42,6 +42,7 @@ void FlowerEnemy::onCreate() {
     EnemyParts::aimMarker(scene, *this, {0.0f, FlowerModel::kHeight * 0.6f, 0.0f});
     HeartBarView::build(scene, object(), {0.0f, FlowerModel::kHeight + 0.35f, 0.0f}, *this);
     EnemyParts::dissolve(scene, *this, model, {0.0f, FlowerModel::kHeight * 0.6f, 0.0f});
+    EnemyParts::hitFlash(*this, model);
 }
 
 void FlowerEnemy::onStart() {

@@ -47,6 +47,7 @@ void MushroomEnemy::onCreate() {
     });
     EnemyParts::aimMarker(scene, *this, {0.0f, MushroomModel::kHeight * 0.55f, 0.0f});
     EnemyParts::dissolve(scene, *this, model, {0.0f, MushroomModel::kHeight * 0.5f, 0.0f});
+    EnemyParts::hitFlash(*this, model);
 }
 
 void MushroomEnemy::onStart() {

@@ -15,7 +15,7 @@ namespace enemies {
 /// A squat mushroom about 1.1 tall: a pale stalk with a grumpy face and a round spore-spout
 /// mouth on the side it shoots at, under a wide red cap with white spots. "Idle" breathes; the
 /// bool "attack" squashes it down (the wind-up) and "Puff" springs it up as it spits; the trigger
-/// "Hit" jolts it.
+/// "Hit" jolts it (and the enemy's hit flash lights it up).
 class MushroomModel {
   public:
     static constexpr float kHeight = 1.1f;

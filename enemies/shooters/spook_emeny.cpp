@@ -37,6 +37,7 @@ void SpookEmeny::onCreate() {
     EnemyParts::aimMarker(scene, *this, {0.0f, 0.0f, 0.0f});
     HeartBarView::build(scene, object(), {0.0f, 0.8f, 0.0f}, *this);
     EnemyParts::dissolve(scene, *this, model, {0.0f, 0.0f, 0.0f});
+    EnemyParts::hitFlash(*this, model);
 }
 
 void SpookEmeny::onStart() {

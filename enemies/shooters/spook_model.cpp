@@ -16,14 +16,15 @@ using engine::rgb;
 
 namespace {
 
+// A lilac a shade deeper than white, with a darker hem, so that it keeps its shape against a pale sky.
 std::shared_ptr<engine::Mesh> sheetMesh() {
     engine::MeshBuilder b;
-    b.color(rgb(0xe8defc)).sphere({0, 0.12f, 0}, 0.42f, 12, 18);
-    b.color(rgb(0xe8defc)).cylinder({0, -0.18f, 0}, 0.42f, 0.5f, 18, 0.42f);
+    b.color(rgb(0xd4c4fa)).sphere({0, 0.12f, 0}, 0.42f, 12, 18);
+    b.color(rgb(0xd4c4fa)).cylinder({0, -0.18f, 0}, 0.42f, 0.5f, 18, 0.42f);
     // A ragged hem of little cones pointing down.
     for (int i = 0; i < 8; ++i) {
         const float a = glm::radians(i * 45.0f + 22.5f);
-        b.color(rgb(i % 2 ? 0xd6c8f5 : 0xe8defc))
+        b.color(rgb(i % 2 ? 0xb49ef0 : 0xd4c4fa))
             .pushTRS({0.34f * std::cos(a), -0.43f, 0.34f * std::sin(a)}, {180, 0, 0})
             .cone({0, 0, 0}, 0.11f, 0.18f, 6)
             .pop();
@@ -46,7 +47,7 @@ std::shared_ptr<engine::Mesh> sheetMesh() {
 
 std::shared_ptr<engine::Mesh> armMesh() {
     engine::MeshBuilder b;
-    b.color(rgb(0xe0d4fa))
+    b.color(rgb(0xc8b6f6))
         .pushTRS({0, 0, 0}, {0, 0, 0}, {1, 0.6f, 0.6f})
         .sphere({0.12f, 0, 0}, 0.14f, 6, 10)
         .pop();

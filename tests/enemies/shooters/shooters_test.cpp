@@ -2,6 +2,7 @@
 #include <cmath>
 #include <vector>
 
+#include "enemies/base/hit_flash.h"
 #include "enemies/projectiles/bullet_direction.h"
 #include "enemies/projectiles/bullet_flower.h"
 #include "enemies/projectiles/bullet_spook.h"
@@ -11,6 +12,7 @@
 #include "enemies/shooters/spook_emeny.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "tests/enemies/enemy_fixture.h"
 #include "tests/support/allocation_counter.h"
 
@@ -99,6 +101,28 @@ TEST_F(Shooters, AMushroomFiresItsShotsTogetherOnOneLineAfterItsStartDelay) {
     EXPECT_NEAR(pair[0]->transform().position().y, mushroom.bulletPosition->transform().position().y, 1e-4);
     EXPECT_EQ(pair[0]->transform().position(), pair[1]->transform().position());
     EXPECT_FALSE(mushroom.heartBarBG) << "no bar";
+}
+
+TEST_F(Shooters, AHitLightsTheBarlessMushroomUpAndItFadesBackToItsOwnGlow) {
+    auto& mushroom =
+        place<MushroomEnemy>("Mushroom", {0, 0, 0}, [](engine::Object&, MushroomEnemy& m) { m.heart = 3; });
+    std::vector<engine::MeshRenderer*> parts;
+    mushroom.object().getComponentsInChildren<engine::MeshRenderer>(parts);
+    ASSERT_FALSE(parts.empty());
+    for (int hit = 0; hit < 2; ++hit) {
+        SCOPED_TRACE(hit);
+        mushroom.Dame();
+        for (engine::MeshRenderer* r : parts) {
+            ASSERT_TRUE(r->properties().emission.has_value()) << "every part lights up at once";
+            EXPECT_GT(r->properties().emission->r, 1.0f);
+        }
+        run(HitFlash::kSeconds * 0.5);
+        EXPECT_LT(parts[0]->properties().emission->r, HitFlash::kGlow.r * 0.6f) << "fading";
+        run(HitFlash::kSeconds * 0.5 + 2.0 / 60.0);
+        for (engine::MeshRenderer* r : parts)
+            EXPECT_FALSE(r->properties().emission.has_value()) << "back to its material's own glow";
+    }
+    EXPECT_EQ(mushroom.heart, 1);
 }
 
 TEST_F(Shooters, ASpookDropsAFanOfThreeTheFirstTowardsPlusX) {
