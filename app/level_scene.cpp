@@ -40,7 +40,9 @@ namespace app {
 namespace {
 
 /// Hills and clouds far behind, trees along the back of the path: the level's backdrop.
-void addBackdrop(engine::Scene& scene, gameplay::WorldTheme::Id theme, float width, float groundTop) {
+/// `left` is the world x of the map's left edge, `width` its width.
+void addBackdrop(engine::Scene& scene, gameplay::WorldTheme::Id theme, float left, float width,
+                 float groundTop) {
     engine::Object& root = scene.createObject("Backdrop");
     auto place = [&](const char* name, std::shared_ptr<engine::Mesh> mesh, glm::vec3 pos, float yaw = 0.0f) {
         engine::Object& o = engine::ModelParts::part(scene, root, name, pos, std::move(mesh));
@@ -50,12 +52,12 @@ void addBackdrop(engine::Scene& scene, gameplay::WorldTheme::Id theme, float wid
     for (int i = 0; i * 12.0f < width + 24.0f; ++i) {
         auto* hill =
             place("Hill", gameplay::WorldTheme::hill(theme, 22.0f + 4.0f * (i % 3), 6.0f + 2.0f * (i % 2)),
-                  {-10.0f + i * 12.0f, groundTop - 5.0f, -38.0f - 6.0f * (i % 2)});
+                  {left - 10.0f + i * 12.0f, groundTop - 5.0f, -38.0f - 6.0f * (i % 2)});
         hill->getComponent<engine::MeshRenderer>()->castShadows = false;
     }
     for (int i = 0; i * 9.0f < width + 18.0f; ++i) {
         auto* cloud = place("Cloud", gameplay::WorldTheme::cloud(4.0f + (i % 3)),
-                            {-6.0f + i * 9.0f, groundTop + 9.0f + 1.5f * (i % 3), -30.0f});
+                            {left - 6.0f + i * 9.0f, groundTop + 9.0f + 1.5f * (i % 3), -30.0f});
         cloud->getComponent<engine::MeshRenderer>()->castShadows = false;
         cloud->getComponent<engine::MeshRenderer>()->receiveShadows = false;
     }
@@ -140,10 +142,10 @@ void buildLevelScene(engine::Scene& scene, int level) {
     auto& bloom = camObj.addComponent<effects::BloomEffect>();
     bloom.threshold = 1.1f, bloom.softThreshold = 0.5f, bloom.intensity = 0.45f, bloom.iterations = 6;
 
-    float width = 0.0f, groundTop = start.y;
+    float left = 0.0f, width = 0.0f, groundTop = start.y;
     if (auto* t = terrainObj ? terrainObj->getComponent<gameplay::LevelTerrain>() : nullptr)
-        width = static_cast<float>(t->size.x);
-    addBackdrop(scene, theme, width, groundTop);
+        left = static_cast<float>(t->originX), width = static_cast<float>(t->size.x);
+    addBackdrop(scene, theme, left, width, groundTop);
 }
 
 }  // namespace app

@@ -5,8 +5,10 @@
 #include "enemies/bosses/boss2.h"
 #include "enemies/bosses/boss4.h"
 #include "enemies/bosses/boss5.h"
+#include "enemies/bosses/boss6.h"
 #include "enemies/bosses/bride_wind.h"
 #include "enemies/bosses/door_move_boss1.h"
+#include "enemies/bosses/skill2_boss6.h"
 #include "enemies/bosses/wind_column.h"
 #include "enemies/projectiles/projectile_templates.h"
 #include "engine/core/object.h"
@@ -50,6 +52,7 @@ engine::Object& buildDust(engine::Scene& s, engine::Object* parent) {
 
 void registerBossClasses(engine::ComponentClasses& classes) {
     ProjectileTemplates::Register();
+    Skill2Boss6::RegisterTemplates();
     auto& reg = engine::TemplateRegistry::instance();
     if (!reg.has("Content/DustDirty")) reg.add("Content/DustDirty", buildDust);
     if (classes.find("Boss1")) return;
@@ -93,6 +96,15 @@ void registerBossClasses(engine::ComponentClasses& classes) {
                 "midway between the points, over a hole the map leaves in its bottom row")
             .add<Boss5>(&Boss5::point2, "point2", "the arena's right end")
             .add<Boss5>(&Boss5::isLeft, "isLeft", "starts at the left end, facing +x"));
+    classes.add<Boss6>(
+        "Boss6",
+        "the sixth boss, a crystal warden at the right end of an arena centred on x 0: wakes 5.5 s in, "
+        "then mines, shard rain over x -4..3, a slam under the hero and a spin",
+        FieldTable()
+            .add<Boss6>(&Boss6::heart, "heart", 1, 1000, "hits it takes")
+            .add<Boss6>(&Boss6::dame, "dame", 1, 10, "hearts the hero loses on touching it")
+            .add<Boss6>(&Boss6::point1, "point1", "the arena's left end (the slam's mark stays right of it)")
+            .add<Boss6>(&Boss6::point2, "point2", "the arena's right end"));
     classes.add<BrideWind>("BrideWind", "a wind bloom: shot open, it lets its wind rise 2.5 s later",
                            FieldTable()
                                .add<BrideWind>(&BrideWind::heart, "heart", 1, 100, "hits it takes")

@@ -81,6 +81,8 @@ void buildTerrain(engine::Scene& scene, const TileMap& map) {
     root.setLayer(gameplay::Layers::Ground);
     auto& terrain = root.addComponent<LevelTerrain>();
     terrain.size = {map.width, map.height};
+    const int ox = LevelLoader::originX(map);
+    terrain.originX = ox;
     if (const auto* p = map.property("theme"); p && p->value.is_string())
         terrain.theme = p->value.get<std::string>();
     else if (!map.tilesets.empty() && !map.tilesets[0].name.empty())
@@ -99,11 +101,11 @@ void buildTerrain(engine::Scene& scene, const TileMap& map) {
                 Kind kind;
                 if (it == ts->tileTypes.end() || !kindOf(it->second, local, kind)) continue;
                 int y = h - 1 - row;
-                terrain.blocks.push_back({{col, y}, kind, local});
+                terrain.blocks.push_back({{col + ox, y}, kind, local});
                 if (kind == Kind::SolidTop || kind == Kind::Solid) solid[y][col] = true;
                 if (kind == Kind::OneWay) oneWay[y][col] = true;
                 if (kind == Kind::SlopeUp || kind == Kind::SlopeDown) {
-                    float x0 = static_cast<float>(col), y0 = static_cast<float>(y);
+                    float x0 = static_cast<float>(col + ox), y0 = static_cast<float>(y);
                     std::vector<glm::vec2> tri =
                         kind == Kind::SlopeUp
                             ? std::vector<glm::vec2>{{x0, y0}, {x0 + 1, y0}, {x0 + 1, y0 + 1}}
@@ -113,14 +115,16 @@ void buildTerrain(engine::Scene& scene, const TileMap& map) {
                 }
             }
     }
-    for (const Run& r : mergeCells(solid, w, h)) {
+    for (Run r : mergeCells(solid, w, h)) {
+        r.x0 += ox, r.x1 += ox;
         auto& box = root.addComponent<engine::BoxCollider>(glm::vec3(r.x1 - r.x0, r.y1 - r.y0, 1.0f));
         box.setCenter({(r.x0 + r.x1) * 0.5f, (r.y0 + r.y1) * 0.5f, 0.0f});
         terrain.solids.push_back({{r.x0, r.y0}, {r.x1 - r.x0, r.y1 - r.y0}});
         ++terrain.colliderCount;
     }
     // One-way strips: the top 0.3 of the tile, so the hero stands on the plank's surface.
-    for (const Run& r : mergeCells(oneWay, w, h)) {
+    for (Run r : mergeCells(oneWay, w, h)) {
+        r.x0 += ox, r.x1 += ox;
         for (int y = r.y0; y < r.y1; ++y) {
             auto& box = root.addComponent<engine::BoxCollider>(glm::vec3(r.x1 - r.x0, 0.3f, 1.0f));
             box.setCenter({(r.x0 + r.x1) * 0.5f, y + 0.85f, 0.0f});
@@ -133,8 +137,13 @@ void buildTerrain(engine::Scene& scene, const TileMap& map) {
 
 }  // namespace
 
+int LevelLoader::originX(const TileMap& map) {
+    const auto* p = map.property(kOriginX);
+    return p && p->value.is_number_integer() ? p->value.get<int>() : 0;
+}
+
 glm::vec2 LevelLoader::toWorld(const TileMap& map, double px, double py) {
-    return {static_cast<float>(px / map.tileWidth),
+    return {static_cast<float>(px / map.tileWidth + originX(map)),
             static_cast<float>((map.height * map.tileHeight - py) / map.tileHeight)};
 }
 

@@ -34,7 +34,11 @@ class LevelLoader {
     /// one start point.
     static bool buildFile(engine::Scene& scene, const std::string& levelsFolder, const std::string& name,
                           const engine::ComponentClasses& classes, std::string& error);
-    /// Map pixels (y down) to world units (y up).
+    /// The map property giving the world x of the map's left edge, in tiles (default 0): an
+    /// arena built around the world's origin lies left of it.
+    static constexpr const char* kOriginX = "originX";
+    static int originX(const engine::TileMap& map);
+    /// Map pixels (y down) to world units (y up), shifted by the map's originX.
     static glm::vec2 toWorld(const engine::TileMap& map, double px, double py);
 };
 

@@ -12,7 +12,7 @@ std::vector<ContentType> ContentMgr::DefaultContents() {
                             "DustDirty",      "bulletFlower",    "bulletMushroom",    "bulletSpook",
                             "hitBulletSpook", "bulletBoss1",     "bulletBoss2",       "bulletSkill2Boss5",
                             "skill2Boss6",    "hitBulletFlower", "hitBulletMushroom", "hitBulletBoss1",
-                            "hitBulletBoss2"})
+                            "hitBulletBoss2", "bulletBoss6",     "hitBulletBoss6"})
         out.push_back({key, std::string("Content/") + key});
     return out;
 }
