@@ -144,7 +144,7 @@ void buildLevelScene(engine::Scene& scene, int level) {
 
     float left = 0.0f, width = 0.0f, groundTop = start.y;
     if (auto* t = terrainObj ? terrainObj->getComponent<gameplay::LevelTerrain>() : nullptr)
-        left = static_cast<float>(t->originX), width = static_cast<float>(t->size.x);
+        left = static_cast<float>(t->origin.x), width = static_cast<float>(t->size.x);
     addBackdrop(scene, theme, left, width, groundTop);
 }
 

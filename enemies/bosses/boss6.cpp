@@ -90,7 +90,8 @@ void Boss6::onCreate() {
     const float inner = Boss6Model::kWidth * 0.5f - 0.3f;
     const float zoneWidth = kSpinReach - inner;
     for (float side : {-1.0f, 1.0f}) {
-        engine::Object& zone = scene.createObject(side < 0 ? "colliderSkill4L" : "colliderSkill4R", &object());
+        engine::Object& zone =
+            scene.createObject(side < 0 ? "colliderSkill4L" : "colliderSkill4R", &object());
         zone.transform().setLocalPosition({side * (inner + zoneWidth * 0.5f), 0, 0});
         wardenHitZone(zone, {zoneWidth, 3.2f, 1.2f}, {0, 1.6f, 0});
         zone.addComponent<engine::ParticleSystem>(engine::ParticleSettings{
@@ -112,7 +113,8 @@ void Boss6::onCreate() {
         collider.emplace_back(&zone);
     }
     engine::Object& spinRing = scene.createObject("waringSkill4", &object());
-    engine::ModelParts::part(scene, spinRing, "Ring", {0, 0, 0}, ring, engine::ModelParts::glowing({2.6f, 0.5f, 0.7f}))
+    engine::ModelParts::part(scene, spinRing, "Ring", {0, 0, 0}, ring,
+                             engine::ModelParts::glowing({2.6f, 0.5f, 0.7f}))
         .getComponent<engine::MeshRenderer>()
         ->castShadows = false;
     spinRing.setActive(false);
@@ -121,7 +123,8 @@ void Boss6::onCreate() {
     // The arena's pieces stay where they are whatever the body does.
     engine::Object& arena = scene.createObject("arenaBoss6");
     engine::Object& mark = scene.createObject("waringSkill3", &arena);
-    engine::ModelParts::part(scene, mark, "Mark", {0, 0, 0}, slamMark, engine::ModelParts::glowing({2.8f, 0.5f, 0.6f}))
+    engine::ModelParts::part(scene, mark, "Mark", {0, 0, 0}, slamMark,
+                             engine::ModelParts::glowing({2.8f, 0.5f, 0.6f}))
         .getComponent<engine::MeshRenderer>()
         ->castShadows = false;
     mark.setActive(false);

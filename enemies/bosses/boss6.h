@@ -54,15 +54,15 @@ class Boss6 : public BossPattern {
     static constexpr float kAfterSpin = 1.5f;
     static constexpr float kSpinReach = 3.0f;  ///< from its centre, each side
 
-    std::vector<engine::WeakRef<Skill1Boss6>> skill1Boss4;  ///< the mines, in the order they fly
-    engine::WeakRef<engine::Object> waringSkill4;           ///< the spin's ring
-    engine::WeakRef<engine::Object> waringSkill3;           ///< the slam's mark
+    std::vector<engine::WeakRef<Skill1Boss6>> skill1Boss4;        ///< the mines, in the order they fly
+    engine::WeakRef<engine::Object> waringSkill4;                 ///< the spin's ring
+    engine::WeakRef<engine::Object> waringSkill3;                 ///< the slam's mark
     std::vector<engine::WeakRef<engine::Object>> colliderSkill4;  ///< the spin's hit zones
     engine::WeakRef<engine::Object> hitSkill3;                    ///< the slam's burst and hit zone
     engine::WeakRef<SpawBoss6> spawn;
     engine::WeakRef<engine::Collider> bodyCollider;
 
-    int shardsPlanned = 0;   ///< of the last rain
+    int shardsPlanned = 0;  ///< of the last rain
     int shardsDropped = 0;
 
     Boss6() { heart = 300, dame = 1, deathForce = false, timeShowEffect = 1.5f; }

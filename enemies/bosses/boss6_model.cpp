@@ -19,8 +19,13 @@ namespace {
 
 /// A faceted gem: an n-sided bipyramid `h` tall and `r` wide, its middle at `c`.
 void wardenGem(engine::MeshBuilder& b, const glm::vec3& c, float r, float up, float down, int sides,
-         const glm::vec3& euler = glm::vec3(0.0f)) {
-    b.pushTRS(c, euler).cone({0, 0, 0}, r, up, sides).pushTRS({0, 0, 0}, {180, 0, 0}).cone({0, 0, 0}, r, down, sides).pop().pop();
+               const glm::vec3& euler = glm::vec3(0.0f)) {
+    b.pushTRS(c, euler)
+        .cone({0, 0, 0}, r, up, sides)
+        .pushTRS({0, 0, 0}, {180, 0, 0})
+        .cone({0, 0, 0}, r, down, sides)
+        .pop()
+        .pop();
 }
 
 std::shared_ptr<engine::Mesh> wardenBedMesh() {
@@ -35,7 +40,10 @@ std::shared_ptr<engine::Mesh> wardenBedMesh() {
             .pop();
     }
     for (float x : {-1.0f, 0.3f, 1.4f})
-        b.color(rgb(0x9aa8ff)).pushTRS({x, 0.0f, 0.55f}, {12, 0, x * -10.0f}).cone({0, 0, 0}, 0.18f, 0.55f, 5).pop();
+        b.color(rgb(0x9aa8ff))
+            .pushTRS({x, 0.0f, 0.55f}, {12, 0, x * -10.0f})
+            .cone({0, 0, 0}, 0.18f, 0.55f, 5)
+            .pop();
     return b.build();
 }
 
@@ -48,8 +56,14 @@ std::shared_ptr<engine::Mesh> wardenTorsoMesh() {
     wardenGem(b, {0, 0, 0}, 0.9f, 0.8f, 0.9f, 6);
     b.pop();
     for (float s : {-1.0f, 1.0f}) {
-        b.color(rgb(0x5a4fc0)).pushTRS({s * 0.95f, 3.05f, 0}, {0, 0, s * -55.0f}).cone({0, 0, 0}, 0.3f, 0.9f, 5).pop();
-        b.color(rgb(0x8f9cff)).pushTRS({s * 0.75f, 3.2f, -0.1f}, {0, 0, s * -25.0f}).cone({0, 0, 0}, 0.16f, 0.6f, 4).pop();
+        b.color(rgb(0x5a4fc0))
+            .pushTRS({s * 0.95f, 3.05f, 0}, {0, 0, s * -55.0f})
+            .cone({0, 0, 0}, 0.3f, 0.9f, 5)
+            .pop();
+        b.color(rgb(0x8f9cff))
+            .pushTRS({s * 0.75f, 3.2f, -0.1f}, {0, 0, s * -25.0f})
+            .cone({0, 0, 0}, 0.16f, 0.6f, 4)
+            .pop();
     }
     return b.build();
 }
@@ -75,7 +89,8 @@ std::shared_ptr<engine::Mesh> wardenHeadMesh() {
     }
     b.outline(false);
     for (float s : {-1.0f, 1.0f})
-        b.color(rgb(0x7ff7ff)).pushTRS({s * 0.18f, 0.02f, 0.42f}, {0, 0, s * 20.0f}, {1.6f, 0.7f, 0.4f})
+        b.color(rgb(0x7ff7ff))
+            .pushTRS({s * 0.18f, 0.02f, 0.42f}, {0, 0, s * 20.0f}, {1.6f, 0.7f, 0.4f})
             .sphere({0, 0, 0}, 0.08f, 4, 6)
             .pop();
     return b.build();
@@ -88,7 +103,8 @@ std::shared_ptr<engine::Mesh> wardenFistMesh() {
     b.color(rgb(0x6d62d8));
     wardenGem(b, {0, -0.2f, 0.05f}, 0.55f, 0.35f, 0.55f, 5);
     b.color(rgb(0xaab4ff));
-    for (float x : {-0.22f, 0.0f, 0.22f}) b.pushTRS({x, -0.45f, 0.35f}, {60, 0, 0}).cone({0, 0, 0}, 0.09f, 0.28f, 4).pop();
+    for (float x : {-0.22f, 0.0f, 0.22f})
+        b.pushTRS({x, -0.45f, 0.35f}, {60, 0, 0}).cone({0, 0, 0}, 0.09f, 0.28f, 4).pop();
     return b.build();
 }
 
@@ -121,8 +137,10 @@ engine::Object& Boss6Model::build(engine::Scene& scene, engine::Object& parent) 
                                                        engine::ModelParts::glowing({3.0f, 0.9f, 2.4f}));
     gemCore.getComponent<engine::MeshRenderer>()->castShadows = false;
     engine::ModelParts::part(scene, body, "Head", {0, 3.85f, 0.05f}, head, engine::ModelParts::character());
-    engine::ModelParts::part(scene, body, "ArmL", {-1.75f, 2.3f, 0.25f}, fist, engine::ModelParts::character());
-    engine::ModelParts::part(scene, body, "ArmR", {1.75f, 2.3f, 0.25f}, fist, engine::ModelParts::character());
+    engine::ModelParts::part(scene, body, "ArmL", {-1.75f, 2.3f, 0.25f}, fist,
+                             engine::ModelParts::character());
+    engine::ModelParts::part(scene, body, "ArmR", {1.75f, 2.3f, 0.25f}, fist,
+                             engine::ModelParts::character());
     engine::Object& ring = engine::ModelParts::part(scene, body, "Halo", {0, 3.7f, -0.45f}, halo,
                                                     engine::ModelParts::glowing({1.2f, 1.8f, 2.6f}));
     ring.getComponent<engine::MeshRenderer>()->castShadows = false;
@@ -139,7 +157,8 @@ std::shared_ptr<const engine::AnimatorController> Boss6Model::animator() {
         constexpr const char* kHalo = "Model/Body/Halo";
         constexpr const char* kHead = "Model/Body/Head";
         engine::AnimationClip dormant("Dormant", 2.0f, true);
-        dormant.track(kBody, Channel::Position, {{0, {0, -3.3f, 0}}, {1.0f, {0, -3.2f, 0}}, {2.0f, {0, -3.3f, 0}}},
+        dormant.track(kBody, Channel::Position,
+                      {{0, {0, -3.3f, 0}}, {1.0f, {0, -3.2f, 0}}, {2.0f, {0, -3.3f, 0}}},
                       Interpolation::Smooth, true);
         dormant.track(kArmL, Channel::Position, {{0, {0.9f, -0.6f, -0.4f}}, {2.0f, {0.9f, -0.6f, -0.4f}}},
                       Interpolation::Linear, true);
@@ -154,28 +173,43 @@ std::shared_ptr<const engine::AnimatorController> Boss6Model::animator() {
                      {2.1f, {0, -0.1f, 0}},
                      {2.5f, {0, 0, 0}}},
                     Interpolation::Smooth, true);
-        spawn.track(kArmL, Channel::Position, {{0, {0.9f, -0.6f, -0.4f}}, {1.4f, {0.9f, -0.6f, -0.4f}}, {2.0f, {-0.5f, 0.6f, 0}}, {2.5f, {0, 0, 0}}},
+        spawn.track(kArmL, Channel::Position,
+                    {{0, {0.9f, -0.6f, -0.4f}},
+                     {1.4f, {0.9f, -0.6f, -0.4f}},
+                     {2.0f, {-0.5f, 0.6f, 0}},
+                     {2.5f, {0, 0, 0}}},
                     Interpolation::Smooth, true);
-        spawn.track(kArmR, Channel::Position, {{0, {-0.9f, -0.6f, -0.4f}}, {1.4f, {-0.9f, -0.6f, -0.4f}}, {2.0f, {0.5f, 0.6f, 0}}, {2.5f, {0, 0, 0}}},
+        spawn.track(kArmR, Channel::Position,
+                    {{0, {-0.9f, -0.6f, -0.4f}},
+                     {1.4f, {-0.9f, -0.6f, -0.4f}},
+                     {2.0f, {0.5f, 0.6f, 0}},
+                     {2.5f, {0, 0, 0}}},
                     Interpolation::Smooth, true);
-        spawn.track(kHalo, Channel::Rotation, {{0, {0, 0, 0}}, {2.5f, {0, 0, 540}}}, Interpolation::Smooth, true);
+        spawn.track(kHalo, Channel::Rotation, {{0, {0, 0, 0}}, {2.5f, {0, 0, 540}}}, Interpolation::Smooth,
+                    true);
         engine::AnimationClip idle("Idle", 3.0f, true);
         idle.track(kBody, Channel::Position, {{0, {0, 0, 0}}, {1.5f, {0, 0.14f, 0}}, {3.0f, {0, 0, 0}}},
                    Interpolation::Smooth, true);
-        idle.track(kArmL, Channel::Position, {{0, {0, 0.1f, 0}}, {1.5f, {0, -0.12f, 0}}, {3.0f, {0, 0.1f, 0}}},
-                   Interpolation::Smooth, true);
-        idle.track(kArmR, Channel::Position, {{0, {0, -0.12f, 0}}, {1.5f, {0, 0.1f, 0}}, {3.0f, {0, -0.12f, 0}}},
-                   Interpolation::Smooth, true);
+        idle.track(kArmL, Channel::Position,
+                   {{0, {0, 0.1f, 0}}, {1.5f, {0, -0.12f, 0}}, {3.0f, {0, 0.1f, 0}}}, Interpolation::Smooth,
+                   true);
+        idle.track(kArmR, Channel::Position,
+                   {{0, {0, -0.12f, 0}}, {1.5f, {0, 0.1f, 0}}, {3.0f, {0, -0.12f, 0}}}, Interpolation::Smooth,
+                   true);
         idle.track(kHalo, Channel::Rotation, {{0, {0, 0, 0}}, {1.5f, {0, 0, 180}}, {3.0f, {0, 0, 360}}},
                    Interpolation::Linear, true);
         engine::AnimationClip ready("Ready", 0.3f, true);
-        ready.track(kArmL, Channel::Position, {{0, {-0.2f, 1.3f, 0}}, {0.15f, {-0.25f, 1.38f, 0}}, {0.3f, {-0.2f, 1.3f, 0}}},
+        ready.track(kArmL, Channel::Position,
+                    {{0, {-0.2f, 1.3f, 0}}, {0.15f, {-0.25f, 1.38f, 0}}, {0.3f, {-0.2f, 1.3f, 0}}},
                     Interpolation::Smooth, true);
-        ready.track(kArmR, Channel::Position, {{0, {0.2f, 1.3f, 0}}, {0.15f, {0.25f, 1.38f, 0}}, {0.3f, {0.2f, 1.3f, 0}}},
+        ready.track(kArmR, Channel::Position,
+                    {{0, {0.2f, 1.3f, 0}}, {0.15f, {0.25f, 1.38f, 0}}, {0.3f, {0.2f, 1.3f, 0}}},
                     Interpolation::Smooth, true);
-        ready.track(kBody, Channel::Rotation, {{0, {-8, 0, 1.5f}}, {0.15f, {-8, 0, -1.5f}}, {0.3f, {-8, 0, 1.5f}}},
+        ready.track(kBody, Channel::Rotation,
+                    {{0, {-8, 0, 1.5f}}, {0.15f, {-8, 0, -1.5f}}, {0.3f, {-8, 0, 1.5f}}},
                     Interpolation::Smooth, true);
-        ready.track(kHalo, Channel::Rotation, {{0, {0, 0, 0}}, {0.3f, {0, 0, 120}}}, Interpolation::Linear, true);
+        ready.track(kHalo, Channel::Rotation, {{0, {0, 0, 0}}, {0.3f, {0, 0, 120}}}, Interpolation::Linear,
+                    true);
         ready.track(kHalo, Channel::Scale, {{0, {1.25f, 1.25f, 1.25f}}, {0.3f, {1.25f, 1.25f, 1.25f}}},
                     Interpolation::Linear, true);
         engine::AnimationClip clench("Skill1", 0.6f, false);
@@ -193,34 +227,42 @@ std::shared_ptr<const engine::AnimatorController> Boss6Model::animator() {
                   Interpolation::Smooth, true);
         sky.track(kHead, Channel::Rotation, {{0, {0, 0, 0}}, {0.3f, {-30, 0, 0}}, {0.9f, {0, 0, 0}}},
                   Interpolation::Smooth, true);
-        sky.track(kHalo, Channel::Rotation, {{0, {0, 0, 0}}, {0.9f, {0, 0, 400}}}, Interpolation::Smooth, true);
+        sky.track(kHalo, Channel::Rotation, {{0, {0, 0, 0}}, {0.9f, {0, 0, 400}}}, Interpolation::Smooth,
+                  true);
         sky.event(0.0f, "PlayAudio");
         engine::AnimationClip slam("Skill3", 0.9f, false);
         slam.track(kArmL, Channel::Position,
-                   {{0, {-0.2f, 1.3f, 0}}, {0.2f, {-0.3f, 1.6f, 0}}, {0.35f, {0.3f, -1.9f, 0.5f}}, {0.9f, {0, 0, 0}}},
+                   {{0, {-0.2f, 1.3f, 0}},
+                    {0.2f, {-0.3f, 1.6f, 0}},
+                    {0.35f, {0.3f, -1.9f, 0.5f}},
+                    {0.9f, {0, 0, 0}}},
                    Interpolation::Smooth, true);
-        slam.track(kArmR, Channel::Position,
-                   {{0, {0.2f, 1.3f, 0}}, {0.2f, {0.3f, 1.6f, 0}}, {0.35f, {-0.3f, -1.9f, 0.5f}}, {0.9f, {0, 0, 0}}},
-                   Interpolation::Smooth, true);
-        slam.track(kBody, Channel::Rotation, {{0, {-8, 0, 0}}, {0.2f, {-12, 0, 0}}, {0.35f, {14, 0, 0}}, {0.9f, {0, 0, 0}}},
+        slam.track(
+            kArmR, Channel::Position,
+            {{0, {0.2f, 1.3f, 0}}, {0.2f, {0.3f, 1.6f, 0}}, {0.35f, {-0.3f, -1.9f, 0.5f}}, {0.9f, {0, 0, 0}}},
+            Interpolation::Smooth, true);
+        slam.track(kBody, Channel::Rotation,
+                   {{0, {-8, 0, 0}}, {0.2f, {-12, 0, 0}}, {0.35f, {14, 0, 0}}, {0.9f, {0, 0, 0}}},
                    Interpolation::Smooth, true);
         engine::AnimationClip spin("Skill4", 0.5f, false);
         spin.track(kBody, Channel::Rotation, {{0, {0, 0, 0}}, {0.25f, {0, 360, 0}}, {0.5f, {0, 720, 0}}},
                    Interpolation::Linear, true);
         for (auto [arm, s] : {std::pair{kArmL, -1.0f}, std::pair{kArmR, 1.0f}})
-            spin.track(arm, Channel::Position, {{0, {s * 0.8f, 0, 0}}, {0.5f, {s * 0.8f, 0, 0}}}, Interpolation::Linear,
-                       true);
-        spin.track(kHalo, Channel::Scale, {{0, {1.5f, 1.5f, 1.5f}}, {0.5f, {1.5f, 1.5f, 1.5f}}}, Interpolation::Linear,
-                   true);
+            spin.track(arm, Channel::Position, {{0, {s * 0.8f, 0, 0}}, {0.5f, {s * 0.8f, 0, 0}}},
+                       Interpolation::Linear, true);
+        spin.track(kHalo, Channel::Scale, {{0, {1.5f, 1.5f, 1.5f}}, {0.5f, {1.5f, 1.5f, 1.5f}}},
+                   Interpolation::Linear, true);
         engine::AnimationClip death("Death", 1.5f, false);
         death.track(kBody, Channel::Position, {{0, {0, 0, 0}}, {0.3f, {0, 0.3f, 0}}, {1.5f, {0, -2.2f, 0}}},
                     Interpolation::Smooth, true);
-        death.track(kBody, Channel::Rotation, {{0, {0, 0, 0}}, {1.5f, {20, 0, -12}}}, Interpolation::Smooth, true);
-        death.track(kArmL, Channel::Position, {{0, {0, 0, 0}}, {1.0f, {-0.4f, -1.6f, 0.3f}}}, Interpolation::Smooth,
+        death.track(kBody, Channel::Rotation, {{0, {0, 0, 0}}, {1.5f, {20, 0, -12}}}, Interpolation::Smooth,
                     true);
-        death.track(kArmR, Channel::Position, {{0, {0, 0, 0}}, {1.0f, {0.5f, -1.6f, 0.2f}}}, Interpolation::Smooth,
-                    true);
-        death.track(kHalo, Channel::Scale, {{0, {1, 1, 1}}, {1.2f, {0.01f, 0.01f, 0.01f}}}, Interpolation::Smooth, true);
+        death.track(kArmL, Channel::Position, {{0, {0, 0, 0}}, {1.0f, {-0.4f, -1.6f, 0.3f}}},
+                    Interpolation::Smooth, true);
+        death.track(kArmR, Channel::Position, {{0, {0, 0, 0}}, {1.0f, {0.5f, -1.6f, 0.2f}}},
+                    Interpolation::Smooth, true);
+        death.track(kHalo, Channel::Scale, {{0, {1, 1, 1}}, {1.2f, {0.01f, 0.01f, 0.01f}}},
+                    Interpolation::Smooth, true);
         auto c = std::make_shared<engine::AnimatorController>();
         c->addParameter("Skill", engine::ParameterType::Int);
         c->addParameter("Ready", engine::ParameterType::Bool);

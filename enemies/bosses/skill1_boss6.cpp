@@ -56,8 +56,8 @@ Skill1Boss6& Skill1Boss6::Build(engine::Scene& scene, engine::Object& parent, co
     engine::Object& icon = scene.createObject("icon", &mine);
     engine::ModelParts::part(scene, icon, "Crystal", {0, 0, 0}, crystal,
                              engine::ModelParts::glowing({0.6f, 1.6f, 2.6f}));
-    engine::Object& ring =
-        engine::ModelParts::part(scene, icon, "Fuse", {0, 0, 0}, fuse, engine::ModelParts::glowing({2.6f, 0.6f, 0.4f}));
+    engine::Object& ring = engine::ModelParts::part(scene, icon, "Fuse", {0, 0, 0}, fuse,
+                                                    engine::ModelParts::glowing({2.6f, 0.6f, 0.4f}));
     ring.getComponent<engine::MeshRenderer>()->castShadows = false;
     ring.setActive(false);
     m.icon = &icon;

@@ -46,11 +46,18 @@ std::shared_ptr<engine::Mesh> rainBeamMesh() {
 std::shared_ptr<engine::Mesh> rainShardMesh() {
     engine::MeshBuilder b;
     // A long crystal pointing down, the way it falls, with two small shards at its shoulders.
-    b.color({0.75f, 0.9f, 1.0f, 1.0f}).pushTRS({0, 0, 0}, {180, 0, 0}).cone({0, -0.15f, 0}, 0.22f, 0.75f, 5).pop();
+    b.color({0.75f, 0.9f, 1.0f, 1.0f})
+        .pushTRS({0, 0, 0}, {180, 0, 0})
+        .cone({0, -0.15f, 0}, 0.22f, 0.75f, 5)
+        .pop();
     b.color({0.45f, 0.55f, 1.0f, 1.0f}).cone({0, -0.15f, 0}, 0.22f, 0.35f, 5);
     b.color({0.8f, 0.5f, 1.0f, 1.0f})
-        .pushTRS({0.18f, 0.05f, 0}, {0, 0, -25}).cone({0, 0, 0}, 0.07f, 0.3f, 4).pop()
-        .pushTRS({-0.18f, 0.05f, 0}, {0, 0, 25}).cone({0, 0, 0}, 0.07f, 0.3f, 4).pop();
+        .pushTRS({0.18f, 0.05f, 0}, {0, 0, -25})
+        .cone({0, 0, 0}, 0.07f, 0.3f, 4)
+        .pop()
+        .pushTRS({-0.18f, 0.05f, 0}, {0, 0, 25})
+        .cone({0, 0, 0}, 0.07f, 0.3f, 4)
+        .pop();
     return b.build();
 }
 

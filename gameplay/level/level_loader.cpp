@@ -81,8 +81,8 @@ void buildTerrain(engine::Scene& scene, const TileMap& map) {
     root.setLayer(gameplay::Layers::Ground);
     auto& terrain = root.addComponent<LevelTerrain>();
     terrain.size = {map.width, map.height};
-    const int ox = LevelLoader::originX(map);
-    terrain.originX = ox;
+    const int ox = LevelLoader::originX(map), oy = LevelLoader::originY(map);
+    terrain.origin = {ox, oy};
     if (const auto* p = map.property("theme"); p && p->value.is_string())
         terrain.theme = p->value.get<std::string>();
     else if (!map.tilesets.empty() && !map.tilesets[0].name.empty())
@@ -100,12 +100,12 @@ void buildTerrain(engine::Scene& scene, const TileMap& map) {
                 auto it = ts->tileTypes.find(local);
                 Kind kind;
                 if (it == ts->tileTypes.end() || !kindOf(it->second, local, kind)) continue;
-                int y = h - 1 - row;
-                terrain.blocks.push_back({{col + ox, y}, kind, local});
+                const int y = h - 1 - row;
+                terrain.blocks.push_back({{col + ox, y + oy}, kind, local});
                 if (kind == Kind::SolidTop || kind == Kind::Solid) solid[y][col] = true;
                 if (kind == Kind::OneWay) oneWay[y][col] = true;
                 if (kind == Kind::SlopeUp || kind == Kind::SlopeDown) {
-                    float x0 = static_cast<float>(col + ox), y0 = static_cast<float>(y);
+                    float x0 = static_cast<float>(col + ox), y0 = static_cast<float>(y + oy);
                     std::vector<glm::vec2> tri =
                         kind == Kind::SlopeUp
                             ? std::vector<glm::vec2>{{x0, y0}, {x0 + 1, y0}, {x0 + 1, y0 + 1}}
@@ -116,7 +116,7 @@ void buildTerrain(engine::Scene& scene, const TileMap& map) {
             }
     }
     for (Run r : mergeCells(solid, w, h)) {
-        r.x0 += ox, r.x1 += ox;
+        r.x0 += ox, r.x1 += ox, r.y0 += oy, r.y1 += oy;
         auto& box = root.addComponent<engine::BoxCollider>(glm::vec3(r.x1 - r.x0, r.y1 - r.y0, 1.0f));
         box.setCenter({(r.x0 + r.x1) * 0.5f, (r.y0 + r.y1) * 0.5f, 0.0f});
         terrain.solids.push_back({{r.x0, r.y0}, {r.x1 - r.x0, r.y1 - r.y0}});
@@ -124,7 +124,7 @@ void buildTerrain(engine::Scene& scene, const TileMap& map) {
     }
     // One-way strips: the top 0.3 of the tile, so the hero stands on the plank's surface.
     for (Run r : mergeCells(oneWay, w, h)) {
-        r.x0 += ox, r.x1 += ox;
+        r.x0 += ox, r.x1 += ox, r.y0 += oy, r.y1 += oy;
         for (int y = r.y0; y < r.y1; ++y) {
             auto& box = root.addComponent<engine::BoxCollider>(glm::vec3(r.x1 - r.x0, 0.3f, 1.0f));
             box.setCenter({(r.x0 + r.x1) * 0.5f, y + 0.85f, 0.0f});
@@ -137,14 +137,24 @@ void buildTerrain(engine::Scene& scene, const TileMap& map) {
 
 }  // namespace
 
-int LevelLoader::originX(const TileMap& map) {
-    const auto* p = map.property(kOriginX);
+namespace {
+int intProperty(const TileMap& map, const char* name) {
+    const auto* p = map.property(name);
     return p && p->value.is_number_integer() ? p->value.get<int>() : 0;
+}
+}  // namespace
+
+int LevelLoader::originX(const TileMap& map) {
+    return intProperty(map, kOriginX);
+}
+
+int LevelLoader::originY(const TileMap& map) {
+    return intProperty(map, kOriginY);
 }
 
 glm::vec2 LevelLoader::toWorld(const TileMap& map, double px, double py) {
     return {static_cast<float>(px / map.tileWidth + originX(map)),
-            static_cast<float>((map.height * map.tileHeight - py) / map.tileHeight)};
+            static_cast<float>((map.height * map.tileHeight - py) / map.tileHeight + originY(map))};
 }
 
 bool LevelLoader::build(engine::Scene& scene, const TileMap& map, const engine::ComponentClasses& classes,

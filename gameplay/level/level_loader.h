@@ -34,11 +34,14 @@ class LevelLoader {
     /// one start point.
     static bool buildFile(engine::Scene& scene, const std::string& levelsFolder, const std::string& name,
                           const engine::ComponentClasses& classes, std::string& error);
-    /// The map property giving the world x of the map's left edge, in tiles (default 0): an
-    /// arena built around the world's origin lies left of it.
+    /// The map properties giving the world x of the map's left edge and the world y of its
+    /// bottom edge, in tiles (default 0): an arena built round the world's origin lies left of
+    /// it, and its floor may be deeper than the ground over y 0.
     static constexpr const char* kOriginX = "originX";
+    static constexpr const char* kOriginY = "originY";
     static int originX(const engine::TileMap& map);
-    /// Map pixels (y down) to world units (y up), shifted by the map's originX.
+    static int originY(const engine::TileMap& map);
+    /// Map pixels (y down) to world units (y up), shifted by the map's origin.
     static glm::vec2 toWorld(const engine::TileMap& map, double px, double py);
 };
 

@@ -29,7 +29,7 @@ class LevelTerrain : public engine::Component {
     std::vector<Block> blocks;
     std::vector<Box> solids, oneWays;  ///< the merged rectangles the colliders were built from
     glm::ivec2 size{0};                ///< map size in tiles
-    int originX = 0;                   ///< world x of the map's left edge
+    glm::ivec2 origin{0};              ///< world x and y of the map's lower-left corner
     int colliderCount = 0;             ///< merged colliders built for the blocks
 };
 

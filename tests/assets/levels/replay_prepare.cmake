@@ -62,6 +62,18 @@ endforeach()
 if(door_x STREQUAL "")
   message(FATAL_ERROR "Level_${LEVEL} has no Door")
 endif()
+# A map may lie off the world's origin (its originX property): the door's world x.
+string(JSON nprops ERROR_VARIABLE e LENGTH "${json}" properties)
+if(NOT e AND nprops GREATER 0)
+  math(EXPR last_prop "${nprops} - 1")
+  foreach(pi RANGE ${last_prop})
+    string(JSON pname GET "${json}" properties ${pi} name)
+    if(pname STREQUAL "originX")
+      string(JSON ox GET "${json}" properties ${pi} value)
+      math(EXPR door_x "${door_x} + ${ox}")
+    endif()
+  endforeach()
+endif()
 
 # A private assets folder: the real catalogues and tilesets, the reduced map.
 file(CREATE_LINK ${ASSETS}/catalogues ${WORK}/assets/catalogues SYMBOLIC)

@@ -191,13 +191,15 @@ TEST_F(WardenArena, TheSpinsHitZonesAreLiveForTheWholeThreeSecondsAndGoOffAtDeat
             // The next skill (a spin again, maybe) starts in the frame this one ends.
             bool all = b.skillsStarted == skill;
             for (auto& z : b.colliderSkill4)
-                all = all && z->activeInHierarchy() && z->getComponent<engine::BoxCollider>()->isActiveAndEnabled();
+                all = all && z->activeInHierarchy() &&
+                      z->getComponent<engine::BoxCollider>()->isActiveAndEnabled();
             if (!all) live = t;
             if (warned < 0 && !b.waringSkill4->activeInHierarchy()) warned = t;
         }
         EXPECT_NEAR(live, killed ? 1.5 : 3.0, 1.5 * kFrame);
         EXPECT_NEAR(warned, 1.5, 1.5 * kFrame) << "its ring shows until the spin ends";
-        for (auto& z : b.colliderSkill4) EXPECT_TRUE(z->compareTag("Spike")) << "it hurts through the hero's contact check";
+        for (auto& z : b.colliderSkill4)
+            EXPECT_TRUE(z->compareTag("Spike")) << "it hurts through the hero's contact check";
     }
     for (auto& z : b.colliderSkill4) EXPECT_FALSE(z->activeInHierarchy()) << "off with its death";
     run(0.2);
