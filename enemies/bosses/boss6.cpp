@@ -58,6 +58,18 @@ std::shared_ptr<engine::Mesh> wardenBurstMesh(float width) {
     return b.build();
 }
 
+std::shared_ptr<engine::Mesh> wardenWhirlMesh() {
+    engine::MeshBuilder b;
+    b.outline(false);
+    for (int i = 0; i < 6; ++i)
+        b.color(i % 2 ? engine::rgb(0xbff6ff) : engine::rgb(0xf0c8ff))
+            .pushTRS({0.25f * static_cast<float>(i % 3 - 1), 0.45f * static_cast<float>(i - 3) + 0.2f, 0},
+                     {0, 0, 70.0f + 35.0f * static_cast<float>(i)})
+            .cone({0, 0, 0}, 0.12f, 0.8f, 4)
+            .pop();
+    return b.build();
+}
+
 /// A kinematic trigger `size` big on the enemy-shot layer, tagged "Spike": the hero's contact
 /// check takes a heart, hero bullets pass it.
 engine::BoxCollider& wardenHitZone(engine::Object& o, const glm::vec3& size, const glm::vec3& centre) {
@@ -87,6 +99,7 @@ void Boss6::onCreate() {
     static const std::shared_ptr<engine::Mesh> ring = wardenMarkMesh(2.0f * kSpinReach);
     static const std::shared_ptr<engine::Mesh> slamMark = wardenMarkMesh(2.0f * kSlamHalfWidth);
     static const std::shared_ptr<engine::Mesh> slamBurst = wardenBurstMesh(2.0f * kSlamHalfWidth);
+    static const std::shared_ptr<engine::Mesh> whirl = wardenWhirlMesh();
     const float inner = Boss6Model::kWidth * 0.5f - 0.3f;
     const float zoneWidth = kSpinReach - inner;
     for (float side : {-1.0f, 1.0f}) {
@@ -95,19 +108,23 @@ void Boss6::onCreate() {
         zone.transform().setLocalPosition({side * (inner + zoneWidth * 0.5f), 0, 0});
         wardenHitZone(zone, {zoneWidth, 3.2f, 1.2f}, {0, 1.6f, 0});
         zone.addComponent<engine::ParticleSystem>(engine::ParticleSettings{
-            .maxParticles = 120,
-            .rateOverTime = 110.0f,
-            .startLifetime = {0.3f, 0.6f},
-            .startSpeed = {2.0f, 4.0f},
-            .startSize = {0.12f, 0.3f},
-            .startColor = {0.6f, 0.85f, 1.0f, 0.9f},
-            .startColor2 = {1.0f, 0.55f, 1.0f, 0.8f},
-            .endSize = 0.4f,
+            .maxParticles = 200,
+            .rateOverTime = 180.0f,
+            .startLifetime = {0.35f, 0.7f},
+            .startSpeed = {1.5f, 3.5f},
+            .startSize = {0.25f, 0.55f},
+            .startColor = {1.2f, 2.2f, 3.0f, 1.0f},
+            .startColor2 = {2.6f, 1.0f, 2.6f, 1.0f},
+            .endSize = 0.5f,
             .drag = 1.0f,
             .simulationSpace = engine::ParticleSettings::Space::Local,
             .shape = engine::ParticleSettings::Shape::Box,
             .boxSize = {zoneWidth, 3.0f, 0.8f},
         });
+        // Shards flung out in the storm, as if caught mid-spin.
+        engine::Object& shards = engine::ModelParts::part(scene, zone, "Shards", {0, 1.6f, 0.3f}, whirl,
+                                                          engine::ModelParts::glowing({1.4f, 2.0f, 3.0f}));
+        shards.getComponent<engine::MeshRenderer>()->castShadows = false;
         zone.setActive(false);
         colliderSkill4.emplace_back(&zone);
         collider.emplace_back(&zone);
@@ -143,6 +160,7 @@ void Boss6::onCreate() {
     entrance.anim = anim;
     entrance.boss6 = this;
     entrance.bossCol = bodyCollider;
+    entrance.wakeDistance = wakeDistance;
     spawn = &entrance;
     if (engine::Collider* c = bodyCollider.get()) c->setEnabled(false);
     setEnabled(false);

@@ -62,7 +62,8 @@ class Boss6 : public BossPattern {
     engine::WeakRef<SpawBoss6> spawn;
     engine::WeakRef<engine::Collider> bodyCollider;
 
-    int shardsPlanned = 0;  ///< of the last rain
+    float wakeDistance = 0.0f;  ///< its entrance waits for the hero this near along x (0: the level's start)
+    int shardsPlanned = 0;      ///< of the last rain
     int shardsDropped = 0;
 
     Boss6() { heart = 300, dame = 1, deathForce = false, timeShowEffect = 1.5f; }

@@ -34,13 +34,13 @@ std::shared_ptr<engine::Mesh> wardenBedMesh() {
     const float xs[] = {-1.7f, -1.2f, -0.6f, 0.0f, 0.6f, 1.2f, 1.7f};
     for (int i = 0; i < 7; ++i) {
         const float lean = xs[i] * -14.0f;
-        b.color(rgb(i % 2 ? 0x4a52c8 : 0x6f5ad6))
+        b.color(rgb(i % 2 ? 0x7b4fd8 : 0xa070f0))
             .pushTRS({xs[i], 0.0f, -0.35f + 0.1f * (i % 3)}, {0, 0, lean})
             .cone({0, 0, 0}, 0.26f, 0.8f + 0.35f * static_cast<float>((i * 5) % 3), 5)
             .pop();
     }
     for (float x : {-1.0f, 0.3f, 1.4f})
-        b.color(rgb(0x9aa8ff))
+        b.color(rgb(0x8ff0ff))
             .pushTRS({x, 0.0f, 0.55f}, {12, 0, x * -10.0f})
             .cone({0, 0, 0}, 0.18f, 0.55f, 5)
             .pop();
@@ -49,18 +49,18 @@ std::shared_ptr<engine::Mesh> wardenBedMesh() {
 
 std::shared_ptr<engine::Mesh> wardenTorsoMesh() {
     engine::MeshBuilder b;
-    b.color(rgb(0x3b3f9e));
+    b.color(rgb(0x6a35b8));
     wardenGem(b, {0, 2.3f, 0}, 1.05f, 1.15f, 1.25f, 6);
     // Pale facets over the chest and shoulder shards.
-    b.color(rgb(0x7b86e8)).pushTRS({0, 2.45f, 0.35f}, {0, 0, 0}, {0.7f, 0.9f, 0.5f});
+    b.color(rgb(0xb58cff)).pushTRS({0, 2.45f, 0.35f}, {0, 0, 0}, {0.7f, 0.9f, 0.5f});
     wardenGem(b, {0, 0, 0}, 0.9f, 0.8f, 0.9f, 6);
     b.pop();
     for (float s : {-1.0f, 1.0f}) {
-        b.color(rgb(0x5a4fc0))
+        b.color(rgb(0x9d6cf0))
             .pushTRS({s * 0.95f, 3.05f, 0}, {0, 0, s * -55.0f})
             .cone({0, 0, 0}, 0.3f, 0.9f, 5)
             .pop();
-        b.color(rgb(0x8f9cff))
+        b.color(rgb(0x9ff4ff))
             .pushTRS({s * 0.75f, 3.2f, -0.1f}, {0, 0, s * -25.0f})
             .cone({0, 0, 0}, 0.16f, 0.6f, 4)
             .pop();
@@ -77,7 +77,7 @@ std::shared_ptr<engine::Mesh> wardenCoreMesh() {
 
 std::shared_ptr<engine::Mesh> wardenHeadMesh() {
     engine::MeshBuilder b;
-    b.color(rgb(0xc9d2ff));
+    b.color(rgb(0xf0eaff));
     wardenGem(b, {0, 0, 0}, 0.5f, 0.45f, 0.55f, 5);
     // A crown of five shards.
     for (int i = 0; i < 5; ++i) {
@@ -87,6 +87,11 @@ std::shared_ptr<engine::Mesh> wardenHeadMesh() {
             .cone({0, 0, 0}, 0.09f, i == 2 ? 0.75f : 0.5f, 4)
             .pop();
     }
+    // A dark visor band, so that its eyes read as a face.
+    b.color(rgb(0x2a1650))
+        .pushTRS({0, 0.02f, 0.3f}, {0, 0, 0}, {1.0f, 0.35f, 0.5f})
+        .sphere({0, 0, 0}, 0.36f, 4, 8)
+        .pop();
     b.outline(false);
     for (float s : {-1.0f, 1.0f})
         b.color(rgb(0x7ff7ff))
@@ -99,10 +104,10 @@ std::shared_ptr<engine::Mesh> wardenHeadMesh() {
 std::shared_ptr<engine::Mesh> wardenFistMesh() {
     engine::MeshBuilder b;
     // A forearm shard pointing up and a heavy faceted fist under it.
-    b.color(rgb(0x4a52c8)).cone({0, 0.1f, 0}, 0.28f, 0.95f, 5);
-    b.color(rgb(0x6d62d8));
+    b.color(rgb(0x2fa8d8)).cone({0, 0.1f, 0}, 0.28f, 0.95f, 5);
+    b.color(rgb(0x46c8ee));
     wardenGem(b, {0, -0.2f, 0.05f}, 0.55f, 0.35f, 0.55f, 5);
-    b.color(rgb(0xaab4ff));
+    b.color(rgb(0xe0faff));
     for (float x : {-0.22f, 0.0f, 0.22f})
         b.pushTRS({x, -0.45f, 0.35f}, {60, 0, 0}).cone({0, 0, 0}, 0.09f, 0.28f, 4).pop();
     return b.build();

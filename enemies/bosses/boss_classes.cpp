@@ -98,13 +98,17 @@ void registerBossClasses(engine::ComponentClasses& classes) {
             .add<Boss5>(&Boss5::isLeft, "isLeft", "starts at the left end, facing +x"));
     classes.add<Boss6>(
         "Boss6",
-        "the sixth boss, a crystal warden at the right end of an arena centred on x 0: wakes 5.5 s in, "
+        "the sixth boss, a crystal warden at the right end of an arena centred on x 0: rises 5.5 s into "
+        "its entrance, "
         "then mines, shard rain over x -4..3, a slam under the hero and a spin",
         FieldTable()
             .add<Boss6>(&Boss6::heart, "heart", 1, 1000, "hits it takes")
             .add<Boss6>(&Boss6::dame, "dame", 1, 10, "hearts the hero loses on touching it")
             .add<Boss6>(&Boss6::point1, "point1", "the arena's left end (the slam's mark stays right of it)")
-            .add<Boss6>(&Boss6::point2, "point2", "the arena's right end"));
+            .add<Boss6>(&Boss6::point2, "point2", "the arena's right end")
+            .add<Boss6>(
+                &Boss6::wakeDistance, "wakeDistance", 0, 100,
+                "units along x the hero comes within before its entrance begins (0: at the level's start)"));
     classes.add<BrideWind>("BrideWind", "a wind bloom: shot open, it lets its wind rise 2.5 s later",
                            FieldTable()
                                .add<BrideWind>(&BrideWind::heart, "heart", 1, 100, "hits it takes")

@@ -1,15 +1,26 @@
 // SPDX-License-Identifier: MIT
 #include "enemies/bosses/spaw_boss6.h"
 
+#include <cmath>
+
 #include "enemies/bosses/boss6.h"
 #include "engine/animation/animator.h"
+#include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "gameplay/camera/camera_shake.h"
+#include "gameplay/player/player.h"
 #include "toolkit/audio/audio_manager.h"
 
 namespace enemies {
 
-void SpawBoss6::onStart() {
+void SpawBoss6::onUpdate(float) {
+    if (begun) return;
+    if (wakeDistance > 0.0f) {
+        const auto* hero = engine().findFirst<gameplay::Player>();
+        if (!hero || std::abs(hero->transform().position().x - transform().position().x) > wakeDistance)
+            return;
+    }
+    begun = true;
     startRoutine(Entrance());
 }
 

@@ -12,6 +12,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/box_collider.h"
 #include "engine/tiled/component_classes.h"
+#include "gameplay/player/player.h"
 #include "tests/enemies/enemy_fixture.h"
 
 using namespace enemies;
@@ -86,6 +87,22 @@ TEST_F(WardenArena, LiesDormantUntilTheEntranceEndsAndStartsItsFirstSkill85sIn) 
     shoot(chest);
     EXPECT_EQ(b.heart, 299) << "awake, it takes hits";
     EXPECT_NEAR(b.bossHeartBar->fillAmount, 299.0f / 300.0f, 1e-4);
+}
+
+TEST_F(WardenArena, WithAWakeDistanceItsEntranceWaitsForTheHero) {
+    engine::Object& hero = scene().createObject("Hero");
+    hero.transform().setPosition({-20, 1, 0});
+    hero.addComponent<gameplay::Player>();
+    Boss6& b = place<Boss6>("Boss6", {5.5f, 1, 0}, [](engine::Object&, Boss6& x) { x.wakeDistance = 14.0f; });
+    run(10.0);
+    EXPECT_FALSE(b.spawn->begun);
+    EXPECT_EQ(b.anim->currentState(), "Dormant");
+    hero.transform().setPosition({-8, 1, 0});
+    run(5.4);
+    EXPECT_FALSE(b.spawn->awake);
+    run(0.2);
+    EXPECT_TRUE(b.spawn->awake);
+    EXPECT_TRUE(b.isActiveAndEnabled());
 }
 
 TEST_F(WardenArena, MinesFlyOut01sApartWanderTheArenaAndBurstInOrder55sAfterEach) {
