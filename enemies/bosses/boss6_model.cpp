@@ -163,17 +163,26 @@ std::shared_ptr<const engine::AnimatorController> Boss6Model::animator() {
         constexpr const char* kHead = "Model/Body/Head";
         engine::AnimationClip dormant("Dormant", 2.0f, true);
         dormant.track(kBody, Channel::Position,
-                      {{0, {0, -3.3f, 0}}, {1.0f, {0, -3.2f, 0}}, {2.0f, {0, -3.3f, 0}}},
+                      {{0, {0, -1.05f, 0}}, {1.0f, {0, -0.95f, 0}}, {2.0f, {0, -1.05f, 0}}},
                       Interpolation::Smooth, true);
+        // Curled up small in its bed, only its crown showing: nothing of it pokes out under the floor.
+        dormant.track(kBody, Channel::Scale, {{0, {0.35f, 0.35f, 0.35f}}, {2.0f, {0.35f, 0.35f, 0.35f}}},
+                      Interpolation::Linear, true);
         dormant.track(kArmL, Channel::Position, {{0, {0.9f, -0.6f, -0.4f}}, {2.0f, {0.9f, -0.6f, -0.4f}}},
                       Interpolation::Linear, true);
         dormant.track(kArmR, Channel::Position, {{0, {-0.9f, -0.6f, -0.4f}}, {2.0f, {-0.9f, -0.6f, -0.4f}}},
                       Interpolation::Linear, true);
         engine::AnimationClip spawn("Spawn", 2.5f, false);
+        spawn.track(kBody, Channel::Scale,
+                    {{0, {0.35f, 0.35f, 0.35f}},
+                     {0.5f, {0.4f, 0.4f, 0.4f}},
+                     {1.6f, {1.05f, 1.05f, 1.05f}},
+                     {2.5f, {1, 1, 1}}},
+                    Interpolation::Smooth, true);
         spawn.track(kBody, Channel::Position,
-                    {{0, {0, -3.3f, 0}},
-                     {0.3f, {0.12f, -3.0f, 0}},
-                     {0.5f, {-0.12f, -3.0f, 0}},
+                    {{0, {0, -1.05f, 0}},
+                     {0.3f, {0.12f, -0.9f, 0}},
+                     {0.5f, {-0.12f, -0.9f, 0}},
                      {1.6f, {0, 0.35f, 0}},
                      {2.1f, {0, -0.1f, 0}},
                      {2.5f, {0, 0, 0}}},
