@@ -2,11 +2,11 @@
 #include "enemies/bosses/boss6.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "enemies/base/enemy_parts.h"
 #include "enemies/bosses/boss6_model.h"
-#include "enemies/bosses/boss_parts.h"
 #include "enemies/bosses/skill1_boss6.h"
 #include "enemies/bosses/spaw_boss6.h"
 #include "engine/animation/animator.h"
@@ -17,6 +17,7 @@
 #include "engine/models/model_parts.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/color.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/tween_manager.h"

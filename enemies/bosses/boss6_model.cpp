@@ -2,6 +2,7 @@
 #include "enemies/bosses/boss6_model.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/animation/animator_controller.h"
 #include "engine/core/object.h"

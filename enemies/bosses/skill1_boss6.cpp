@@ -53,7 +53,11 @@ Skill1Boss6& Skill1Boss6::Build(engine::Scene& scene, engine::Object& parent, co
     static const std::shared_ptr<engine::Mesh> blast = mineBlastMesh();
     engine::Object& mine = scene.createObject(name, &parent);
     auto& m = mine.addComponent<Skill1Boss6>();
+    // It floats a little over its point, so that a mine sent down to the floor (y 1 in the arena)
+    // rests on it rather than half in it; its blast is centred on what is seen.
+    const glm::vec3 lift(0, kLift, 0);
     engine::Object& icon = scene.createObject("icon", &mine);
+    icon.transform().setLocalPosition(lift);
     engine::ModelParts::part(scene, icon, "Crystal", {0, 0, 0}, crystal,
                              engine::ModelParts::glowing({0.6f, 1.6f, 2.6f}));
     engine::Object& ring = engine::ModelParts::part(scene, icon, "Fuse", {0, 0, 0}, fuse,
@@ -63,6 +67,7 @@ Skill1Boss6& Skill1Boss6::Build(engine::Scene& scene, engine::Object& parent, co
     m.icon = &icon;
     m.fuseRing = &ring;
     engine::Object& boom = scene.createObject("explosions", &mine);
+    boom.transform().setLocalPosition(lift);
     engine::Object& flash = engine::ModelParts::part(scene, boom, "Flash", {0, 0, 0}, blast,
                                                      engine::ModelParts::glowing({2.8f, 1.4f, 2.6f}));
     flash.getComponent<engine::MeshRenderer>()->castShadows = false;
@@ -93,6 +98,7 @@ Skill1Boss6& Skill1Boss6::Build(engine::Scene& scene, engine::Object& parent, co
     body.useGravity = false;
     mine.addComponent<engine::RigidBody>(body);
     auto& zone = mine.addComponent<engine::CircleCollider>(kBlastRadius);
+    zone.setCenter(lift);
     zone.setTrigger(true);
     zone.setEnabled(false);
     m.collider = &zone;

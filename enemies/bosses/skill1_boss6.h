@@ -15,8 +15,8 @@ namespace enemies {
 
 /// A mine of the sixth boss. Each time it is switched on it shows its crystal (`icon`) and
 /// wanders: every second it glides to a fresh random spot of the arena (x a whole number from
-/// −4 to 3, y from 1 to 3, world units) for 4 s; then it stops, its fuse glowing faster for
-/// 1.5 s; then it bursts ("bulletBoss6"): the blast (`explosions`) shows and its hit zone
+/// −4 to 3, y from 1 to 3, world units; the crystal floats 0.45 over it) for 4 s; then it stops, its fuse
+/// glowing faster for 1.5 s; then it bursts ("bulletBoss6"): the blast (`explosions`) shows and its hit zone
 /// (`collider`, tagged "Spike": the hero's contact check) is live for 0.2 s; 0.3 s later the
 /// mine switches itself off. A mine finishes its course even when the boss dies.
 class Skill1Boss6 : public engine::Component {
@@ -27,6 +27,7 @@ class Skill1Boss6 : public engine::Component {
     static constexpr float kAfter = 0.3f;
     static constexpr float kMoveSeconds = 1.0f;
     static constexpr float kBlastRadius = 0.8f;
+    static constexpr float kLift = 0.45f;  ///< of the crystal and its blast over the mine's point
     static constexpr int kMinX = -4, kMaxX = 3, kMinY = 1, kMaxY = 3;
 
     engine::WeakRef<engine::Object> icon;        ///< the crystal and its fuse ring

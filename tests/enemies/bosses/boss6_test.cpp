@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "enemies/bosses/boss6.h"
 
+#include <cmath>
 #include <set>
 #include <vector>
 
