@@ -100,7 +100,7 @@ struct WardenFight {
 
 void BM_BossSixRainAndMines(benchmark::State& state) {
     WardenFight fight;
-    for (int i = 0; i < 60 * 300; ++i) fight.step();  // warm: every pool, skill and routine size has run
+    for (int i = 0; i < 60 * 60; ++i) fight.step();  // warm: every pool, skill and routine size has run
     std::uint64_t frames = 0;
     const std::uint64_t shots0 = fight.shots;
     const std::uint64_t before = testsupport::allocationCount();
