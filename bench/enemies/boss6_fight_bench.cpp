@@ -100,7 +100,9 @@ struct WardenFight {
 
 void BM_BossSixRainAndMines(benchmark::State& state) {
     WardenFight fight;
-    for (int i = 0; i < 60 * 60; ++i) fight.step();  // warm: every pool, skill and routine size has run
+    // Warm: every pool, skill and routine size has run, and the physics' contact lists have met the
+    // most contacts the mines' random stops bring together (a minute in, they still grow once).
+    for (int i = 0; i < 60 * 300; ++i) fight.step();
     std::uint64_t frames = 0;
     const std::uint64_t shots0 = fight.shots;
     const std::uint64_t before = testsupport::allocationCount();
