@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: MIT
-// A level file that the loader refuses as a whole, with one line naming the file and what is wrong.
+// A level file that the loader refuses as a whole, with one line naming the file and what is wrong;
+// and one it places off the world's origin.
 #include "gameplay/level/level_loader.h"
 
 #include <gtest/gtest.h>
 
 #include "app/level_classes.h"
 #include "engine/core/engine.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/tiled/component_classes.h"
 #include "gameplay/layers/layers.h"
+#include "gameplay/level/level_terrain.h"
+#include "gameplay/level_flow/start_point.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -70,4 +74,23 @@ TEST_F(LevelFile, AFileOrTilesetOverTheSizeLimitIsRefusedUnread) {
     EXPECT_EQ(build(levelMap(start(1))),
               "Level_1.tmj: tileset \"tilesets/ground.tsj\" cannot be read (it is 16777217 "
               "bytes, more than the 16777216 allowed)");
+}
+
+TEST_F(LevelFile, AMapsOriginMovesItsTilesAndObjectsTogether) {
+    std::string text = levelMap(start(1));
+    text.insert(
+        text.size() - 1,
+        R"(,"properties":[{"name":"originX","type":"int","value":-5},{"name":"originY","type":"int","value":-2}])");
+    ASSERT_EQ(build(text), "");
+    const auto* terrain = engine.findFirst<gameplay::LevelTerrain>();
+    ASSERT_NE(terrain, nullptr);
+    ASSERT_EQ(terrain->solids.size(), 1u);
+    EXPECT_EQ(terrain->solids[0].min, glm::vec2(-5, -2)) << "the ground row, moved";
+    EXPECT_EQ(terrain->solids[0].size, glm::vec2(4, 1));
+    const auto* box = terrain->object().getComponent<engine::BoxCollider>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->center(), glm::vec3(-3, -1.5f, 0));
+    const auto* sp = engine.findFirst<gameplay::StartPoint>();
+    ASSERT_NE(sp, nullptr);
+    EXPECT_EQ(sp->transform().position(), glm::vec3(-4, -1, 0)) << "standing on the moved ground";
 }
