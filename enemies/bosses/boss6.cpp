@@ -154,7 +154,11 @@ void Boss6::onCreate() {
     burst.setActive(false);
     hitSkill3 = &burst;
     collider.emplace_back(&burst);
-    for (const char* name : kMineNames) skill1Boss4.emplace_back(&Skill1Boss6::Build(scene, arena, name));
+    for (const char* name : kMineNames) {
+        Skill1Boss6& mine = Skill1Boss6::Build(scene, arena, name);
+        mine.owner = this;
+        skill1Boss4.emplace_back(&mine);
+    }
 
     // Dormant until the entrance ends.
     auto& entrance = object().addComponent<SpawBoss6>();
@@ -165,6 +169,10 @@ void Boss6::onCreate() {
     spawn = &entrance;
     if (engine::Collider* c = bodyCollider.get()) c->setEnabled(false);
     setEnabled(false);
+}
+
+void Boss6::SeedDraws() {
+    dice_.setSeed(static_cast<std::uint64_t>(engine().random().intInclusive(0, 0x7fffffff)));
 }
 
 engine::Routine Boss6::Skill(int n) {
@@ -200,7 +208,7 @@ engine::Routine Boss6::Skill2() {
     SetSkill(2);
     co_await engine::wait(kRainWindUp);
     SetSkill(0);
-    auto& random = engine().random();
+    engine::Random& random = dice_;
     shardsPlanned = random.intInclusive(kMinShards, kMaxShards);
     shardsDropped = 0;
     for (int i = 0; i < shardsPlanned; ++i) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "enemies/bosses/boss6.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -126,7 +127,8 @@ void Skill1Boss6::Wander() {
     if (!canMove) return;
     auto* tweens = engine::TweenManager::current();
     if (!tweens) return;
-    auto& random = engine().random();
+    Boss6* boss = owner.get();
+    engine::Random& random = boss ? boss->Draws() : engine().random();
     target = glm::vec3(static_cast<float>(random.intInclusive(kMinX, kMaxX)),
                        static_cast<float>(random.intInclusive(kMinY, kMaxY)), 0.0f);
     tweens->move(object(), target, kMoveSeconds).onComplete([this] { Wander(); }).linkTo(*this);

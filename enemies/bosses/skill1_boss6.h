@@ -13,6 +13,8 @@ class Scene;
 
 namespace enemies {
 
+class Boss6;
+
 /// A mine of the sixth boss. Each time it is switched on it shows its crystal (`icon`) and
 /// wanders: every second it glides to a fresh random spot of the arena (x a whole number from
 /// −4 to 3, y from 1 to 3, world units; the crystal floats 0.45 over it) for 4 s; then it stops, its fuse
@@ -36,7 +38,8 @@ class Skill1Boss6 : public engine::Component {
     engine::WeakRef<engine::Collider> collider;  ///< the blast's hit zone, off but for the blast
     glm::vec3 target{0.0f};                      ///< where it glides to now
     bool canMove = false;
-    int blasts = 0;  ///< bursts so far
+    int blasts = 0;                ///< bursts so far
+    engine::WeakRef<Boss6> owner;  ///< whose numbers its wanderings draw from (the game's without one)
 
     static Skill1Boss6& Build(engine::Scene& scene, engine::Object& parent, const char* name);
 

@@ -111,7 +111,7 @@ TEST_F(WardenArena, MinesFlyOut01sApartWanderTheArenaAndBurstInOrder55sAfterEach
     start(b, 1);
     const int n = static_cast<int>(b.skill1Boss4.size());
     ASSERT_EQ(n, Boss6::kMines);
-    std::vector<double> on(n, -1.0), blast(n, -1.0);
+    std::vector<double> on(n, -1.0), blast(n, -1.0), off(n, -1.0);
     std::vector<int> liveFrames(n, 0);
     for (double t = kFrame; t < 7.0; t += kFrame) {
         engine.frame();
@@ -119,6 +119,7 @@ TEST_F(WardenArena, MinesFlyOut01sApartWanderTheArenaAndBurstInOrder55sAfterEach
             Skill1Boss6& m = *b.skill1Boss4[i];
             if (on[i] < 0 && m.object().activeInHierarchy()) on[i] = t;
             if (blast[i] < 0 && m.blasts > 0) blast[i] = t;
+            if (blast[i] > 0 && off[i] < 0 && !m.object().activeInHierarchy()) off[i] = t;
             if (m.collider->isActiveAndEnabled()) ++liveFrames[i];
             if (m.canMove) {
                 EXPECT_TRUE(m.target.x >= -4 && m.target.x <= 3 && m.target.y >= 1 && m.target.y <= 3)
@@ -134,7 +135,7 @@ TEST_F(WardenArena, MinesFlyOut01sApartWanderTheArenaAndBurstInOrder55sAfterEach
         if (i > 0) {
             EXPECT_GT(blast[i], blast[i - 1]);
         }
-        EXPECT_FALSE(b.skill1Boss4[i]->object().activeInHierarchy()) << "off again 0.5 s after the burst";
+        EXPECT_NEAR(off[i] - blast[i], 0.5, 1.5 * kFrame) << "off again 0.5 s after the burst";
     }
 }
 
