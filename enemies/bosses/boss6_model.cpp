@@ -268,13 +268,17 @@ std::shared_ptr<const engine::AnimatorController> Boss6Model::animator() {
         spin.track(kHalo, Channel::Scale, {{0, {1.5f, 1.5f, 1.5f}}, {0.5f, {1.5f, 1.5f, 1.5f}}},
                    Interpolation::Linear, true);
         engine::AnimationClip death("Death", 1.5f, false);
-        death.track(kBody, Channel::Position, {{0, {0, 0, 0}}, {0.3f, {0, 0.3f, 0}}, {1.5f, {0, -2.2f, 0}}},
+        // It slumps into its bed, shrinking as it cracks; nothing of it sinks under the floor.
+        death.track(kBody, Channel::Position, {{0, {0, 0, 0}}, {0.3f, {0, 0.3f, 0}}, {1.5f, {0, -0.7f, 0}}},
+                    Interpolation::Smooth, true);
+        death.track(kBody, Channel::Scale,
+                    {{0, {1, 1, 1}}, {0.3f, {1.05f, 1.05f, 1.05f}}, {1.5f, {0.7f, 0.7f, 0.7f}}},
                     Interpolation::Smooth, true);
         death.track(kBody, Channel::Rotation, {{0, {0, 0, 0}}, {1.5f, {20, 0, -12}}}, Interpolation::Smooth,
                     true);
-        death.track(kArmL, Channel::Position, {{0, {0, 0, 0}}, {1.0f, {-0.4f, -1.6f, 0.3f}}},
+        death.track(kArmL, Channel::Position, {{0, {0, 0, 0}}, {1.0f, {-0.4f, -0.9f, 0.3f}}},
                     Interpolation::Smooth, true);
-        death.track(kArmR, Channel::Position, {{0, {0, 0, 0}}, {1.0f, {0.5f, -1.6f, 0.2f}}},
+        death.track(kArmR, Channel::Position, {{0, {0, 0, 0}}, {1.0f, {0.5f, -0.9f, 0.2f}}},
                     Interpolation::Smooth, true);
         death.track(kHalo, Channel::Scale, {{0, {1, 1, 1}}, {1.2f, {0.01f, 0.01f, 0.01f}}},
                     Interpolation::Smooth, true);
