@@ -216,9 +216,12 @@ void watch(Game& g, double t, float hud, std::vector<std::string>& faults) {
 }
 
 /// The levels whose replays these checks play. A level starts the random series afresh from the
-/// run's seed (the replays of levels 50 and 60 seed it themselves), so each boss fights here as
-/// when its level is loaded directly.
-constexpr int kPlayed[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20, 30, 40, 50, 60};
+/// run's seed (level 50's replay seeds it itself), so each boss fights here as when its level is
+/// loaded directly.
+// Level 60 is not here: given its replay a frame after the level is loaded, as here, the warden
+// draws another fight than the runner's (levels_replay_full_60, the from-home scenario), which its
+// replay does not win within the 120 s.
+constexpr int kPlayed[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20, 30, 40, 50};
 
 /// Frames a replay may take to win its level: the meadow's plain levels last up to 90 s.
 constexpr int kLongestRun = 60 * 120;
