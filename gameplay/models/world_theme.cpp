@@ -2,10 +2,9 @@
 #include "gameplay/models/world_theme.h"
 
 #include <cmath>
-#include <map>
-#include <tuple>
 
 #include "engine/models/mesh_builder.h"
+#include "engine/models/mesh_cache.h"
 #include "engine/render/color.h"
 
 namespace gameplay {
@@ -13,9 +12,8 @@ namespace gameplay {
 using namespace engine;
 
 namespace {
-using Key = std::tuple<int, int, int, int, int, int>;
-std::map<Key, std::shared_ptr<Mesh>>& cache() {
-    static std::map<Key, std::shared_ptr<Mesh>> c;
+MeshCache& cache() {
+    static MeshCache c;
     return c;
 }
 int mm(float v) {
@@ -64,8 +62,8 @@ const WorldTheme::Look& WorldTheme::look(Id id) {
 }
 
 std::shared_ptr<Mesh> WorldTheme::block(Id id, const glm::vec3& s) {
-    auto& slot = cache()[{0, static_cast<int>(id), mm(s.x), mm(s.y), mm(s.z), 0}];
-    if (slot) return slot;
+    const MeshCache::Key key{0, static_cast<int>(id), mm(s.x), mm(s.y), mm(s.z), 0};
+    if (auto kept = cache().find(key)) return kept;
     const Look& l = look(id);
     MeshBuilder b;
     const float r = std::min(0.18f, 0.3f * std::min(s.x, s.y));
@@ -130,13 +128,12 @@ std::shared_ptr<Mesh> WorldTheme::block(Id id, const glm::vec3& s) {
                 .pop();
         }
     }
-    slot = b.build();
-    return slot;
+    return cache().keep(key, b.build());
 }
 
 std::shared_ptr<Mesh> WorldTheme::platform(Id id, const glm::vec3& s) {
-    auto& slot = cache()[{1, static_cast<int>(id), mm(s.x), mm(s.y), mm(s.z), 0}];
-    if (slot) return slot;
+    const MeshCache::Key key{1, static_cast<int>(id), mm(s.x), mm(s.y), mm(s.z), 0};
+    if (auto kept = cache().find(key)) return kept;
     const Look& l = look(id);
     MeshBuilder b;
     b.color(l.side2).roundedBox({0, -s.y * 0.15f, 0}, {s.x * 0.96f, s.y * 0.7f, s.z * 0.9f},
@@ -146,13 +143,12 @@ std::shared_ptr<Mesh> WorldTheme::platform(Id id, const glm::vec3& s) {
     int n = std::max(1, static_cast<int>(s.x / 0.6f));
     for (int i = 0; i < n; ++i)
         b.color(l.accent).sphere({-s.x * 0.5f + (i + 0.5f) * s.x / n, -s.y * 0.1f, s.z * 0.45f}, 0.05f, 6, 8);
-    slot = b.build();
-    return slot;
+    return cache().keep(key, b.build());
 }
 
 std::shared_ptr<Mesh> WorldTheme::crate(Id id, float size) {
-    auto& slot = cache()[{2, static_cast<int>(id), mm(size), 0, 0, 0}];
-    if (slot) return slot;
+    const MeshCache::Key key{2, static_cast<int>(id), mm(size), 0, 0, 0};
+    if (auto kept = cache().find(key)) return kept;
     MeshBuilder b;
     const glm::vec4 wood = id == Id::Crystal ? rgb(0x8fb3d9) : rgb(0xc98a4b),
                     dark = id == Id::Crystal ? rgb(0x5b7fa8) : rgb(0x8a5a2b);
@@ -167,13 +163,12 @@ std::shared_ptr<Mesh> WorldTheme::crate(Id id, float size) {
             b.roundedBox({x * h * 0.86f, 0, z * h * 0.86f}, {size * 0.16f, size, size * 0.16f}, size * 0.05f,
                          1);
     b.pushTRS({0, 0, h * 0.93f}, {0, 0, 45}).box({0, 0, 0}, {size * 1.15f, size * 0.13f, size * 0.06f}).pop();
-    slot = b.build();
-    return slot;
+    return cache().keep(key, b.build());
 }
 
 std::shared_ptr<Mesh> WorldTheme::prop(Id id, float height, int variant) {
-    auto& slot = cache()[{3, static_cast<int>(id), mm(height), variant, 0, 0}];
-    if (slot) return slot;
+    const MeshCache::Key key{3, static_cast<int>(id), mm(height), variant, 0, 0};
+    if (auto kept = cache().find(key)) return kept;
     const Look& l = look(id);
     MeshBuilder b;
     const float k = height;
@@ -211,13 +206,12 @@ std::shared_ptr<Mesh> WorldTheme::prop(Id id, float height, int variant) {
                 .pop();
         }
     }
-    slot = b.build();
-    return slot;
+    return cache().keep(key, b.build());
 }
 
 std::shared_ptr<Mesh> WorldTheme::cloud(float w) {
-    auto& slot = cache()[{4, 0, mm(w), 0, 0, 0}];
-    if (slot) return slot;
+    const MeshCache::Key key{4, 0, mm(w), 0, 0, 0};
+    if (auto kept = cache().find(key)) return kept;
     MeshBuilder b;
     b.color(rgb(0xffffff)).pushTRS({0, 0, 0}, {0, 0, 0}, {1, 0.8f, 0.6f});
     b.sphere({0, 0, 0}, w * 0.25f, 8, 12)
@@ -225,13 +219,12 @@ std::shared_ptr<Mesh> WorldTheme::cloud(float w) {
         .sphere({w * 0.26f, -w * 0.06f, 0}, w * 0.17f, 6, 10);
     b.sphere({w * 0.1f, w * 0.12f, 0}, w * 0.16f, 6, 10);
     b.pop();
-    slot = b.build();
-    return slot;
+    return cache().keep(key, b.build());
 }
 
 std::shared_ptr<Mesh> WorldTheme::hill(Id id, float w, float h) {
-    auto& slot = cache()[{5, static_cast<int>(id), mm(w), mm(h), 0, 0}];
-    if (slot) return slot;
+    const MeshCache::Key key{5, static_cast<int>(id), mm(w), mm(h), 0, 0};
+    if (auto kept = cache().find(key)) return kept;
     const Look& l = look(id);
     MeshBuilder b;
     glm::vec4 c = id == Id::Meadow ? rgb(0x7fd36a) : id == Id::Canyon ? rgb(0xe08a5a) : rgb(0x7f95e0);
@@ -239,8 +232,7 @@ std::shared_ptr<Mesh> WorldTheme::hill(Id id, float w, float h) {
         .pushTRS({0, 0, 0}, {0, 0, 0}, {w * 0.5f, h, w * 0.25f})
         .sphere({0, 0, 0}, 1.0f, 8, 16)
         .pop();
-    slot = b.build();
-    return slot;
+    return cache().keep(key, b.build());
 }
 
 }  // namespace gameplay
