@@ -39,8 +39,10 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://spirit-quest.example/)
-# Libraries from what the binary links (dpkg-shlibdeps); the fonts it opens by path.
+# Libraries from what the binary links (dpkg-shlibdeps); the fonts it opens by path; and the GL
+# library, which SDL and libepoxy load at run time, so the linked libraries do not name it.
+# scripts/check_deb_clean.sh installs the package on a fresh system to show that this is enough.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comfortaa, fonts-quicksand, fonts-material-design-icons-iconfont")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comfortaa, fonts-quicksand, fonts-material-design-icons-iconfont, libgl1")
 set(CPACK_STRIP_FILES ON)
 include(CPack)
