@@ -39,6 +39,32 @@ def rss_kb(pid):
     return None
 
 
+def memory_split_kb(pid):
+    """Resident memory by kind: the malloc heap, other private memory (thread arenas, the GL
+    driver's compiled code and buffers), shared memory and mapped files (libraries' code)."""
+    split = {"heap": 0, "anonymous": 0, "shared": 0, "files": 0}
+    kind = None
+    try:
+        with open(f"/proc/{pid}/smaps") as f:
+            for line in f:
+                if re.match(r"^[0-9a-f]+-[0-9a-f]+ ", line):
+                    parts = line.split()
+                    name = parts[5] if len(parts) > 5 else ""
+                    if name == "[heap]":
+                        kind = "heap"
+                    elif name == "" or name.startswith("["):
+                        kind = "shared" if parts[1].endswith("s") else "anonymous"
+                    elif name.startswith("/dev/shm") or name.startswith("/memfd") or "(deleted)" in line:
+                        kind = "shared"
+                    else:
+                        kind = "files"
+                elif line.startswith("Rss:") and kind:
+                    split[kind] += int(line.split()[1])
+    except OSError:
+        return None
+    return split
+
+
 def cpu_seconds(pid):
     try:
         with open(f"/proc/{pid}/stat") as f:
@@ -107,8 +133,12 @@ def main():
     ap.add_argument("--headless", action="store_true", help="logic only, no renderer")
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--sample", type=float, default=5.0, help="seconds between memory samples")
-    ap.add_argument("--warmup", type=float, default=120.0,
-                    help="seconds of play before memory growth is measured (caches fill, every level is seen)")
+    ap.add_argument("--warmup", type=float, default=None,
+                    help="seconds of play before memory growth is measured (default: 2 minutes headless, "
+                    "10 rendered, where the GL driver compiles each shader variant the first time it is "
+                    "drawn and the mesh cache fills up); at most half the run")
+    ap.add_argument("--max-growth", type=float, default=None, metavar="MB_PER_HOUR",
+                    help="fail when memory grows faster than this after the warm-up")
     ap.add_argument("--quality", default="", help="graphics quality of the game (low, medium, high)")
     ap.add_argument("--keep-quality", action="store_true", help="never switch the graphics quality")
     ap.add_argument("--json", default="", help="write the summary here")
@@ -116,6 +146,10 @@ def main():
     ap.add_argument("--allow-error", action="append", default=[], metavar="REGEX",
                     help="an error line that is expected (counted apart, does not fail the run)")
     a = ap.parse_args()
+    if a.warmup is None:
+        a.warmup = 120.0 if a.headless else 600.0
+    # With no remote configuration set (the defaults) the start reports that it goes without one.
+    a.allow_error.append(r"Nubis dependencies: UnavailableDisabled")
 
     levels = built_levels(root)
     rng = random.Random(a.seed)
@@ -157,6 +191,7 @@ def main():
     start = time.monotonic()
     end = start + a.minutes * 60.0
     samples, peak, next_sample = [], 0, start
+    splits = {}  # memory by kind at the start, after the warm-up and at the end
     game_seconds, bursts, scenes = 0.0, 0, {}
     ended = None
     try:
@@ -183,6 +218,11 @@ def main():
                 if r:
                     samples.append((now - start, r))
                     peak = max(peak, r)
+                if "start" not in splits:
+                    splits["start"] = memory_split_kb(proc.pid)
+                elif "warm" not in splits and now - start >= min(a.warmup, a.minutes * 30.0):
+                    splits["warm"] = memory_split_kb(proc.pid)
+                splits["end"] = memory_split_kb(proc.pid)
                 next_sample = now + a.sample
     except BrokenPipeError:
         ended = f"the game closed its input (exit code {proc.wait()})"
@@ -199,8 +239,11 @@ def main():
     if ended is None and code != 0:
         ended = f"exit code {code}"
     wall = time.monotonic() - start
-    steady = [(t, r) for t, r in samples if t >= min(a.warmup, wall / 2)]
+    warm_s = min(a.warmup, wall / 2)
+    steady = [(t, r) for t, r in samples if t >= warm_s]
     growth_total = (steady[-1][1] - steady[0][1]) / 1024.0 if len(steady) > 1 else 0.0
+    growth_rate = slope_mb_per_hour(steady)
+    mb = lambda kb: round(kb / 1024.0, 1)
     summary = {
         "mode": ("headless" if a.headless else "offscreen") + (f" {a.quality}" if a.quality else ""),
         "wallMinutes": round(wall / 60.0, 2),
@@ -212,12 +255,15 @@ def main():
         "distinctErrors": {e: n for e, n in sorted(distinct_errors.items(), key=lambda x: -x[1])[:10]},
         "warnings": sum(warnings.values()),
         "distinctWarnings": {w: n for w, n in sorted(warnings.items(), key=lambda x: -x[1])[:10]},
-        "rssStartMB": round(samples[0][1] / 1024.0, 1) if samples else None,
-        "rssSteadyStartMB": round(steady[0][1] / 1024.0, 1) if steady else None,
-        "rssEndMB": round(samples[-1][1] / 1024.0, 1) if samples else None,
-        "rssPeakMB": round(peak / 1024.0, 1),
+        "warmupMinutes": round(warm_s / 60.0, 1),
+        "rssStartMB": mb(samples[0][1]) if samples else None,
+        "rssWarmMB": mb(steady[0][1]) if steady else None,
+        "rssEndMB": mb(samples[-1][1]) if samples else None,
+        "rssPeakMB": mb(peak),
         "growthAfterWarmupMB": round(growth_total, 2),
-        "growthMBPerHour": round(slope_mb_per_hour(steady), 2),
+        "growthAfterWarmupMBPerHour": round(growth_rate, 2),
+        "growthFromStartMBPerHour": round(slope_mb_per_hour(samples), 2),
+        "memoryMB": {when: {k: mb(v) for k, v in sp.items()} for when, sp in splits.items() if sp},
         "cpuSeconds": cpu,
         "exit": ended or "clean",
         "load": open("/proc/loadavg").read().split()[:3],
@@ -226,11 +272,14 @@ def main():
         logf.close()
     shutil.rmtree(data, ignore_errors=True)
     for k, v in summary.items():
-        print(f"{k:20} {v}")
+        print(f"{k:28} {v}")
     if a.json:
         with open(a.json, "w") as f:
             json.dump({"summary": summary, "rssSamples": samples}, f, indent=1)
     ok = not errors and ended is None
+    if a.max_growth is not None and growth_rate > a.max_growth:
+        print(f"memory grows {growth_rate:.1f} MB/h after the warm-up, over the {a.max_growth} allowed")
+        ok = False
     sys.exit(0 if ok else 1)
 
 
