@@ -52,6 +52,13 @@ trap cleanup EXIT
 mnt() { mount "$@" && mounted+=("${@: -1}"); }
 
 step "fresh copy of the clean system in $ROOT"
+# A run that was cut off may have left its mounts: the X socket folder is bound from the host's
+# /tmp, so nothing is deleted before they are gone.
+awk -v r="$ROOT/" 'index($2, r) == 1 {print $2}' /proc/mounts | sort -r | xargs -r -n1 umount -l
+if awk -v r="$ROOT/" 'index($2, r) == 1' /proc/mounts | grep -q .; then
+  echo "error: $ROOT still has mounts" >&2
+  exit 2
+fi
 rm -rf --one-file-system "$ROOT"
 cp -a "$BASE" "$ROOT"
 cat >"$ROOT/etc/apt/sources.list" <<EOF
