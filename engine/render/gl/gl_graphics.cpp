@@ -72,13 +72,17 @@ void GlGraphics::attachDepth(RenderTexture& rt, bool attached) {
 }
 
 void GlGraphics::forget(RenderTexture& rt) {
-    auto it = targets_.find(rt.nativeHandle);
-    if (rt.nativeHandle == 0 || it == targets_.end()) return;
+    forget(rt.nativeHandle);
+    rt.nativeHandle = 0;
+}
+
+void GlGraphics::forget(std::uint32_t handle) {
+    auto it = targets_.find(handle);
+    if (handle == 0 || it == targets_.end()) return;
     glDeleteFramebuffers(1, &it->second.fbo);
     glDeleteTextures(1, &it->second.color);
     if (it->second.depth) glDeleteTextures(1, &it->second.depth);
     targets_.erase(it);
-    rt.nativeHandle = 0;
 }
 
 RenderTexture* GlGraphics::getTemporary(int width, int height, int depthBits, RenderTextureFormat format) {

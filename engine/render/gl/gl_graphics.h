@@ -45,6 +45,9 @@ class GlGraphics : public Graphics {
     Target& target(RenderTexture& rt);
     /// Frees the GL side of a render texture the game owns.
     void forget(RenderTexture& rt);
+    /// Frees the GL side by its handle, for a texture that is gone already.
+    void forget(std::uint32_t handle);
+    int targetCount() const { return static_cast<int>(targets_.size()); }
     /// What the current camera supplies to effect passes, and where a blit to nullptr goes.
     void setCamera(GLuint depthTexture, const glm::vec4& zBufferParams, RenderTexture* output);
     /// Drops temporaries unused for a while (call once a frame).

@@ -125,8 +125,7 @@ GlRenderer::~GlRenderer() {
     if (!resources_) return;
     if (keptFrame_) graphics_->forget(*keptFrame_);
     if (previousFrame_) glDeleteSync(previousFrame_);
-    for (auto& w : cameraTargets_)
-        if (auto rt = w.lock()) graphics_->forget(*rt);
+    for (auto& t : cameraTargets_) graphics_->forget(t.handle);
     glDeleteBuffers(1, &instanceBuffer_);
     glDeleteFramebuffers(1, &shadowFbo_);
     glDeleteTextures(1, &shadowMap_);
@@ -135,6 +134,10 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &quadVbo_);
     glDeleteVertexArrays(1, &textVao_);
     glDeleteBuffers(1, &textBuffer_);
+}
+
+int GlRenderer::liveTargets() const {
+    return graphics_ ? graphics_->targetCount() : 0;
 }
 
 GlProgram& GlRenderer::toonProgram(int variant) {
@@ -205,10 +208,12 @@ void GlRenderer::render(RenderWorld& world, glm::ivec2 size, double) {
 
     for (Camera* cam : cameras_) {
         if (cam->targetTexture) {
-            bool known = false;
-            for (auto& w : cameraTargets_) known = known || w.lock() == cam->targetTexture;
-            if (!known) cameraTargets_.push_back(cam->targetTexture);
             renderCamera(world, *cam, {cam->targetTexture->width(), cam->targetTexture->height()}, false);
+            CameraTarget* known = nullptr;
+            for (auto& t : cameraTargets_)
+                if (t.texture.lock() == cam->targetTexture) known = &t;
+            if (!known) known = &cameraTargets_.emplace_back(CameraTarget{cam->targetTexture, 0});
+            known->handle = cam->targetTexture->nativeHandle;
         } else {
             // The 3D scene at the render scale; the tone map draws it up to the window's size.
             const float k = world.renderScale();
@@ -244,10 +249,12 @@ void GlRenderer::render(RenderWorld& world, glm::ivec2 size, double) {
     graphics_->endFrame();
     resources_->collect();
     for (std::size_t i = 0; i < cameraTargets_.size();)
-        if (cameraTargets_[i].expired())
+        if (cameraTargets_[i].texture.expired()) {
+            graphics_->forget(cameraTargets_[i].handle);
             cameraTargets_.erase(cameraTargets_.begin() + static_cast<long>(i));
-        else
+        } else {
             ++i;
+        }
     stats_.cpuMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 

@@ -61,6 +61,8 @@ class GlRenderer : public EngineSystem {
         double cpuMs = 0.0;  ///< CPU time spent submitting the last frame
     };
     const Stats& stats() const { return stats_; }
+    /// Render targets that have a GL side now (the frame's own, temporaries, cameras' textures).
+    int liveTargets() const;
     /// False when the GL context is too old or the built-in shaders did not compile.
     bool ok() const { return ok_; }
 
@@ -121,7 +123,13 @@ class GlRenderer : public EngineSystem {
     bool keepFrame_ = false;
     GLsync previousFrame_ = nullptr;
     std::unique_ptr<RenderTexture> keptFrame_;
-    std::vector<std::weak_ptr<RenderTexture>> cameraTargets_;
+    /// Textures cameras draw into, with their GL handles: a texture the game lets go is freed on
+    /// the GL side as well.
+    struct CameraTarget {
+        std::weak_ptr<RenderTexture> texture;
+        std::uint32_t handle = 0;
+    };
+    std::vector<CameraTarget> cameraTargets_;
 
     // Per-frame scratch, kept to avoid allocation.
     std::vector<Instance> instances_;

@@ -217,3 +217,30 @@ TEST_F(GlFrame, TextIsCompleteInTheFirstFrameThatShowsIt) {
 }
 
 }  // namespace
+
+// A texture a camera drew into (a shop picture) that the game lets go is freed on the GL side
+// too, not kept for the rest of the run.
+TEST_F(GlFrame, ATextureACameraDrewIntoIsFreedWhenTheGameLetsItGo) {
+    engine::Camera* picture = nullptr;
+    eng.scenes().addScene("Frame", [&picture](engine::Scene& s) {
+        box(s, {0, 0, 0}, unlit({0.9f, 0.1f, 0.1f, 1.0f}));
+        s.createObject("Camera").addComponent<engine::Camera>().object().transform().setPosition({0, 0, 10});
+        auto& cam = s.createObject("PictureCamera").addComponent<engine::Camera>();
+        cam.object().transform().setPosition({0, 0, 8});
+        picture = &cam;
+    });
+    eng.scenes().loadNow(0);
+    ASSERT_NE(picture, nullptr);
+    eng.frame(), eng.frame();
+    const int before = renderer->liveTargets();
+    for (int round = 0; round < 3; ++round) {
+        picture->targetTexture =
+            std::make_shared<engine::RenderTexture>(64, 64, engine::RenderTextureFormat::RGBA8);
+        eng.frame();
+        EXPECT_GT(renderer->liveTargets(), before) << round;
+        picture->targetTexture.reset();
+        // Its pass's temporaries go too once they have stood unused for a while.
+        for (int f = 0; f < 40; ++f) eng.frame();
+        EXPECT_EQ(renderer->liveTargets(), before) << round;
+    }
+}
