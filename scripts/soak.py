@@ -163,7 +163,7 @@ def main():
     errors, warnings, distinct_errors, allowed, lines_seen = [], {}, {}, {}, [0]
     answers = []
     cond = threading.Condition()
-    logf = open(a.log, "w") if a.log else None
+    logf = open(a.log, "w", buffering=1) if a.log else None  # line by line: readable while it runs
 
     def reader():
         for line in proc.stdout:
