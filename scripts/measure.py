@@ -210,8 +210,10 @@ def measure_logic(binary, root):
         if os.path.exists(replay):
             times = [float(ln.split()[0]) for ln in open(replay) if re.match(r"^\d", ln)]
             length = (max(times) if times else 30.0) + 1.0
-        script = f"load Level_{n}\nrun 0.5\nprint-frames\n"
-        script += (f"replay {replay}\n" if os.path.exists(replay) else "") + f"run {length:.2f}\nprint-frames\n"
+        # The replay is given with the load: a replay whose first key comes within the level's first
+        # frames refuses to start late. The first print-frames leaves the loading frames out.
+        script = f"load Level_{n}\n" + (f"replay {replay}\n" if os.path.exists(replay) else "")
+        script += f"run 0.5\nprint-frames\nrun {length - 0.5:.2f}\nprint-frames\n"
         data = tempfile.mkdtemp(prefix="sq-measure-")
         load0 = load()
         r = subprocess.run([binary, "--headless", "--data-dir", data, "--seed", "1", "--script", "-"], input=script,
