@@ -7,8 +7,6 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "services/boot/data_manager.h"
-
 namespace gameplay {
 
 namespace {
@@ -156,7 +154,8 @@ std::optional<CutsceneTimeline> CutsceneTimeline::parse(const std::string& input
     return tl;
 }
 
-std::optional<CutsceneTimeline> CutsceneTimeline::load(const std::string& name, std::string& error) {
+std::optional<CutsceneTimeline> CutsceneTimeline::load(const std::filesystem::path& folder,
+                                                       const std::string& name, std::string& error) {
     const bool plain =
         !name.empty() && name.size() <= 64 && std::all_of(name.begin(), name.end(), [](char c) {
             return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
@@ -165,7 +164,7 @@ std::optional<CutsceneTimeline> CutsceneTimeline::load(const std::string& name, 
         error = "cut-scene \"" + name + "\": not a plain name";
         return std::nullopt;
     }
-    const auto path = services::DataManager::CatalogueFolder().parent_path() / "cutscenes" / (name + ".json");
+    const auto path = folder / (name + ".json");
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = path.string() + ": cannot be read";

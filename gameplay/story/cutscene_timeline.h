@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <filesystem>
 #include <glm/glm.hpp>
 #include <optional>
 #include <string>
@@ -62,8 +63,10 @@ struct CutsceneTimeline {
     /// Reads a timeline; on a fault none, with `error` naming the file and what is wrong.
     static std::optional<CutsceneTimeline> parse(const std::string& text, const std::string& file,
                                                  std::string& error);
-    /// Reads assets/cutscenes/NAME.json (NAME: letters, digits, '_' and '-' only).
-    static std::optional<CutsceneTimeline> load(const std::string& name, std::string& error);
+    /// Reads FOLDER/NAME.json (NAME: letters, digits, '_' and '-' only). The game's scenes are in
+    /// assets/cutscenes; the folder is passed in so that the reader needs nothing but itself.
+    static std::optional<CutsceneTimeline> load(const std::filesystem::path& folder, const std::string& name,
+                                                std::string& error);
 
     /// The camera at time `t` (the first key before it, the last after it).
     CameraKey cameraAt(float t) const;

@@ -17,6 +17,7 @@
 #include "gameplay/spirit/spirits.h"
 #include "gameplay/story/timeline_player.h"
 #include "gameplay/story/trigger_zone.h"
+#include "services/boot/data_manager.h"
 
 namespace gameplay {
 
@@ -31,7 +32,8 @@ void TriggerStory::onStart() {
     TimelinePlayer* player = timeline.get();
     if (player && !cutscene.empty()) {
         std::string error;
-        player->timeline = CutsceneTimeline::load(cutscene, error);
+        const auto folder = services::DataManager::CatalogueFolder().parent_path() / "cutscenes";
+        player->timeline = CutsceneTimeline::load(folder, cutscene, error);
         if (!player->timeline) engine::Log::warning("TriggerStory \"" + object().name() + "\": " + error);
     }
     for (const auto& o : object().scene().objects()) {

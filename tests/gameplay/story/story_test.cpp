@@ -165,7 +165,7 @@ TEST(CutsceneTimeline, RefusesAFaultyFileNamingWhatIsWrong) {
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
     }
     std::string error;
-    EXPECT_FALSE(gameplay::CutsceneTimeline::load("../levels/Level_1", error));
+    EXPECT_FALSE(gameplay::CutsceneTimeline::load(".", "../levels/Level_1", error));
     EXPECT_NE(error.find("not a plain name"), std::string::npos);
 }
 
