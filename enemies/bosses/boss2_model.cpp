@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "enemies/bosses/boss_parts.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -138,23 +139,8 @@ std::shared_ptr<const engine::AnimatorController> Boss2Model::animator() {
         engine::AnimationClip rotate("Rotate", 0.5f, true);
         rotate.track("Model/Body", Channel::Position,
                      {{0, {0, 0, 0}}, {0.25f, {0, 0.1f, 0}}, {0.5f, {0, 0, 0}}}, Interpolation::Smooth, true);
-        auto c = std::make_shared<engine::AnimatorController>();
-        c->addParameter("Skill", engine::ParameterType::Int);
-        c->addParameter("IsRotate", engine::ParameterType::Bool);
-        c->addState("Idle", idle);
-        c->addState("Skill1", charge);
-        c->addState("Skill2", storm);
-        c->addState("Skill3", volley);
-        c->addState("Rotate", rotate);
-        using Op = engine::Condition::Op;
-        for (int i = 1; i <= 3; ++i) {
-            const std::string state = "Skill" + std::to_string(i);
-            c->addAnyTransition(state).when("Skill", Op::Equals, static_cast<float>(i)).blend(0.1f);
-            c->addTransition(state, "Idle").when("Skill", Op::Equals, 0).blend(0.15f);
-        }
-        c->addTransition("Idle", "Rotate").when("IsRotate").blend(0.1f);
-        c->addTransition("Rotate", "Idle").whenNot("IsRotate").blend(0.15f);
-        return std::shared_ptr<const engine::AnimatorController>(c);
+        return BossParts::skillAnimator(
+            std::move(idle), {std::move(charge), std::move(storm), std::move(volley)}, std::move(rotate));
     }();
     return shared;
 }

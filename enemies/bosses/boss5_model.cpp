@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "enemies/bosses/boss_parts.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -171,26 +172,9 @@ std::shared_ptr<const engine::AnimatorController> Boss5Model::animator() {
         for (const char* l : {"Model/Body/LegBL", "Model/Body/LegBR"})
             death.track(l, Channel::Rotation, {{0, {0, 0, 0}}, {1.2f, {75, 0, 0}}}, Interpolation::Smooth,
                         true);
-        auto c = std::make_shared<engine::AnimatorController>();
-        c->addParameter("Skill", engine::ParameterType::Int);
-        c->addParameter("IsRotate", engine::ParameterType::Bool);
-        c->addParameter("Death", engine::ParameterType::Trigger);
-        c->addState("Idle", idle);
-        c->addState("Skill1", gallop);
-        c->addState("Skill2", thrust);
-        c->addState("Skill3", stamp);
-        c->addState("Rotate", rotate);
-        c->addState("Death", death);
-        using Op = engine::Condition::Op;
-        for (int i = 1; i <= 3; ++i) {
-            const std::string state = "Skill" + std::to_string(i);
-            c->addAnyTransition(state).when("Skill", Op::Equals, static_cast<float>(i)).blend(0.1f);
-            c->addTransition(state, "Idle").when("Skill", Op::Equals, 0).blend(0.15f);
-        }
-        c->addTransition("Idle", "Rotate").when("IsRotate").blend(0.1f);
-        c->addTransition("Rotate", "Idle").whenNot("IsRotate").blend(0.15f);
-        c->addAnyTransition("Death").when("Death").blend(0.1f);
-        return std::shared_ptr<const engine::AnimatorController>(c);
+        return BossParts::skillAnimator(std::move(idle),
+                                        {std::move(gallop), std::move(thrust), std::move(stamp)},
+                                        std::move(rotate), std::move(death));
     }();
     return shared;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "enemies/base/enemy_base.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/models/mesh_builder.h"
@@ -109,6 +110,30 @@ void BossParts::collapse(EnemyBase& boss) {
                 })
         .ease(engine::Ease::OutBack)
         .linkTo(boss.object());
+}
+
+std::shared_ptr<const engine::AnimatorController> BossParts::skillAnimator(
+    engine::AnimationClip idle, std::vector<engine::AnimationClip> skills, engine::AnimationClip rotate,
+    std::optional<engine::AnimationClip> death) {
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->addParameter("Skill", engine::ParameterType::Int);
+    c->addParameter("IsRotate", engine::ParameterType::Bool);
+    if (death) c->addParameter("Death", engine::ParameterType::Trigger);
+    c->addState("Idle", std::move(idle));
+    for (std::size_t i = 0; i < skills.size(); ++i)
+        c->addState("Skill" + std::to_string(i + 1), std::move(skills[i]));
+    c->addState("Rotate", std::move(rotate));
+    if (death) c->addState("Death", std::move(*death));
+    using Op = engine::Condition::Op;
+    for (std::size_t i = 1; i <= skills.size(); ++i) {
+        const std::string state = "Skill" + std::to_string(i);
+        c->addAnyTransition(state).when("Skill", Op::Equals, static_cast<float>(i)).blend(0.1f);
+        c->addTransition(state, "Idle").when("Skill", Op::Equals, 0).blend(0.15f);
+    }
+    c->addTransition("Idle", "Rotate").when("IsRotate").blend(0.1f);
+    c->addTransition("Rotate", "Idle").whenNot("IsRotate").blend(0.15f);
+    if (death) c->addAnyTransition("Death").when("Death").blend(0.1f);
+    return c;
 }
 
 }  // namespace enemies

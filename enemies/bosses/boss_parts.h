@@ -2,8 +2,14 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/animation/animation_clip.h"
 
 namespace engine {
+class AnimatorController;
 class Object;
 class Scene;
 }  // namespace engine
@@ -30,6 +36,12 @@ class BossParts {
     static void showStreak(engine::Object* streak, float length, float seconds);
     /// A dead boss keels over and sinks a little.
     static void collapse(EnemyBase& boss);
+    /// The animator of a boss driven by the "Skill" int: Skill1 … SkillN (the clips of `skills`
+    /// in order) from any state when "Skill" is that number, back to Idle at 0; Rotate while the
+    /// "IsRotate" bool holds; and, given a death clip, Death on the "Death" trigger.
+    static std::shared_ptr<const engine::AnimatorController> skillAnimator(
+        engine::AnimationClip idle, std::vector<engine::AnimationClip> skills, engine::AnimationClip rotate,
+        std::optional<engine::AnimationClip> death = std::nullopt);
 };
 
 }  // namespace enemies
