@@ -5,10 +5,6 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace engine {
 
 SceneManager::SceneManager(Engine& engine)
@@ -63,11 +59,6 @@ void SceneManager::loadNow(int buildIndex) {
     const Entry& entry = list_.at(buildIndex);
     for (EngineSystem* s : engine_.systems()) s->onSceneUnloading(*active_);
     active_->destroyAll();
-#if defined(__GLIBC__)
-    // The allocator keeps the pages a scene freed and a session of many levels ratchets its
-    // memory up to the largest mix it met; give them back while the screen is changing anyway.
-    malloc_trim(0);
-#endif
     active_ = std::make_unique<Scene>(engine_, entry.name, buildIndex);
     ++loads_;
     BuildScope scope(engine_);
