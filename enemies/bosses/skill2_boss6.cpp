@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "enemies/projectiles/bullet_direction.h"
+#include "enemies/projectiles/projectile_templates.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/template_registry.h"
@@ -14,7 +15,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "gameplay/layers/layers.h"
-#include "gameplay/spirit/hit_burst.h"
 #include "toolkit/content/content_mgr.h"
 
 namespace enemies {
@@ -116,29 +116,8 @@ engine::Object& buildRainShard(engine::Scene& s, engine::Object* parent) {
 }
 
 engine::Object& buildRainShardHit(engine::Scene& s, engine::Object* parent) {
-    engine::Object& o = s.createObject("hitBulletBoss6", parent);
-    auto& fx = o.addComponent<gameplay::HitBurst>();
-    fx.count = 18;
-    fx.lifetime = 0.7f;
-    engine::Object& p = s.createObject("Burst", &o);
-    p.addComponent<engine::ParticleSystem>(engine::ParticleSettings{
-        .maxParticles = 32,
-        .playOnAwake = false,
-        .looping = false,
-        .rateOverTime = 0.0f,
-        .startLifetime = {0.25f, 0.55f},
-        .startSpeed = {1.5f, 4.0f},
-        .startSize = {0.1f, 0.25f},
-        .startColor = {1.2f, 1.8f, 2.6f, 1},
-        .startColor2 = {2.0f, 0.9f, 2.4f, 1},
-        .endColor = {1, 1, 1, 0},
-        .endSize = 0.3f,
-        .gravity = {0, -6, 0},
-        .drag = 2.0f,
-        .shape = engine::ParticleSettings::Shape::Sphere,
-        .shapeRadius = 0.1f,
-    });
-    return o;
+    return ProjectileTemplates::ImpactBurst(s, parent, "hitBulletBoss6", {1.2f, 1.8f, 2.6f, 1},
+                                            {2.0f, 0.9f, 2.4f, 1}, 0.25f, 4.0f);
 }
 
 }  // namespace

@@ -158,8 +158,10 @@ engine::Object& dropped(engine::Scene& s, engine::Object* parent) {
     return o;
 }
 
-engine::Object& burst(engine::Scene& s, engine::Object* parent, const char* name, glm::vec4 a, glm::vec4 b,
-                      float size, float speed) {
+}  // namespace
+
+engine::Object& ProjectileTemplates::ImpactBurst(engine::Scene& s, engine::Object* parent, const char* name,
+                                                 glm::vec4 a, glm::vec4 b, float size, float speed) {
     engine::Object& o = s.createObject(name, parent);
     auto& fx = o.addComponent<gameplay::HitBurst>();
     fx.count = 18;
@@ -186,8 +188,6 @@ engine::Object& burst(engine::Scene& s, engine::Object* parent, const char* name
     return o;
 }
 
-}  // namespace
-
 void ProjectileTemplates::Register() {
     auto& reg = engine::TemplateRegistry::instance();
     if (reg.has("Content/bulletFlower")) return;
@@ -207,24 +207,30 @@ void ProjectileTemplates::Register() {
         return straight(s, p, kShard, "hitBulletSkill2Boss5", 8.0f);
     });
     reg.add("Content/hitBulletSkill2Boss5", [](engine::Scene& s, engine::Object* p) -> engine::Object& {
-        return burst(s, p, "hitBulletSkill2Boss5", {1.4f, 2.4f, 2.8f, 1}, {0.9f, 0.6f, 2.4f, 1}, 0.26f, 4.5f);
+        return ProjectileTemplates::ImpactBurst(s, p, "hitBulletSkill2Boss5", {1.4f, 2.4f, 2.8f, 1},
+                                                {0.9f, 0.6f, 2.4f, 1}, 0.26f, 4.5f);
     });
     reg.add("Content/bulletSpook",
             [](engine::Scene& s, engine::Object* p) -> engine::Object& { return dropped(s, p); });
     reg.add("Content/hitBulletFlower", [](engine::Scene& s, engine::Object* p) -> engine::Object& {
-        return burst(s, p, "hitBulletFlower", {2.2f, 0.8f, 1.6f, 1}, {0.6f, 1.6f, 0.5f, 1}, 0.16f, 3.0f);
+        return ProjectileTemplates::ImpactBurst(s, p, "hitBulletFlower", {2.2f, 0.8f, 1.6f, 1},
+                                                {0.6f, 1.6f, 0.5f, 1}, 0.16f, 3.0f);
     });
     reg.add("Content/hitBulletMushroom", [](engine::Scene& s, engine::Object* p) -> engine::Object& {
-        return burst(s, p, "hitBulletMushroom", {2.4f, 1.3f, 0.4f, 1}, {1.4f, 0.5f, 0.2f, 1}, 0.14f, 3.0f);
+        return ProjectileTemplates::ImpactBurst(s, p, "hitBulletMushroom", {2.4f, 1.3f, 0.4f, 1},
+                                                {1.4f, 0.5f, 0.2f, 1}, 0.14f, 3.0f);
     });
     reg.add("Content/hitBulletSpook", [](engine::Scene& s, engine::Object* p) -> engine::Object& {
-        return burst(s, p, "hitBulletSpook", {1.6f, 0.9f, 2.6f, 1}, {0.6f, 0.3f, 1.2f, 1}, 0.14f, 2.5f);
+        return ProjectileTemplates::ImpactBurst(s, p, "hitBulletSpook", {1.6f, 0.9f, 2.6f, 1},
+                                                {0.6f, 0.3f, 1.2f, 1}, 0.14f, 2.5f);
     });
     reg.add("Content/hitBulletBoss1", [](engine::Scene& s, engine::Object* p) -> engine::Object& {
-        return burst(s, p, "hitBulletBoss1", {2.6f, 1.2f, 0.3f, 1}, {0.7f, 0.5f, 0.35f, 1}, 0.3f, 5.0f);
+        return ProjectileTemplates::ImpactBurst(s, p, "hitBulletBoss1", {2.6f, 1.2f, 0.3f, 1},
+                                                {0.7f, 0.5f, 0.35f, 1}, 0.3f, 5.0f);
     });
     reg.add("Content/hitBulletBoss2", [](engine::Scene& s, engine::Object* p) -> engine::Object& {
-        return burst(s, p, "hitBulletBoss2", {2.6f, 2.4f, 1.0f, 1}, {0.8f, 1.4f, 2.6f, 1}, 0.22f, 4.0f);
+        return ProjectileTemplates::ImpactBurst(s, p, "hitBulletBoss2", {2.6f, 2.4f, 1.0f, 1},
+                                                {0.8f, 1.4f, 2.6f, 1}, 0.22f, 4.0f);
     });
 }
 
