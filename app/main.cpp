@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <CLI/CLI.hpp>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -25,9 +28,24 @@ std::filesystem::path findInstalledData() {
     return share;
 }
 
+/// Large blocks (the GL driver's textures, render targets and vertex buffers, remade when the
+/// scene or the graphics quality changes) get pages of their own that go back to the system when
+/// freed. By default glibc raises this threshold each time such a block is freed, so later ones
+/// come from the heap, which then keeps tens of megabytes of freed pages it cannot give back.
+/// Fixing the threshold also fixes the heap's trim point at 128 KB, which the blocks a frame
+/// allocates and frees cross many times a frame (a system call each time): the heap keeps up to
+/// 4 MB free at its top instead.
+void keepLargeBlocksOutOfTheHeap() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    keepLargeBlocksOutOfTheHeap();
     app::Options o;
     const auto installed = findInstalledData();
     CLI::App cli{"Spirit Quest: a side-view action platformer with a floating spirit companion.",

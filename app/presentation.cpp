@@ -2,13 +2,16 @@
 #include "app/presentation.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <string>
 #include <thread>
 
 #include "adapters/settings/settings.h"
@@ -152,6 +155,24 @@ void addPresentationCommands(Runner& runner, engine::Engine& engine) {
         j["seconds"] = p.seconds;
         j["workMeanMs"] = p.meanWorkMs();
         j["workWorstMs"] = p.worstWork * 1e3;
+        out << j.dump() << "\n";
+        return std::string();
+    });
+    runner.add("print-memory", [](const Runner::Args&, std::ostream& out) {
+        // What the allocator holds for the program (the GL driver's buffers and compiled shaders
+        // included) beside what is resident: in use growing is a leak or a growing cache, free
+        // growing while in use holds is the allocator keeping freed memory.
+        const struct mallinfo2 m = mallinfo2();
+        long rssKB = 0;
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("VmRSS:", 0) == 0) rssKB = std::stol(line.substr(6));
+        nlohmann::ordered_json j;
+        j["rssKB"] = rssKB;
+        j["heapInUseKB"] = (m.uordblks + m.hblkhd) / 1024;
+        j["heapFreeKB"] = m.fordblks / 1024;
+        j["heapMappedKB"] = m.hblkhd / 1024;
+        j["heapArenaKB"] = m.arena / 1024;
         out << j.dump() << "\n";
         return std::string();
     });

@@ -97,6 +97,19 @@ def slope_mb_per_hour(samples):
     return (num / den) * 3600.0 / 1024.0 if den else 0.0
 
 
+def tour(levels, switching):
+    """Every scene once at every quality the random play will switch to, so that what is built on a
+    scene's first visit (its meshes, the GL driver's compiled shader variants, render targets) is
+    there before memory growth is measured."""
+    out = []
+    for quality in (["low", "medium", "high"] if switching else [None]):
+        if quality:
+            out.append(f"quality {quality}")
+        for scene in [f"Level_{n}" for n in levels] + ["Home", "GetNewSkin"]:
+            out += [f"load {scene}", "keydown Right", "keydown J", "run 0.5", "keyup J", "keyup Right"]
+    return out
+
+
 def burst(rng, levels, rendered):
     """One random burst of runner commands."""
     out = []
@@ -134,9 +147,10 @@ def main():
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--sample", type=float, default=5.0, help="seconds between memory samples")
     ap.add_argument("--warmup", type=float, default=None,
-                    help="seconds of play before memory growth is measured (default: 2 minutes headless, "
-                    "10 rendered, where the GL driver compiles each shader variant the first time it is "
-                    "drawn and the mesh cache fills up); at most half the run")
+                    help="seconds of random play after the tour of every scene before memory growth is "
+                    "measured (default: 2 minutes headless, 10 rendered, where the mesh cache fills up and "
+                    "the allocator settles); at most half the run")
+    ap.add_argument("--no-tour", action="store_true", help="start the random play at once")
     ap.add_argument("--max-growth", type=float, default=None, metavar="MB_PER_HOUR",
                     help="fail when memory grows faster than this after the warm-up")
     ap.add_argument("--quality", default="", help="graphics quality of the game (low, medium, high)")
@@ -161,7 +175,7 @@ def main():
     proc = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                             text=True, bufsize=1, env=env)
     errors, warnings, distinct_errors, allowed, lines_seen = [], {}, {}, {}, [0]
-    answers = []
+    answers, memory = [], [None]  # memory: the game's latest print-memory
     cond = threading.Condition()
     logf = open(a.log, "w", buffering=1) if a.log else None  # line by line: readable while it runs
 
@@ -179,6 +193,8 @@ def main():
                     distinct_errors[s] = distinct_errors.get(s, 0) + 1
             elif s.startswith("[warning]"):
                 warnings[s] = warnings.get(s, 0) + 1
+            if s.startswith('{"rssKB"'):
+                memory[0] = json.loads(s)
             if s.startswith('{"scene"'):
                 with cond:
                     answers.append(s)
@@ -188,24 +204,35 @@ def main():
             cond.notify()
 
     threading.Thread(target=reader, daemon=True).start()
+
+    def ask(cmds):
+        """Sends the commands and a print-scene, and waits for its answer (None: the game ended)."""
+        proc.stdin.write("\n".join(cmds) + "\nprint-scene\n")
+        proc.stdin.flush()
+        with cond:
+            while not answers:
+                cond.wait(60)
+                if not answers and proc.poll() is not None:
+                    break
+            return answers.pop(0) if answers else None
+
+    ended = None
+    tour_start = time.monotonic()
+    switching = not a.headless and not a.keep_quality
+    if not a.no_tour and ask(tour(levels, switching)) is None:
+        ended = f"the game ended by itself in the tour with exit code {proc.wait()}"
+    tour_s = time.monotonic() - tour_start
     start = time.monotonic()
-    end = start + a.minutes * 60.0
-    samples, peak, next_sample = [], 0, start
+    end = start + a.minutes * 60.0 if ended is None else start
+    samples, heap, peak, next_sample = [], [], 0, start
     splits = {}  # memory by kind at the start, after the warm-up and at the end
     game_seconds, bursts, scenes = 0.0, 0, {}
-    ended = None
     try:
         while time.monotonic() < end:
-            cmds = burst(rng, levels, not a.headless and not a.keep_quality)
+            cmds = burst(rng, levels, switching)
             game_seconds += sum(float(c.split()[1]) for c in cmds if c.startswith("run "))
-            proc.stdin.write("\n".join(cmds) + "\nprint-scene\n")
-            proc.stdin.flush()
-            with cond:
-                while not answers:
-                    cond.wait(60)
-                    if not answers and proc.poll() is not None:
-                        break
-                got = answers.pop(0) if answers else None
+            sampling = time.monotonic() >= next_sample
+            got = ask(cmds + (["print-memory"] if sampling else []))
             if got is None:
                 ended = f"the game ended by itself with exit code {proc.wait()}"
                 break
@@ -213,11 +240,13 @@ def main():
             scenes[scene] = scenes.get(scene, 0) + 1
             bursts += 1
             now = time.monotonic()
-            if now >= next_sample:
+            if sampling:
                 r = rss_kb(proc.pid)
                 if r:
                     samples.append((now - start, r))
                     peak = max(peak, r)
+                if memory[0]:
+                    heap.append((now - start, memory[0]["heapInUseKB"]))
                 if "start" not in splits:
                     splits["start"] = memory_split_kb(proc.pid)
                 elif "warm" not in splits and now - start >= min(a.warmup, a.minutes * 30.0):
@@ -243,6 +272,7 @@ def main():
     steady = [(t, r) for t, r in samples if t >= warm_s]
     growth_total = (steady[-1][1] - steady[0][1]) / 1024.0 if len(steady) > 1 else 0.0
     growth_rate = slope_mb_per_hour(steady)
+    heap_steady = [(t, r) for t, r in heap if t >= warm_s]
     mb = lambda kb: round(kb / 1024.0, 1)
     summary = {
         "mode": ("headless" if a.headless else "offscreen") + (f" {a.quality}" if a.quality else ""),
@@ -255,6 +285,7 @@ def main():
         "distinctErrors": {e: n for e, n in sorted(distinct_errors.items(), key=lambda x: -x[1])[:10]},
         "warnings": sum(warnings.values()),
         "distinctWarnings": {w: n for w, n in sorted(warnings.items(), key=lambda x: -x[1])[:10]},
+        "tourMinutes": round(tour_s / 60.0, 1),
         "warmupMinutes": round(warm_s / 60.0, 1),
         "rssStartMB": mb(samples[0][1]) if samples else None,
         "rssWarmMB": mb(steady[0][1]) if steady else None,
@@ -263,6 +294,9 @@ def main():
         "growthAfterWarmupMB": round(growth_total, 2),
         "growthAfterWarmupMBPerHour": round(growth_rate, 2),
         "growthFromStartMBPerHour": round(slope_mb_per_hour(samples), 2),
+        "heapInUseWarmMB": mb(heap_steady[0][1]) if heap_steady else None,
+        "heapInUseEndMB": mb(heap[-1][1]) if heap else None,
+        "heapInUseGrowthMBPerHour": round(slope_mb_per_hour(heap_steady), 2),
         "memoryMB": {when: {k: mb(v) for k, v in sp.items()} for when, sp in splits.items() if sp},
         "cpuSeconds": cpu,
         "exit": ended or "clean",
@@ -275,7 +309,7 @@ def main():
         print(f"{k:28} {v}")
     if a.json:
         with open(a.json, "w") as f:
-            json.dump({"summary": summary, "rssSamples": samples}, f, indent=1)
+            json.dump({"summary": summary, "rssSamples": samples, "heapInUseSamples": heap}, f, indent=1)
     ok = not errors and ended is None
     if a.max_growth is not None and growth_rate > a.max_growth:
         print(f"memory grows {growth_rate:.1f} MB/h after the warm-up, over the {a.max_growth} allowed")

@@ -9,7 +9,6 @@ namespace adapters {
 EventSink::EventSink(std::filesystem::path folder, std::unique_ptr<EventUploader> uploader)
     : uploader_(std::move(uploader)) {
     if (!folder.empty()) file_.emplace(std::move(folder));
-    record_.reserve(256);
 }
 
 void EventSink::deliver(TrackedEvent event) {
@@ -17,7 +16,7 @@ void EventSink::deliver(TrackedEvent event) {
     std::string line = event.toJson(true).dump();
     if (file_) file_->append(line);
     if (uploader_) uploader_->add(std::move(line), now_);
-    if (record_.size() >= kMaxRecorded) record_.erase(record_.begin());
+    if (record_.size() >= kMaxRecorded) record_.pop_front();
     record_.push_back(std::move(event));
 }
 

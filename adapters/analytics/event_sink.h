@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "adapters/analytics/event_file.h"
 #include "adapters/analytics/event_uploader.h"
@@ -19,7 +19,8 @@ namespace adapters {
 /// the automation runner prints). Found with engine.system<EventSink>().
 class EventSink : public engine::EngineSystem {
   public:
-    static constexpr std::size_t kMaxRecorded = 10000;
+    /// Enough for any scripted check; a long run (a soak) keeps no more than about 0.7 MB of them.
+    static constexpr std::size_t kMaxRecorded = 2000;
 
     /// `folder` empty: no file. `uploader` may be null (file only).
     explicit EventSink(std::filesystem::path folder, std::unique_ptr<EventUploader> uploader = nullptr);
@@ -27,7 +28,7 @@ class EventSink : public engine::EngineSystem {
     void deliver(TrackedEvent event);
 
     /// The events delivered since start, oldest first (at most kMaxRecorded; older ones drop).
-    const std::vector<TrackedEvent>& events() const { return record_; }
+    const std::deque<TrackedEvent>& events() const { return record_; }
     /// {"events":[{"service":…,"name":…,"params":{…}}, …]}
     std::string recordJson() const;
     const EventFile* file() const { return file_ ? &*file_ : nullptr; }
@@ -38,7 +39,7 @@ class EventSink : public engine::EngineSystem {
   private:
     std::optional<EventFile> file_;
     std::unique_ptr<EventUploader> uploader_;
-    std::vector<TrackedEvent> record_;
+    std::deque<TrackedEvent> record_;
     double now_ = 0.0;
 };
 
