@@ -3,10 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 #include "engine/core/engine.h"
-#include "engine/render/font_library.h"
 #include "engine/render/render_world.h"
 #include "engine/render/texture.h"
 #include "engine/render/ui_draw_list.h"
@@ -15,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "engine/ui_render/text_lines.h"
 #include "engine/ui_render/ui_sprites.h"
 
 namespace engine {
@@ -45,33 +44,6 @@ UiDrawList::Fill fillOf(Image::Fill f) {
         default:
             return UiDrawList::Fill::Horizontal;
     }
-}
-
-std::vector<std::string> lines(const Text& t, float pixelSize, float width) {
-    std::vector<std::string> out;
-    std::stringstream in(t.text);
-    std::string para;
-    while (std::getline(in, para)) {
-        if (!t.wrap) {
-            out.push_back(para);
-            continue;
-        }
-        std::string line, word;
-        std::stringstream words(para);
-        while (words >> word) {
-            std::string tryLine = line.empty() ? word : line + " " + word;
-            if (!line.empty() &&
-                FontLibrary::instance().measure(FontFace::Quicksand, tryLine, pixelSize) > width) {
-                out.push_back(line);
-                line = word;
-            } else {
-                line = tryLine;
-            }
-        }
-        out.push_back(line);
-    }
-    if (out.empty()) out.emplace_back();
-    return out;
 }
 
 glm::vec2 turned(glm::vec2 p, float degrees) {
@@ -132,7 +104,7 @@ void CanvasRenderer::draw(Object& o, UiDrawList& ui, float scale, const Turn& tu
                 if (txt->text.empty() || txt->color().a <= 0.002f) continue;
                 const float px = txt->fontSize * scale * std::max(rt->worldScale().y, 0.0f);
                 if (px < 1.0f) continue;
-                auto ls = lines(*txt, px, box.z);
+                auto ls = textLines(*txt, px, box.z);
                 const float lineHeight = px * 1.15f;
                 float total = lineHeight * static_cast<float>(ls.size());
                 float y = txt->valign == Text::VAlign::Top      ? box.y

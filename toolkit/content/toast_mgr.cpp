@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/content/toast_mgr.h"
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
 #include "engine/core/main_thread_dispatcher.h"
+#include "engine/render/font_library.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui_render/text_lines.h"
 #include "toolkit/content/fade_manager.h"
 #include "toolkit/content/hide_toast.h"
 #include "toolkit/content/toast_animation.h"
@@ -19,7 +23,16 @@ void ToastMgr::Show(const std::string& mess, std::function<void()>) {
     auto work = [self, mess, hides = hides_.load()] {
         ToastMgr* t = self.get();
         if (!t || t->hides_.load() != hides) return;
-        if (engine::Text* text = t->toastText.get()) text->text = mess;
+        if (engine::Text* text = t->toastText.get()) {
+            text->text = mess;
+            // A long hint first widens the panel, then takes more lines and the panel grows with them.
+            const float wide =
+                engine::FontLibrary::instance().measure(engine::FontFace::Quicksand, mess, text->fontSize);
+            t->width_ = std::clamp(wide + 2 * kTextMargin + 8.0f, kPanelWidth, kWidestPanel);
+            const auto lines = engine::textLines(*text, text->fontSize, t->width_ - 2 * kTextMargin);
+            t->height_ = kPanelHeight + kLineHeight * static_cast<float>(lines.size() - 1);
+            t->SetLift(t->lift_);
+        }
         if (engine::Object* p = t->panel.get()) p->setActive(true);
     };
     // The weak reference is read on the main thread only, inside the queued work.
@@ -57,9 +70,14 @@ void ToastMgr::CloseFade() {
 }
 
 void ToastMgr::SetLift(float lift) {
+    lift_ = lift;
+    // A taller panel keeps the edge towards the nearer end of the screen where a one-line one has
+    // it (under the HUD in a level, above the buttons on menus) and grows away from it.
+    const float grow = (height_ - kPanelHeight) * 0.5f;
+    const float centre = lift > kCanvasHeight * 0.5f ? lift - grow : lift + grow;
     if (engine::Object* p = panel.get())
         if (auto* rt = p->getComponent<engine::RectTransform>())
-            rt->place({0.5f, 0.0f}, {0, lift}, {900, 110});
+            rt->place({0.5f, 0.0f}, {0, centre}, {width_, height_});
 }
 
 ToastMgr& ToastMgr::BuildDefault(engine::Scene& scene) {
@@ -68,7 +86,8 @@ ToastMgr& ToastMgr::BuildDefault(engine::Scene& scene) {
     root.addComponent<engine::RectTransform>().stretch();
 
     engine::Object& panelObj = scene.createObject("panel", &root);
-    panelObj.addComponent<engine::RectTransform>().place({0.5f, 0.0f}, {0, kMenuLift}, {900, 110});
+    panelObj.addComponent<engine::RectTransform>().place({0.5f, 0.0f}, {0, kMenuLift},
+                                                         {kPanelWidth, kPanelHeight});
     auto& back = panelObj.addComponent<engine::Image>();
     back.setColor({0.08f, 0.06f, 0.16f, 0.82f});
     back.cornerRadius = 55.0f;
@@ -76,9 +95,10 @@ ToastMgr& ToastMgr::BuildDefault(engine::Scene& scene) {
     panelObj.addComponent<HideToast>();
     panelObj.addComponent<ToastAnimation>();
     engine::Object& textObj = scene.createObject("toastText", &panelObj);
-    textObj.addComponent<engine::RectTransform>().stretch({30, 0, 30, 0});
+    textObj.addComponent<engine::RectTransform>().stretch({kTextMargin, 0, kTextMargin, 0});
     auto& text = textObj.addComponent<engine::Text>();
     text.fontSize = 52.0f;
+    text.wrap = true;
     text.setColor({1, 1, 1, 1});
     text.outline = 0.0f;
     panelObj.setActive(false);

@@ -15,7 +15,7 @@ class Scene;
 
 namespace toolkit {
 
-/// One-line messages over the screen (toasts), and the full-screen fade that covers every
+/// Short messages over the screen (toasts), and the full-screen fade that covers every
 /// scene change: the fade's callback gets true once the screen is covered.
 class ToastMgr : public SingletonComponent<ToastMgr> {
   public:
@@ -38,7 +38,7 @@ class ToastMgr : public SingletonComponent<ToastMgr> {
     void FadeTrue();
     void CloseFade();
 
-    /// Where toasts sit: their panel's centre this far above the bottom of the screen, in
+    /// Where toasts sit: a one-line panel's centre this far above the bottom of the screen, in
     /// 1080-high units. On menus it is above the bottom row of buttons (play, the video offers);
     /// in a level high, just under the HUD's strip, where the camera keeps the hero and the
     /// ground he runs on clear of it.
@@ -51,7 +51,11 @@ class ToastMgr : public SingletonComponent<ToastMgr> {
     static ToastMgr& BuildDefault(engine::Scene& scene);
 
   private:
+    static constexpr float kPanelWidth = 900.0f, kPanelHeight = 110.0f;  // for one short line
+    static constexpr float kWidestPanel = 1500.0f;                       // of the 1920 a 16:9 screen is wide
+    static constexpr float kTextMargin = 30.0f, kLineHeight = 62.0f, kCanvasHeight = 1080.0f;
     std::atomic<unsigned> hides_{0};  // a show asked for before the last hide is dropped
+    float lift_ = kMenuLift, width_ = kPanelWidth, height_ = kPanelHeight;
 };
 
 }  // namespace toolkit
