@@ -236,6 +236,40 @@ std::string cameraZoneFault(const engine::TileMap& map, const engine::TiledObjec
     return {};
 }
 
+// The widest boss that walks between two points (the crystal beast) reaches this far from its
+// centre; a hero knocked back from it needs this much room behind it so as not to be held
+// against a wall, touching it blink after blink, where he cannot jump over it.
+constexpr float kWalkingBossHalfWidth = 1.5f, kRoomBehindBoss = 2.0f * kHeroHalfWidth + 0.3f;
+
+/// What breaks the room-behind-the-boss rule for a boss that walks and charges between `point1`
+/// and `point2` (the boar, the ram, the golem, the crystal beast), or an empty string: past each end of its
+/// walk the floor stays open for the hero.
+std::string bossWalkFault(const engine::TileMap& map, const engine::TiledObject& boss) {
+    const auto *a = refOf(map, boss, "point1"), *b = refOf(map, boss, "point2");
+    if (!a || !b) return {};
+    const auto& layer = map.tileLayers.at(0);
+    auto solid = [&](float x, float y) {
+        const int col = static_cast<int>(std::floor(x)),
+                  row = map.height - 1 - static_cast<int>(std::floor(y));
+        return col >= 0 && col < map.width && row >= 0 && row < map.height &&
+               map.tileType(layer.at(col, row)) == "solid";
+    };
+    const glm::vec2 p = worldOf(map, *a), q = worldOf(map, *b);
+    const float lo = std::min(p.x, q.x), hi = std::max(p.x, q.x);
+    char text[160];
+    for (const float side : {-1.0f, 1.0f}) {
+        const float back = (side < 0 ? lo : hi) + side * kWalkingBossHalfWidth;
+        for (float d = 0.05f; d < kRoomBehindBoss; d += 0.1f)
+            for (float up = 0.2f; up < kHeroHeight; up += 0.4f)
+                if (solid(back + side * d, p.y + up)) {
+                    std::snprintf(text, sizeof text, "holds the hero against the wall at x %.1f",
+                                  back + side * d);
+                    return text;
+                }
+    }
+    return {};
+}
+
 TEST(LevelMaps, TheRulesCatchACheckpointInReachAndAZoneThatLosesTheHero) {
     // A flat floor 30 wide, a sliding spike from x 10 to 14, a zone over x 20-24.
     engine::TileMap map;
@@ -284,6 +318,21 @@ TEST(LevelMaps, TheRulesCatchACheckpointInReachAndAZoneThatLosesTheHero) {
     EXPECT_EQ(cameraZoneFault(map, map.objectLayers[0].objects[3]), "");
     map.objectLayers[0].objects[3].properties.clear();  // no target: the camera keeps to the hero
     EXPECT_EQ(cameraZoneFault(map, map.objectLayers[0].objects[3]), "");
+
+    // A boss walking x 5-20 on the floor, and a wall of two tiles whose face is at x `wall`.
+    engine::TiledObjectLayer arena;
+    arena.objects.push_back(point(11, "Point", 5, 1));
+    arena.objects.push_back(point(12, "Point", 20, 1));
+    arena.objects.push_back(point(13, "Boss4", 20, 1));
+    arena.objects.back().properties.push_back({"point1", "object", 11});
+    arena.objects.back().properties.push_back({"point2", "object", 12});
+    map.objectLayers = {arena};
+    for (const auto& [wall, room] : {std::pair{2, true}, {3, false}}) {
+        for (int x = 0; x < 30; ++x)
+            for (int row = 7; row <= 8; ++row) map.tileLayers[0].gids[row * 30 + x] = x < wall ? 1 : 0;
+        EXPECT_EQ(bossWalkFault(map, map.objectLayers[0].objects[2]).empty(), room)
+            << "a wall face at x " << wall;
+    }
 }
 
 TEST(LevelMaps, MatchThePlanAndKeepTheLayoutRules) {
@@ -351,6 +400,9 @@ TEST(LevelMaps, MatchThePlanAndKeepTheLayoutRules) {
                 if (o.type == "TriggerCamera")
                     if (auto fault = cameraZoneFault(*map, o); !fault.empty())
                         ADD_FAILURE() << "the camera zone " << o.id << " " << fault;
+                if (o.type == "Boss1" || o.type == "Boss2" || o.type == "Boss4" || o.type == "Boss5")
+                    if (auto fault = bossWalkFault(*map, o); !fault.empty())
+                        ADD_FAILURE() << "the boss " << o.id << " " << fault;
             }
     }
     EXPECT_GE(maps, 5);
