@@ -248,7 +248,14 @@ std::string bossWalkFault(const engine::TileMap& map, const engine::TiledObject&
     const auto *a = refOf(map, boss, "point1"), *b = refOf(map, boss, "point2");
     if (!a || !b) return {};
     const auto& layer = map.tileLayers.at(0);
+    // The exit gate is solid until the boss falls: its opening, a unit wide, stands on its point.
+    std::vector<float> gates;
+    for (const auto& l : map.objectLayers)
+        for (const auto& o : l.objects)
+            if (o.type == "DoorMoveBoss1") gates.push_back(worldOf(map, o).x);
     auto solid = [&](float x, float y) {
+        for (const float g : gates)
+            if (std::abs(x - g) < 0.5f && y < worldOf(map, boss).y + 1.8f) return true;
         const int col = static_cast<int>(std::floor(x)),
                   row = map.height - 1 - static_cast<int>(std::floor(y));
         return col >= 0 && col < map.width && row >= 0 && row < map.height &&
