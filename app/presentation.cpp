@@ -2,7 +2,9 @@
 #include "app/presentation.h"
 
 #include <SDL.h>
+#if defined(__GLIBC__)
 #include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -162,17 +164,19 @@ void addPresentationCommands(Runner& runner, engine::Engine& engine) {
         // What the allocator holds for the program (the GL driver's buffers and compiled shaders
         // included) beside what is resident: in use growing is a leak or a growing cache, free
         // growing while in use holds is the allocator keeping freed memory.
-        const struct mallinfo2 m = mallinfo2();
         long rssKB = 0;
         std::ifstream status("/proc/self/status");
         for (std::string line; std::getline(status, line);)
             if (line.rfind("VmRSS:", 0) == 0) rssKB = std::stol(line.substr(6));
         nlohmann::ordered_json j;
         j["rssKB"] = rssKB;
+#if defined(__GLIBC__)
+        const struct mallinfo2 m = mallinfo2();
         j["heapInUseKB"] = (m.uordblks + m.hblkhd) / 1024;
         j["heapFreeKB"] = m.fordblks / 1024;
         j["heapMappedKB"] = m.hblkhd / 1024;
         j["heapArenaKB"] = m.arena / 1024;
+#endif
         out << j.dump() << "\n";
         return std::string();
     });

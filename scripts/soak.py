@@ -245,7 +245,7 @@ def main():
                 if r:
                     samples.append((now - start, r))
                     peak = max(peak, r)
-                if memory[0]:
+                if memory[0] and "heapInUseKB" in memory[0]:
                     heap.append((now - start, memory[0]["heapInUseKB"]))
                 if "start" not in splits:
                     splits["start"] = memory_split_kb(proc.pid)
