@@ -5,6 +5,10 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace engine {
 
 SceneManager::SceneManager(Engine& engine)
@@ -59,6 +63,12 @@ void SceneManager::loadNow(int buildIndex) {
     const Entry& entry = list_.at(buildIndex);
     for (EngineSystem* s : engine_.systems()) s->onSceneUnloading(*active_);
     active_->destroyAll();
+#if defined(__GLIBC__)
+    // The allocator keeps the pages a scene freed, scattered through the heap among what stays,
+    // and a session of many levels ratchets its memory up; give them back while the screen is
+    // changing anyway (a rendered loop over every scene held 15-20 MB less resident with it).
+    malloc_trim(0);
+#endif
     active_ = std::make_unique<Scene>(engine_, entry.name, buildIndex);
     ++loads_;
     BuildScope scope(engine_);
