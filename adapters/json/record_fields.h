@@ -82,7 +82,10 @@ constexpr auto fields(int, F... f) {
 #define SQ_JSON_FOR_EACH_AGAIN() SQ_JSON_FOR_EACH_HELPER
 
 /// Declares the record's JSON fields, in the order given; each JSON name is the member's name.
+/// A template, so that the tuple of fields is built only in the files that read or write the
+/// record, not in every file that includes its header.
 #define SQ_JSON_FIELDS(Type, ...)                                                       \
+    template <class Self = Type>                                                        \
     static auto jsonFields() {                                                          \
-        return ::adapters::json::detail::fields(0 SQ_JSON_FOR_EACH(Type, __VA_ARGS__)); \
+        return ::adapters::json::detail::fields(0 SQ_JSON_FOR_EACH(Self, __VA_ARGS__)); \
     }
