@@ -2,6 +2,7 @@
 #include "app/object_commands.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "app/object_describers.h"
 #include "app/runner.h"

@@ -270,8 +270,8 @@ class UiDemoStarter : public engine::Component {
 
 void buildSandboxUiDemo(engine::Scene& scene) {
     auto& templates = engine::TemplateRegistry::instance();
-    templates.add(std::string("UI/") + kPanel, buildPanel);
-    templates.add(std::string("UI/") + kPopup, buildPopup);
+    templates.add(std::string("UI/").append(kPanel), buildPanel);
+    templates.add(std::string("UI/").append(kPopup), buildPopup);
     ObjectDescribers::instance().add("demoPopup", [](const Object& o, nlohmann::ordered_json& out) {
         if (o.getComponent<DemoPopup>()) out["instances"] = DemoPopup::instances;
     });

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "app/level_classes.h"
 #include "engine/tiled/component_classes.h"

@@ -27,6 +27,12 @@ run_one() {
   return "$status"
 }
 jobs_max=$(nproc)
+# The longest runs start first, so that the short ones fill the other cores beside them.
+targets=$(for t in $targets; do
+  s=$DEFAULT_SECONDS
+  [ -f "fuzz/$t/seconds" ] && s=$(cat "fuzz/$t/seconds")
+  echo "$s $t"
+done | sort -rn | cut -d' ' -f2)
 pids=()
 failed=0
 for t in $targets; do

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/analytics/event_sink.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/engine.h"
 #include "engine/core/local_clock.h"
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/analytics/tracked_event.h"
 
+#include <nlohmann/json.hpp>
+
 namespace adapters {
 
 nlohmann::ordered_json TrackedEvent::toJson(bool withTime) const {

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 
 #include "adapters/settings/secret.h"
 #include "adapters/storage/data_folder.h"
@@ -102,9 +103,11 @@ const std::map<std::string, std::vector<std::string>>& Settings::defaultControls
     return controls;
 }
 
-Settings::Settings() {
+Settings::Settings() : doc_(std::make_unique<Json>(Json::object())) {
     makeDefaults();
 }
+
+Settings::~Settings() = default;
 
 void Settings::makeDefaults() {
     remoteConfigUrl_.clear();
@@ -330,8 +333,8 @@ bool Settings::apply(const std::string& jsonText) {
         warn("the settings are not a JSON object; the defaults are used");
         return false;
     }
-    doc_ = doc;
-    readFrom(doc_);
+    *doc_ = doc;
+    readFrom(*doc_);
     return true;
 }
 
@@ -345,12 +348,12 @@ void Settings::loadFile(const std::filesystem::path& folder) {
     makeDefaults();
     warnings_.clear();
     badKeys_.clear();
-    doc_ = Json::object();
+    *doc_ = Json::object();
     file_ = folder / kFileName;
     std::error_code ec;
     if (!std::filesystem::exists(file_, ec)) {
         engine::Log::info("settings: first start, writing the defaults to " + file_.string());
-        doc_ = toJson();
+        *doc_ = toJson();
         save();
         return;
     }
@@ -369,7 +372,7 @@ void Settings::loadFile(const std::filesystem::path& folder) {
     Json full = toJson();
     bool missing = false;
     for (const auto& [k, v] : full.items())
-        if (!doc_.contains(k)) doc_[k] = v, missing = true;
+        if (!doc_->contains(k)) (*doc_)[k] = v, missing = true;
     if (missing) save();
 }
 
@@ -378,9 +381,9 @@ bool Settings::save() {
     // Known keys that were read fine take their current values; bad ones stay as the user wrote them.
     Json current = toJson();
     for (const auto& [k, v] : current.items())
-        if (!badKeys_.count(k)) doc_[k] = v;
+        if (!badKeys_.count(k)) (*doc_)[k] = v;
     std::string why;
-    if (!writeAtomically(file_, doc_.dump(2) + "\n", why)) {
+    if (!writeAtomically(file_, doc_->dump(2) + "\n", why)) {
         engine::Log::error("settings: " + why);
         return false;
     }
@@ -389,7 +392,7 @@ bool Settings::save() {
 
 std::string Settings::masked() const {
     Json j = toJson();
-    for (const auto& [k, v] : doc_.items())
+    for (const auto& [k, v] : doc_->items())
         if (!j.contains(k)) j[k] = v;
     for (auto& [k, v] : j.items()) {
         if (!isSecretKey(k)) continue;

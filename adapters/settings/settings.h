@@ -5,7 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,6 +35,7 @@ class Settings : public engine::EngineSystem {
 
     /// In-memory defaults; no file (the test double is a Settings built this way).
     Settings();
+    ~Settings() override;
     /// Reads `folder`/settings.json, writing it first when it is not there.
     static std::unique_ptr<Settings> load(const std::filesystem::path& folder);
     /// The same on this object (the engine owns the one the game uses).
@@ -132,7 +133,9 @@ class Settings : public engine::EngineSystem {
     void warn(std::string text);
 
     std::filesystem::path file_;
-    nlohmann::ordered_json doc_ = nlohmann::ordered_json::object();  ///< as read, unknown keys included
+    /// The file as read, unknown keys included (held apart so that the files using the settings
+    /// do not have to read the JSON library).
+    std::unique_ptr<nlohmann::ordered_json> doc_;
     std::vector<std::string> warnings_;
     std::set<std::string> badKeys_;  ///< keys whose file value was refused (saved back as written)
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "adapters/json/record.h"
+#include "adapters/json/record_fields.h"
 #include "data/progress/id_card_gifts.h"
 #include "data/progress/id_spirit_count.h"
 #include "data/progress/skin_unlock.h"

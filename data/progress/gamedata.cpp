@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "adapters/json/record.h"
 #include "engine/core/log.h"
 #include "toolkit/save/save_game_manager.h"
 #include "toolkit/singletons/provided.h"

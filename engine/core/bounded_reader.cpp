@@ -7,8 +7,27 @@
 
 #include <cerrno>
 #include <cstring>
+#include <nlohmann/json.hpp>
 
 namespace engine {
+
+template <class Json>
+Json BoundedReader::parseJson(std::string_view text, std::size_t maxBytes, std::string* error, int maxDepth) {
+    std::string why = check(text, maxBytes, maxDepth);
+    if (why.empty()) {
+        Json j = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+        if (!j.is_discarded()) return j;
+        why = "is not valid JSON";
+    }
+    if (error) *error = std::move(why);
+    return Json(Json::value_t::discarded);
+}
+
+template nlohmann::json BoundedReader::parseJson<nlohmann::json>(std::string_view, std::size_t, std::string*,
+                                                                 int);
+template nlohmann::ordered_json BoundedReader::parseJson<nlohmann::ordered_json>(std::string_view,
+                                                                                 std::size_t, std::string*,
+                                                                                 int);
 
 std::string BoundedReader::tooBig(unsigned long long bytes, std::size_t maxBytes) {
     return "is " + std::to_string(bytes) + " bytes, more than the " + std::to_string(maxBytes) + " allowed";

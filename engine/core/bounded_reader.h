@@ -3,7 +3,7 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,19 +26,11 @@ class BoundedReader {
     static std::string check(std::string_view text, std::size_t maxBytes, int maxDepth = kMaxDepth);
 
     /// The JSON value of `text`; a discarded value (`is_discarded()`) with the reason in `error`
-    /// when the text is over the limits or not JSON.
+    /// when the text is over the limits or not JSON. Made for nlohmann::json and ordered_json,
+    /// in the .cpp file: a header that includes the JSON library makes every file pay for it.
     template <class Json = nlohmann::json>
     static Json parseJson(std::string_view text, std::size_t maxBytes, std::string* error = nullptr,
-                          int maxDepth = kMaxDepth) {
-        std::string why = check(text, maxBytes, maxDepth);
-        if (why.empty()) {
-            Json j = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-            if (!j.is_discarded()) return j;
-            why = "is not valid JSON";
-        }
-        if (error) *error = std::move(why);
-        return Json(Json::value_t::discarded);
-    }
+                          int maxDepth = kMaxDepth);
 
     /// The whole content of `file` when it can be read and holds at most `maxBytes` bytes; a
     /// bigger file is refused from its size, before anything is read. Otherwise nullopt, with

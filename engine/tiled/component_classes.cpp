@@ -3,6 +3,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "engine/tiled/tile_map.h"
 
 namespace engine {
 
@@ -13,16 +16,26 @@ std::string describe(const nlohmann::json& v) {
     return s.size() > 40 ? s.substr(0, 40) + "…" : s;
 }
 
-// "#AARRGGBB" or "#RRGGBB" → [r, g, b, a] in 0..1.
-bool parseColor(const std::string& s, nlohmann::json& out) {
+// "#AARRGGBB" or "#RRGGBB" → r, g, b, a in 0..1.
+bool parseColor(const std::string& s, glm::vec4& out) {
     unsigned a = 255, r = 0, g = 0, b = 0;
     if (s.size() == 9 && std::sscanf(s.c_str(), "#%2x%2x%2x%2x", &a, &r, &g, &b) == 4) {
     } else if (s.size() == 7 && std::sscanf(s.c_str(), "#%2x%2x%2x", &r, &g, &b) == 3) {
     } else {
         return false;
     }
-    out = nlohmann::json::array({r / 255.0, g / 255.0, b / 255.0, a / 255.0});
+    out = glm::vec4(r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f);
     return true;
+}
+
+// A default value as the Tiled project writes it (0 for none).
+nlohmann::json toJson(const FieldValue& v) {
+    if (const auto* n = std::get_if<long long>(&v)) return *n;
+    if (const auto* d = std::get_if<double>(&v)) return *d;
+    if (const auto* b = std::get_if<bool>(&v)) return *b;
+    if (const auto* s = std::get_if<std::string>(&v)) return *s;
+    if (const auto* c = std::get_if<glm::vec4>(&v)) return nlohmann::json::array({c->r, c->g, c->b, c->a});
+    return 0;
 }
 
 std::string range(const FieldSpec& f) {
@@ -62,7 +75,7 @@ std::string ComponentClasses::apply(const ComponentClass& cls, Component& c, con
                 double d = v.get<double>();
                 if (d < f->min || d > f->max)
                     return at + ": " + describe(v) + " is out of range " + range(*f);
-                f->set(c, v);
+                f->set(c, FieldValue(v.get<long long>()));
                 break;
             }
             case FieldType::Float: {
@@ -71,19 +84,19 @@ std::string ComponentClasses::apply(const ComponentClass& cls, Component& c, con
                 if (!std::isfinite(d)) return at + ": not a finite number";
                 if (d < f->min || d > f->max)
                     return at + ": " + describe(v) + " is out of range " + range(*f);
-                f->set(c, v);
+                f->set(c, FieldValue(d));
                 break;
             }
             case FieldType::Bool:
                 if (!v.is_boolean()) return at + ": expected bool, got " + describe(v);
-                f->set(c, v);
+                f->set(c, FieldValue(v.get<bool>()));
                 break;
             case FieldType::String:
                 if (!v.is_string()) return at + ": expected string, got " + describe(v);
-                f->set(c, v);
+                f->set(c, FieldValue(v.get<std::string>()));
                 break;
             case FieldType::Color: {
-                nlohmann::json rgba;
+                glm::vec4 rgba;
                 if (!v.is_string() || !parseColor(v.get<std::string>(), rgba))
                     return at + ": expected a colour #AARRGGBB";
                 f->set(c, rgba);
@@ -118,7 +131,7 @@ nlohmann::json ComponentClasses::tiledProject(const std::string& objectTypesFile
         nlohmann::ordered_json members = nlohmann::ordered_json::array();
         for (const FieldSpec& f : cls.fields.fields()) {
             nlohmann::ordered_json m{{"name", f.name}, {"type", tiledTypeName(f.type)}};
-            m["value"] = f.defaultValue.is_null() ? nlohmann::json(0) : f.defaultValue;
+            m["value"] = toJson(f.defaultValue);
             if (f.type == FieldType::Color) m["value"] = "#ffffffff";
             members.push_back(m);
         }
@@ -135,10 +148,11 @@ std::string ComponentClasses::tiledObjectTypesXml() const {
     for (const auto& [name, cls] : classes_) {
         x += " <objecttype name=\"" + name + "\" color=\"#ff7fb3ff\">\n";
         for (const FieldSpec& f : cls.fields.fields()) {
-            std::string def = f.defaultValue.is_string() ? f.defaultValue.get<std::string>()
-                              : f.defaultValue.is_null() || f.type == FieldType::Color
+            const FieldValue& v = f.defaultValue;
+            std::string def = std::holds_alternative<std::string>(v) ? std::get<std::string>(v)
+                              : std::holds_alternative<std::monostate>(v) || f.type == FieldType::Color
                                   ? std::string()
-                                  : f.defaultValue.dump();
+                                  : toJson(v).dump();
             x += "  <property name=\"" + f.name + "\" type=\"" + tiledTypeName(f.type) + "\" default=\"" +
                  def + "\"/>\n";
         }

@@ -3,13 +3,15 @@
 
 #include <functional>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/tiled/field_table.h"
-#include "engine/tiled/tile_map.h"
 
 namespace engine {
+
+struct TiledObject;
 
 /// A class that level maps can place: its name (the Tiled object's class), what it is for, its
 /// field table, and how it is built onto a fresh object at the map object's place.

@@ -4,8 +4,8 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -18,6 +18,12 @@ namespace engine {
 enum class FieldType { Int, Float, Bool, String, Color, Object };
 const char* tiledTypeName(FieldType t);
 
+/// A designer-set value once it has passed its field's checks: an Int field's is a long long, a
+/// Float's a double, a Bool's a bool, a String's a std::string and a Color's the glm::vec4 of its
+/// r, g, b and a in 0..1. A field without a default value holds nothing. Plain values, rather
+/// than JSON, so that a file registering classes does not have to read the JSON library.
+using FieldValue = std::variant<std::monostate, long long, double, bool, std::string, glm::vec4>;
+
 /// One designer-set field of a component: its key (shared by the level loader and the Tiled
 /// project that shows it to designers), its type, its allowed range and its default.
 struct FieldSpec {
@@ -25,10 +31,10 @@ struct FieldSpec {
     FieldType type = FieldType::Float;
     double min = -std::numeric_limits<double>::infinity();
     double max = std::numeric_limits<double>::infinity();
-    nlohmann::json defaultValue;
+    FieldValue defaultValue;
     std::string doc;
     /// Stores an already validated value (objects: a WeakRef<Object>, set in a second pass).
-    std::function<void(Component&, const nlohmann::json&)> set;
+    std::function<void(Component&, const FieldValue&)> set;
     std::function<void(Component&, Object*)> setObject;
 };
 
@@ -43,48 +49,47 @@ class FieldTable {
     FieldTable& add(int T::*m, std::string name, int lo, int hi, std::string doc = {}) {
         return push<T>(
             name, FieldType::Int, lo, hi, doc,
-            [m](Component& c, const nlohmann::json& v) { static_cast<T&>(c).*m = v.get<int>(); },
-            [m](const T& d) { return nlohmann::json(d.*m); });
+            [m](Component& c, const FieldValue& v) {
+                static_cast<T&>(c).*m = static_cast<int>(std::get<long long>(v));
+            },
+            [m](const T& d) { return FieldValue(static_cast<long long>(d.*m)); });
     }
     template <class T>
     FieldTable& add(float T::*m, std::string name, double lo, double hi, std::string doc = {}) {
         return push<T>(
             name, FieldType::Float, lo, hi, doc,
-            [m](Component& c, const nlohmann::json& v) { static_cast<T&>(c).*m = v.get<float>(); },
-            [m](const T& d) { return nlohmann::json(d.*m); });
+            [m](Component& c, const FieldValue& v) {
+                static_cast<T&>(c).*m = static_cast<float>(std::get<double>(v));
+            },
+            [m](const T& d) { return FieldValue(static_cast<double>(d.*m)); });
     }
     template <class T>
     FieldTable& add(bool T::*m, std::string name, std::string doc = {}) {
         return push<T>(
             name, FieldType::Bool, 0, 1, doc,
-            [m](Component& c, const nlohmann::json& v) { static_cast<T&>(c).*m = v.get<bool>(); },
-            [m](const T& d) { return nlohmann::json(d.*m); });
+            [m](Component& c, const FieldValue& v) { static_cast<T&>(c).*m = std::get<bool>(v); },
+            [m](const T& d) { return FieldValue(d.*m); });
     }
     template <class T>
     FieldTable& add(std::string T::*m, std::string name, std::string doc = {}) {
         return push<T>(
             name, FieldType::String, 0, 0, doc,
-            [m](Component& c, const nlohmann::json& v) { static_cast<T&>(c).*m = v.get<std::string>(); },
-            [m](const T& d) { return nlohmann::json(d.*m); });
+            [m](Component& c, const FieldValue& v) { static_cast<T&>(c).*m = std::get<std::string>(v); },
+            [m](const T& d) { return FieldValue(d.*m); });
     }
     template <class T>
     FieldTable& add(glm::vec4 T::*m, std::string name, std::string doc = {}) {
         return push<T>(
             name, FieldType::Color, 0, 1, doc,
-            [m](Component& c, const nlohmann::json& v) {
-                static_cast<T&>(c).*m =
-                    glm::vec4(v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>());
-            },
-            [m](const T& d) {
-                return nlohmann::json::array({(d.*m).r, (d.*m).g, (d.*m).b, (d.*m).a});
-            });
+            [m](Component& c, const FieldValue& v) { static_cast<T&>(c).*m = std::get<glm::vec4>(v); },
+            [m](const T& d) { return FieldValue(d.*m); });
     }
     template <class T>
     FieldTable& add(WeakRef<Object> T::*m, std::string name, std::string doc = {}) {
         FieldSpec f;
         f.name = std::move(name);
         f.type = FieldType::Object;
-        f.defaultValue = 0;
+        f.defaultValue = 0LL;
         f.doc = std::move(doc);
         f.setObject = [m](Component& c, Object* o) { static_cast<T&>(c).*m = WeakRef<Object>(o); };
         fields_.push_back(std::move(f));
@@ -101,7 +106,7 @@ class FieldTable {
             FieldSpec f;
             f.name = name + std::to_string(i);
             f.type = FieldType::Object;
-            f.defaultValue = 0;
+            f.defaultValue = 0LL;
             f.doc = doc;
             const auto at = static_cast<std::size_t>(i);
             f.setObject = [m, at](Component& c, Object* o) {
@@ -154,7 +159,7 @@ class FieldTable {
         return *this;
     }
     std::vector<FieldSpec> fields_;
-    std::vector<std::function<nlohmann::json(const void*)>> defaults_;
+    std::vector<std::function<FieldValue(const void*)>> defaults_;
     std::vector<std::function<std::string(const Component&)>> checks_;
 };
 

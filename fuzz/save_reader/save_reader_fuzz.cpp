@@ -3,6 +3,7 @@
 // save files scrambled with kDevice (regenerate with make_corpus.py).
 #include <cstdint>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "adapters/storage/device_id.h"

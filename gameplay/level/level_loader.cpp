@@ -10,6 +10,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/polygon_collider.h"
 #include "engine/tiled/component_classes.h"
+#include "engine/tiled/tile_map.h"
 #include "gameplay/layers/layers.h"
 #include "gameplay/level/level_terrain.h"
 #include "gameplay/level/map_shape.h"

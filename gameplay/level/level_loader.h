@@ -4,11 +4,10 @@
 #include <glm/glm.hpp>
 #include <string>
 
-#include "engine/tiled/tile_map.h"
-
 namespace engine {
 class Scene;
 class ComponentClasses;
+struct TileMap;
 }  // namespace engine
 
 namespace gameplay {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "adapters/json/record.h"
+#include "adapters/json/record_fields.h"
 
 namespace services {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "adapters/json/record.h"
+#include "adapters/json/record_fields.h"
 
 namespace services {
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "services/sdk/sdk.h"
 
+#include "adapters/json/record.h"
 #include "adapters/remote_config/remote_config.h"
 #include "adapters/review/review_client.h"
 #include "adapters/storage/preference_store.h"

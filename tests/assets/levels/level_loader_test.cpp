@@ -10,6 +10,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/tiled/component_classes.h"
+#include "engine/tiled/tile_map.h"
 #include "gameplay/layers/layers.h"
 #include "gameplay/level/level_terrain.h"
 #include "gameplay/level_flow/start_point.h"

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "adapters/json/record.h"
 #include "adapters/storage/data_folder.h"
 #include "adapters/storage/device_id.h"
 #include "engine/core/engine.h"

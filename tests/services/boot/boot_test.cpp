@@ -3,6 +3,7 @@
 // home ending a skin trial, the loading panel, the back key and the catalogues.
 #include <fstream>
 
+#include "adapters/json/record.h"
 #include "data/catalogues/catalogue_reader.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"

@@ -3,6 +3,7 @@
 // the game; every failure leaves the built-in records in force with rewarded videos working.
 #include <atomic>
 
+#include "adapters/json/record.h"
 #include "adapters/net/curl_http_client.h"
 #include "adapters/remote_config/http_remote_config.h"
 #include "services/sdk/api_extention.h"
