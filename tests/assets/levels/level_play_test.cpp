@@ -41,6 +41,7 @@ struct Game {
         o.seed = 1;
         o.seedGiven = true;
         app = std::make_unique<app::GameApp>(o);
+        frame();  // the record is read from the save on the first frame: set it afterwards
     }
     engine::Engine& e() { return app->engine(); }
     void frame() { app->frame(); }
@@ -57,9 +58,8 @@ struct Game {
         frame();
         std::vector<app::ReplayEvent> events;
         std::string error;
-        std::optional<std::uint64_t> seed;
-        ASSERT_TRUE(app::InputReplay::parse(text.str(), events, error, &seed)) << error;
-        ASSERT_EQ(e().system<app::InputReplay>()->start(events, e(), seed), "");
+        ASSERT_TRUE(app::InputReplay::parse(text.str(), events, error)) << error;
+        ASSERT_EQ(e().system<app::InputReplay>()->start(events, e()), "");
     }
     gameplay::Player* hero() {
         gameplay::LevelManager* lm = gameplay::LevelManager::Live();
@@ -216,12 +216,9 @@ void watch(Game& g, double t, float hud, std::vector<std::string>& faults) {
 }
 
 /// The levels whose replays these checks play. A level starts the random series afresh from the
-/// run's seed (level 50's replay seeds it itself), so each boss fights here as when its level is
-/// loaded directly.
-// Level 60 is not here: given its replay a frame after the level is loaded, as here, the warden
-// draws another fight than the runner's (levels_replay_full_60, the from-home scenario), which its
-// replay does not win within the 120 s.
-constexpr int kPlayed[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20, 30, 40, 50};
+/// run's seed as it is built, and each boss draws from its own series seeded then, so each boss
+/// fights here as when its level is loaded directly or entered from home.
+constexpr int kPlayed[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20, 30, 40, 50, 60};
 
 /// Frames a replay may take to win its level: the meadow's plain levels last up to 90 s.
 constexpr int kLongestRun = 60 * 120;
