@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The levels played in the real game by their replays, watched frame by frame as the player sees
 // them: the hero stays in view, nothing he must see (bees, the dummy, spikes) hides under the
-// HUD's strip nor, ahead of him, under the on-screen buttons, and a hero revived at a checkpoint
-// is in view and unhurt while he stands there.
+// HUD's strip nor, ahead of him, under the on-screen buttons, no hint covers him, an enemy or the
+// boss's heart bar, and a hero revived at a checkpoint is in view and unhurt while he stands there.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -180,6 +180,19 @@ void watch(Game& g, double t, float hud, std::vector<std::string>& faults) {
             faults.push_back(line);
         }
     }
+    // Nor the boss's heart bar.
+    if (engine::Object* bar = g.e().find("bossHeartBarBG"); bar && bar->activeInHierarchy())
+        if (auto* rt = bar->getComponent<engine::RectTransform>()) {
+            const engine::Rect r = rt->worldRect();
+            const float k = static_cast<float>(screen.y) / engine::Canvas::size().y;
+            ScreenBox b;
+            b.min = {r.min.x * k, static_cast<float>(screen.y) - r.max.y * k};
+            b.max = {r.max.x * k, static_cast<float>(screen.y) - r.min.y * k};
+            if (overlaps(toastBox(g, screen), b)) {
+                std::snprintf(line, sizeof line, "%.2f s: a toast covers the boss's heart bar", t);
+                faults.push_back(line);
+            }
+        }
     gameplay::Player* p = g.hero();
     if (!p || p->heart <= 0) return;
     // What lies ahead of him as he runs (spikes, pits, bees) shows clear of the on-screen buttons.
