@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -61,11 +60,8 @@ std::string InputReplay::keyFor(engine::Action a) {
     return "Replay" + name;
 }
 
-bool InputReplay::parse(std::string_view text, std::vector<ReplayEvent>& events, std::string& error,
-                        std::optional<std::uint64_t>* seed) {
+bool InputReplay::parse(std::string_view text, std::vector<ReplayEvent>& events, std::string& error) {
     events.clear();
-    if (seed) seed->reset();
-    bool seeded = false;
     if (text.size() > kMaxFileBytes) {
         error = engine::BoundedReader::tooBig(text.size(), kMaxFileBytes);
         return false;
@@ -82,22 +78,6 @@ bool InputReplay::parse(std::string_view text, std::vector<ReplayEvent>& events,
         auto w = words(line);
         if (w.empty()) continue;
         const std::string at = "line " + std::to_string(lineNo) + ": ";
-        if (w.size() == 2 && lower(w[0]) == "seed") {
-            std::uint64_t n = 0;
-            const auto [ptr, ec] = std::from_chars(w[1].data(), w[1].data() + w[1].size(), n);
-            if (ec != std::errc() || ptr != w[1].data() + w[1].size()) {
-                error = at + "not a seed (digits): " + std::string(w[1]);
-                return false;
-            }
-            if (seeded || !events.empty()) {
-                error = at + "a seed comes once, before the first event";
-                return false;
-            }
-            seeded = true;
-            if (seed) *seed = n;
-            if (end == text.size()) break;
-            continue;
-        }
         if (w.size() != 3) {
             error = at + "expected SECONDS down|up|press ACTION";
             return false;
@@ -145,8 +125,7 @@ std::string InputReplay::format(const ReplayEvent& e) {
     return time + " " + verb + " " + keyFor(e.action).substr(6);
 }
 
-std::string InputReplay::start(std::vector<ReplayEvent> events, const engine::Engine& engine,
-                               std::optional<std::uint64_t> seed) {
+std::string InputReplay::start(std::vector<ReplayEvent> events, const engine::Engine& engine) {
     // The clock is kept in the input phase; between frames it still tells where the next one lands.
     if (const auto next = clock_.nextFrame(engine); next && !events.empty()) {
         const double late = *next - events.front().time;
@@ -162,7 +141,6 @@ std::string InputReplay::start(std::vector<ReplayEvent> events, const engine::En
     // A new replay starts from nothing held, also after one that ended holding its last keys.
     stop();
     events_ = std::move(events);
-    seed_ = seed;
     next_ = 0;
     attached_ = false;
     running_ = true;
@@ -231,7 +209,6 @@ void InputReplay::step(Phase phase, engine::Engine& engine) {
         if (!clock_.running()) return;
         attached_ = true;
         level_ = clock_.starts();
-        if (seed_) engine.random().setSeed(*seed_);
     }
     while (next_ < events_.size() && events_[next_].time <= clock_.time() + kTimeSlack) {
         const ReplayEvent& e = events_[next_++];

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,13 +40,9 @@ class InputReplay : public engine::EngineSystem {
 
     /// Reads the text format: one `SECONDS down|up|press ACTION` a line in the order of the
     /// times, `#` starts a comment, action names as the input names them (any letter case).
-    /// SECONDS is digits with an optional decimal part, at most kMaxSeconds. A line `seed N`
-    /// before the first event (digits, at most once) asks for the random numbers to be seeded
-    /// with N at the level's start, so that a run against a level's random draws (a boss's skills)
-    /// plays the same however the level was reached; it goes to `seed` when given. Returns false
-    /// with `error` naming the line when a line is malformed or comes before the line above it.
-    static bool parse(std::string_view text, std::vector<ReplayEvent>& events, std::string& error,
-                      std::optional<std::uint64_t>* seed = nullptr);
+    /// SECONDS is digits with an optional decimal part, at most kMaxSeconds. Returns false with
+    /// `error` naming the line when a line is malformed or comes before the line above it.
+    static bool parse(std::string_view text, std::vector<ReplayEvent>& events, std::string& error);
     /// The text format of one event, as the recorder writes it.
     static std::string format(const ReplayEvent& e);
     static std::string keyFor(engine::Action a);
@@ -55,8 +50,7 @@ class InputReplay : public engine::EngineSystem {
     /// Starts feeding `events` from the next frame on; a replay already running is stopped first.
     /// Returns an empty string, or, starting nothing, how late the replay is when the level's
     /// clock has passed an event by more than kMaxLate.
-    std::string start(std::vector<ReplayEvent> events, const engine::Engine& engine,
-                      std::optional<std::uint64_t> seed = std::nullopt);
+    std::string start(std::vector<ReplayEvent> events, const engine::Engine& engine);
     /// Stops and releases every action the replay holds.
     void stop();
 
@@ -80,7 +74,6 @@ class InputReplay : public engine::EngineSystem {
     LevelClock clock_;
     std::vector<ReplayEvent> events_;
     std::size_t next_ = 0;
-    std::optional<std::uint64_t> seed_;  ///< set at the level's start
     bool running_ = false;
     bool attached_ = false;  ///< playing on a level: the one whose start count is level_
     int level_ = 0;

@@ -50,9 +50,8 @@ void addReplayCommands(Runner& runner) {
         std::string error;
         const auto text = engine::BoundedReader::readFile(path, InputReplay::kMaxFileBytes, &error);
         if (!text) return "replay " + a[0] + " " + error;
-        std::optional<std::uint64_t> seed;
-        if (!InputReplay::parse(*text, events, error, &seed)) return "replay " + a[0] + ": " + error;
-        if (auto late = replay->start(std::move(events), runner.engine(), seed); !late.empty())
+        if (!InputReplay::parse(*text, events, error)) return "replay " + a[0] + ": " + error;
+        if (auto late = replay->start(std::move(events), runner.engine()); !late.empty())
             return "replay " + a[0] + ": " + late;
         return {};
     });

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "enemies/bosses/boss2.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
@@ -44,7 +45,7 @@ void Boss2::onCreate() {
             engine::Object& row = scene.createObject("lightEffect");
             const glm::vec3 from = a->transform().position(), to = b->transform().position();
             for (int i = 0; i < kSpots; ++i) {
-                SkillBoss2& spot = SkillBoss2::Build(scene, row, kSpotNames[i], 9.0f);
+                SkillBoss2& spot = SkillBoss2::Build(scene, row, kSpotNames[i], kBoltHeight);
                 const float t = static_cast<float>(i) / static_cast<float>(kSpots - 1);
                 spot.transform().setPosition(glm::vec3(from.x + (to.x - from.x) * t, from.y, 0.0f));
                 lightEffect[i] = &spot.object();
@@ -53,6 +54,10 @@ void Boss2::onCreate() {
 }
 
 void Boss2::onStart() {
+    // The terrain's bodies are all in the world by the first frame.
+    for (int i = 0; i < kSpots; ++i)
+        if (engine::Object* spot = lightEffect[i].get())
+            sheltered[i] = !BossParts::openSky(engine(), spot->transform().position(), kBoltHeight);
     yaw_ = FacingYaw(isLeft);
     transform().setLocalRotation(glm::angleAxis(glm::radians(yaw_), glm::vec3(0, 1, 0)));
     BossPattern::onStart();
@@ -94,14 +99,17 @@ engine::Routine Boss2::Wave() {
     SetSkill(2);
     co_await engine::wait(kWaveWindUp);
     SetSkill(0);
-    // The spot at its own end is spared: 1-7 from the left end, 0-6 from the right.
-    std::array<int, 7> allowed{};
-    for (int i = 0; i < 7; ++i) allowed[i] = isLeft ? i + 1 : i;
+    // The spot at its own end is spared (1-7 from the left end, 0-6 from the right), and so is
+    // one under rock.
+    std::array<int, kSpots> allowed{};
+    int n = 0;
+    for (int i = isLeft ? 1 : 0; i < (isLeft ? kSpots : kSpots - 1); ++i)
+        if (!sheltered[i]) allowed[n++] = i;
     auto& random = Dice();
-    lastStruckCount = random.intInclusive(3, 4);
+    lastStruckCount = std::min(random.intInclusive(3, 4), n);
     // A partial shuffle: the first picks are distinct spots drawn uniformly.
     for (int i = 0; i < lastStruckCount; ++i) {
-        const int j = random.intInclusive(i, 6);
+        const int j = random.intInclusive(i, n - 1);
         std::swap(allowed[i], allowed[j]);
         lastStruck[i] = allowed[i];
         if (engine::Object* spot = lightEffect[allowed[i]].get()) spot->setActive(true);

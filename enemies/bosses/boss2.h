@@ -13,7 +13,8 @@ class SkillBoss2;
 /// skills with equal chance:
 /// 1. the charge, as the boar's but with a shorter wind-up (0.83 s) and no crash;
 /// 2. lightning: one to three waves 1.5 s apart; each wave (a bellow, 0.5 s of "Skill" 2) marks 3
-///    or 4 of the arena's eight spots, never the one at its own end, which strike 1 s later;
+///    or 4 of the arena's eight spots, never the one at its own end nor one with rock over it (an
+///    overhang shelters the floor under it), which strike 1 s later;
 /// 3. the volley: its horns gather a glow (0.27 s), then it lobs 2 to 4 crackling orbs in arcs
 ///    towards the far side, 0.82 s apart, the glow gathering again before each.
 class Boss2 : public BossPattern {
@@ -36,6 +37,9 @@ class Boss2 : public BossPattern {
     int lastVolley = 0;               ///< shots of the last volley
     std::array<int, 4> lastStruck{};  ///< spots of the last wave (-1: none)
     int lastStruckCount = 0;
+    std::array<bool, kSpots> sheltered{};  ///< rock over the spot (found on the first frame): never struck
+
+    static constexpr float kBoltHeight = 9.0f;  ///< over the floor
 
     Boss2() { heart = 80, dame = 1, deathForce = false, timeShowEffect = 1.0f; }
 

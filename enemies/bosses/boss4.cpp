@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "enemies/bosses/boss4.h"
 
+#include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 #include <utility>
 
@@ -58,6 +59,10 @@ void Boss4::onCreate() {
 }
 
 void Boss4::onStart() {
+    // The terrain's bodies are all in the world by the first frame.
+    for (int i = 0; i < kSpots; ++i)
+        if (engine::Object* spot = rockBullet[i].get())
+            sheltered[i] = !BossParts::openSky(engine(), spot->transform().position(), kRockHeight);
     yaw_ = FacingYaw(isLeft);
     transform().setLocalRotation(glm::angleAxis(glm::radians(yaw_), glm::vec3(0, 1, 0)));
     BossPattern::onStart();
@@ -81,14 +86,16 @@ void Boss4::ArriveCharge() {
     EndCharge();
 }
 
-void Boss4::Pick(int first) {
+void Boss4::Pick(int first, bool openSkyOnly) {
     std::array<int, 7> allowed{};
-    for (int i = 0; i < 7; ++i) allowed[i] = first + i;
+    int n = 0;
+    for (int i = first; i < first + 7; ++i)
+        if (!openSkyOnly || !sheltered[i]) allowed[n++] = i;
     auto& random = Dice();
-    lastPickedCount = random.intInclusive(3, 4);
+    lastPickedCount = std::min(random.intInclusive(3, 4), n);
     // A partial shuffle: the first picks are distinct and drawn uniformly.
     for (int i = 0; i < lastPickedCount; ++i) {
-        std::swap(allowed[i], allowed[random.intInclusive(i, 6)]);
+        std::swap(allowed[i], allowed[random.intInclusive(i, n - 1)]);
         lastPicked[i] = allowed[i];
     }
 }
@@ -114,8 +121,8 @@ engine::Routine Boss4::Skill3() {
     SetSkill(3);
     co_await engine::wait(kRoar);
     SetSkill(0);
-    // Never the spot over its own end: 1-7 from the left end, 0-6 from the right.
-    Pick(isLeft ? 1 : 0);
+    // Never the spot over its own end (1-7 from the left end, 0-6 from the right), nor one under rock.
+    Pick(isLeft ? 1 : 0, true);
     for (int i = 0; i < lastPickedCount; ++i)
         if (engine::Object* spot = rockBullet[lastPicked[i]].get()) spot->setActive(true);
     co_await engine::wait(kAfterRocks);

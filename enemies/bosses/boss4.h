@@ -17,7 +17,8 @@ class Skill3Boss4;
 ///    the one at the far end from it) mark the ground, burst up 1 s later and sink 2.2 s after the
 ///    slam;
 /// 3. falling rocks: it roars at the cliffs for 0.5 s, then 3 or 4 of the eight spots over the arena
-///    (never the one over its own end) drop a rock, each over a warning mark on the ground;
+///    (never the one over its own end, nor one with rock over it: an overhang shelters the floor
+///    under it) drop a rock, each over a warning mark on the ground;
 /// 4. three shots: its fist glows (0.27 s), then three boulders along the ground 0.85 s apart.
 /// Its death plays its crumbling and pauses every running tween (a spike caught rising stops).
 class Boss4 : public BossPattern {
@@ -44,7 +45,8 @@ class Boss4 : public BossPattern {
 
     std::array<int, 4> lastPicked{};  ///< spikes or rock spots of the last skill 2 or 3
     int lastPickedCount = 0;
-    int shotsFired = 0;  ///< shots of the last skill 4
+    int shotsFired = 0;                    ///< shots of the last skill 4
+    std::array<bool, kSpots> sheltered{};  ///< rock over the spot (found on the first frame): no rock falls
 
     Boss4() { heart = 160, dame = 1, deathForce = false, timeShowEffect = 1.0f; }
 
@@ -64,8 +66,9 @@ class Boss4 : public BossPattern {
     engine::Routine Skill2();
     engine::Routine Skill3();
     engine::Routine Skill4();
-    /// Picks 3 or 4 distinct numbers of first … first + 6 into lastPicked.
-    void Pick(int first);
+    /// Picks 3 or 4 distinct numbers of first … first + 6 into lastPicked, leaving out the
+    /// sheltered spots when asked.
+    void Pick(int first, bool openSkyOnly = false);
     void ArriveCharge();
 };
 

@@ -50,7 +50,6 @@ void Boss5::onCreate() {
 }
 
 void Boss5::onStart() {
-    dice_.setSeed(static_cast<std::uint64_t>(engine().random().intInclusive(0, 0x7fffffff)));
     yaw_ = FacingYaw(isLeft);
     transform().setLocalRotation(glm::angleAxis(glm::radians(yaw_), glm::vec3(0, 1, 0)));
     BossPattern::onStart();

@@ -68,10 +68,6 @@ class Boss5 : public BossPattern {
     void RevivelPlayer();
 
   protected:
-    /// Its own numbers, seeded from the game's on its first frame: what else draws during the
-    /// fight (sparks, the spirit's drift) never changes its pattern, so that a recorded fight
-    /// plays the same however the level was reached.
-    engine::Random& Dice() override { return dice_; }
     float firstSkillDelay() const override { return kFirstSkill; }
     int skillCount() const override { return useSkillGround ? 2 : 3; }
     engine::Routine Skill(int n) override;
@@ -79,7 +75,6 @@ class Boss5 : public BossPattern {
     void DeathCleanup() override;
 
   private:
-    engine::Random dice_;
     engine::Routine Skill1();
     engine::Routine Skill2();
     engine::Routine Skill3();

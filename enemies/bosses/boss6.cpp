@@ -171,10 +171,6 @@ void Boss6::onCreate() {
     setEnabled(false);
 }
 
-void Boss6::SeedDraws() {
-    dice_.setSeed(static_cast<std::uint64_t>(engine().random().intInclusive(0, 0x7fffffff)));
-}
-
 engine::Routine Boss6::Skill(int n) {
     if (n == 1) return Skill1();
     if (n == 2) return Skill2();
@@ -208,7 +204,7 @@ engine::Routine Boss6::Skill2() {
     SetSkill(2);
     co_await engine::wait(kRainWindUp);
     SetSkill(0);
-    engine::Random& random = dice_;
+    engine::Random& random = Dice();
     shardsPlanned = random.intInclusive(kMinShards, kMaxShards);
     shardsDropped = 0;
     for (int i = 0; i < shardsPlanned; ++i) {

@@ -72,14 +72,10 @@ class Boss6 : public BossPattern {
     /// Builds the body, its marks and zones, the mines and the entrance, and lies dormant: this
     /// component and the body's collider stay off until the entrance ends.
     void onCreate() override;
-    /// Its draws (skills, shard columns, its mines' wanderings) come from numbers of its own, seeded
-    /// from the game's on the entrance's first frame (the level's first), so that a fight plays the
-    /// same whatever else draws before it wakes.
-    void SeedDraws();
-    engine::Random& Draws() { return dice_; }
+    /// The boss's own series (skills, shard columns), which its mines' wanderings also draw from.
+    engine::Random& Draws() { return draws_; }
 
   protected:
-    engine::Random& Dice() override { return dice_; }
     float firstSkillDelay() const override { return kFirstSkill; }
     int skillCount() const override { return 4; }
     engine::Routine Skill(int n) override;
@@ -94,7 +90,6 @@ class Boss6 : public BossPattern {
     /// Where the slam lands: under the hero, kept inside the arena and clear of its own body.
     float SlamX() const;
     void SetZones(bool on);
-    engine::Random dice_;
 };
 
 }  // namespace enemies

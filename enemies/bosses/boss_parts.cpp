@@ -8,13 +8,16 @@
 
 #include "enemies/base/enemy_base.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/models/mesh_builder.h"
 #include "engine/models/model_parts.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/tween_manager.h"
+#include "gameplay/layers/layers.h"
 
 namespace enemies {
 
@@ -23,6 +26,16 @@ engine::Object& BossParts::point(engine::Scene& scene, engine::Object& parent, c
     engine::Object& o = scene.createObject(name, &parent);
     o.transform().setLocalPosition(at);
     return o;
+}
+
+bool BossParts::openSky(const engine::Engine& engine, const glm::vec3& foot, float height) {
+    const auto* physics = engine.system<engine::PhysicsWorld>();
+    if (!physics) return true;
+    engine::RaycastHit hit;
+    // From a hair over the floor, which the ray would otherwise start inside.
+    constexpr float kOverFloor = 0.1f;
+    return !physics->raycast(foot + glm::vec3(0.0f, kOverFloor, 0.0f), {0.0f, 1.0f, 0.0f}, hit, height,
+                             gameplay::Layers::mask({gameplay::Layers::Ground}));
 }
 
 engine::Object* BossParts::find(engine::Object& root, const char* name) {

@@ -10,6 +10,7 @@
 
 namespace engine {
 class AnimatorController;
+class Engine;
 class Object;
 class Scene;
 }  // namespace engine
@@ -34,6 +35,9 @@ class BossParts {
     static engine::Object& groundStreak(engine::Scene& scene, engine::Object& parent, float from);
     /// Shows the streak `length` long for `seconds`, pulsing, then hides it.
     static void showStreak(engine::Object* streak, float length, float seconds);
+    /// Whether the sky is open over a point of the arena's floor: no terrain within `height` over
+    /// `foot`. What falls from the sky (lightning, rocks) comes down only where it is.
+    static bool openSky(const engine::Engine& engine, const glm::vec3& foot, float height);
     /// A dead boss keels over and sinks a little.
     static void collapse(EnemyBase& boss);
     /// The animator of a boss driven by the "Skill" int: Skill1 … SkillN (the clips of `skills`

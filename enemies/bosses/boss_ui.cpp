@@ -38,7 +38,8 @@ BossUI& BossUI::Build(engine::Scene& scene, const std::string& name) {
     root.addComponent<engine::Canvas>().sortOrder = 5;
     root.addComponent<engine::RectTransform>().stretch();
     auto& ui = root.addComponent<BossUI>();
-    // Under the HUD's strip, in the middle of the screen's top.
+    // Under the HUD's strip, in the middle of the screen's top; a boss level's toasts sit under it
+    // (ToastMgr::kBossLevelLift).
     engine::Image& back = image(scene, root, "bossHeartBarBG", {0.5f, 1.0f}, {0, -205}, {760, 44},
                                 {0.1f, 0.06f, 0.12f, 0.85f}, 22);
     ui.frame = &back;

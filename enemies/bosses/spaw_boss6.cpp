@@ -13,10 +13,6 @@
 
 namespace enemies {
 
-void SpawBoss6::onStart() {
-    if (Boss6* b = boss6.get()) b->SeedDraws();
-}
-
 void SpawBoss6::onUpdate(float) {
     if (begun) return;
     if (wakeDistance > 0.0f) {

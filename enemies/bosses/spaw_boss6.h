@@ -33,8 +33,6 @@ class SpawBoss6 : public engine::Component {
     bool begun = false;
     bool awake = false;
 
-    /// The boss's numbers are seeded here, on the level's first frame.
-    void onStart() override;
     void onUpdate(float dt) override;
 
   private:

@@ -28,11 +28,14 @@ namespace screens {
 using toolkit::EventDispatcher;
 using toolkit::EventID;
 
+bool GamePlayPanel::IsBossLevel(int level, const data::LevelProgress* catalogue) {
+    return catalogue && level >= 1 && level <= static_cast<int>(catalogue->levelinform.size()) &&
+           catalogue->levelinform[static_cast<std::size_t>(level - 1)].levelType == data::LevelTypeP::boss;
+}
+
 std::optional<float> GamePlayPanel::ProgressFor(int level, const data::LevelProgress* catalogue) {
     if (level > data::Gamedata::kLastLevel || level < 1) return std::nullopt;
-    if (catalogue && level <= static_cast<int>(catalogue->levelinform.size()) &&
-        catalogue->levelinform[static_cast<std::size_t>(level - 1)].levelType == data::LevelTypeP::boss)
-        return std::nullopt;
+    if (IsBossLevel(level, catalogue)) return std::nullopt;
     return static_cast<float>(level % 10) / 10.0f;
 }
 
@@ -97,7 +100,12 @@ void GamePlayPanel::OnUpdateHeart(engine::Component*, const toolkit::EventParam&
 }
 
 void GamePlayPanel::onEnable() {
-    if (auto* toasts = toolkit::ToastMgr::Instance()) toasts->SetLift(toolkit::ToastMgr::kLevelLift);
+    if (auto* toasts = toolkit::ToastMgr::Instance()) {
+        const data::LevelProgress* catalogue = nullptr;
+        if (auto* dm = engine().findFirst<services::DataManager>()) catalogue = &dm->levelData;
+        toasts->SetLift(IsBossLevel(PlayedLevel(), catalogue) ? toolkit::ToastMgr::kBossLevelLift
+                                                              : toolkit::ToastMgr::kLevelLift);
+    }
     EventDispatcher::RegisterListener(EventID::UpdateData,
                                       toolkit::bind(*this, &GamePlayPanel::OnUpdateData));
     EventDispatcher::RegisterListener(EventID::UpdateHeart,

@@ -43,6 +43,8 @@ class GamePlayPanel : public toolkit::BaseUIMenu {
     /// The bar's value for the level being played, or none when the bar is hidden (past the
     /// last level, or a boss level).
     static std::optional<float> ProgressFor(int level, const data::LevelProgress* catalogue);
+    /// The catalogue makes the level a boss fight.
+    static bool IsBossLevel(int level, const data::LevelProgress* catalogue);
 
     void SetLife();
     void SetHeartBar(int heartValue);

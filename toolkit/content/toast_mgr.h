@@ -41,9 +41,11 @@ class ToastMgr : public SingletonComponent<ToastMgr> {
     /// Where toasts sit: a one-line panel's centre this far above the bottom of the screen, in
     /// 1080-high units. On menus it is above the bottom row of buttons (play, the video offers);
     /// in a level high, just under the HUD's strip, where the camera keeps the hero and the
-    /// ground he runs on clear of it.
+    /// ground he runs on clear of it; in a boss level a little lower, under the boss's heart bar
+    /// (which hangs 183-227 under the top), so that no hint hides the bar.
     static constexpr float kMenuLift = 410.0f;
     static constexpr float kLevelLift = 880.0f;
+    static constexpr float kBossLevelLift = 786.0f;
     void SetLift(float lift);
 
     /// Builds the toast canvas (panel with its text, the fade) on a persistent object of

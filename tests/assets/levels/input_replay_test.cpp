@@ -74,10 +74,7 @@ TEST(InputReplayParse, RefusesMalformedLinesNamingThem) {
          "is 1048577 bytes, more than the 1048576 allowed"},
         {"0.5 hold Right", "line 1: not down, up or press"},
         {"0.5\tdown Fly", "line 1: no input action named Fly"},
-        {"seed -3\n0 down Right", "line 1: not a seed"},
-        {"seed 3x", "line 1: not a seed"},
-        {"seed 3\nseed 4", "line 2: a seed comes once, before the first event"},
-        {"0 down Right\nseed 4", "line 2: a seed comes once"},
+        {"seed 3\n0 down Right", "line 1: expected SECONDS down|up|press ACTION"},
     };
     for (const auto& c : cases) {
         std::vector<ReplayEvent> ev;
@@ -169,21 +166,6 @@ TEST(ReplayOnTheLevelsClock, PlaysTheSameWhenEverItIsGiven) {
         }
         EXPECT_FALSE(rig.replay->running());
     }
-}
-
-TEST_F(ReplayRun, SeedsTheRandomNumbersAtTheLevelsStartHoweverManyWereDrawnBefore) {
-    std::vector<ReplayEvent> ev;
-    std::string error;
-    std::optional<std::uint64_t> seed;
-    ASSERT_TRUE(InputReplay::parse("# a fight\nseed 7\n0 down Right", ev, error, &seed)) << error;
-    ASSERT_EQ(seed, std::optional<std::uint64_t>(7));
-    ASSERT_EQ(replay->start(ev, engine, seed), "");
-    for (int i = 0; i < 5; ++i) engine.random().unit();  // the home screen draws its own
-    frames(2);
-    load(1);
-    frames(1);  // the level's first frame
-    engine::Random fresh(7);
-    EXPECT_EQ(engine.random().unit(), fresh.unit());
 }
 
 TEST_F(ReplayRun, RefusesToStartWhenAnEventWouldBeMissedByMoreThanAFifthOfASecond) {

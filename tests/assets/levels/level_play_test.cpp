@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The levels played in the real game by their replays, watched frame by frame as the player sees
 // them: the hero stays in view, nothing he must see (bees, the dummy, spikes) hides under the
-// HUD's strip nor, ahead of him, under the on-screen buttons, and a hero revived at a checkpoint
-// is in view and unhurt while he stands there.
+// HUD's strip nor, ahead of him, under the on-screen buttons, no hint covers him, an enemy or the
+// boss's heart bar, and a hero revived at a checkpoint is in view and unhurt while he stands there.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -41,6 +41,7 @@ struct Game {
         o.seed = 1;
         o.seedGiven = true;
         app = std::make_unique<app::GameApp>(o);
+        frame();  // the record is read from the save on the first frame: set it afterwards
     }
     engine::Engine& e() { return app->engine(); }
     void frame() { app->frame(); }
@@ -57,9 +58,8 @@ struct Game {
         frame();
         std::vector<app::ReplayEvent> events;
         std::string error;
-        std::optional<std::uint64_t> seed;
-        ASSERT_TRUE(app::InputReplay::parse(text.str(), events, error, &seed)) << error;
-        ASSERT_EQ(e().system<app::InputReplay>()->start(events, e(), seed), "");
+        ASSERT_TRUE(app::InputReplay::parse(text.str(), events, error)) << error;
+        ASSERT_EQ(e().system<app::InputReplay>()->start(events, e()), "");
     }
     gameplay::Player* hero() {
         gameplay::LevelManager* lm = gameplay::LevelManager::Live();
@@ -180,6 +180,19 @@ void watch(Game& g, double t, float hud, std::vector<std::string>& faults) {
             faults.push_back(line);
         }
     }
+    // Nor the boss's heart bar.
+    if (engine::Object* bar = g.e().find("bossHeartBarBG"); bar && bar->activeInHierarchy())
+        if (auto* rt = bar->getComponent<engine::RectTransform>()) {
+            const engine::Rect r = rt->worldRect();
+            const float k = static_cast<float>(screen.y) / engine::Canvas::size().y;
+            ScreenBox b;
+            b.min = {r.min.x * k, static_cast<float>(screen.y) - r.max.y * k};
+            b.max = {r.max.x * k, static_cast<float>(screen.y) - r.min.y * k};
+            if (overlaps(toastBox(g, screen), b)) {
+                std::snprintf(line, sizeof line, "%.2f s: a toast covers the boss's heart bar", t);
+                faults.push_back(line);
+            }
+        }
     gameplay::Player* p = g.hero();
     if (!p || p->heart <= 0) return;
     // What lies ahead of him as he runs (spikes, pits, bees) shows clear of the on-screen buttons.
@@ -216,12 +229,9 @@ void watch(Game& g, double t, float hud, std::vector<std::string>& faults) {
 }
 
 /// The levels whose replays these checks play. A level starts the random series afresh from the
-/// run's seed (level 50's replay seeds it itself), so each boss fights here as when its level is
-/// loaded directly.
-// Level 60 is not here: given its replay a frame after the level is loaded, as here, the warden
-// draws another fight than the runner's (levels_replay_full_60, the from-home scenario), which its
-// replay does not win within the 120 s.
-constexpr int kPlayed[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20, 30, 40, 50};
+/// run's seed as it is built, and each boss draws from its own series seeded then, so each boss
+/// fights here as when its level is loaded directly or entered from home.
+constexpr int kPlayed[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20, 30, 40, 50, 60};
 
 /// Frames a replay may take to win its level: the meadow's plain levels last up to 90 s.
 constexpr int kLongestRun = 60 * 120;

@@ -92,6 +92,24 @@ TEST_F(StormArena, LightningNeverStrikesTheSpotAtTheBossesOwnEndAndEachSpotWarns
     }
 }
 
+TEST_F(StormArena, LightningNeverStrikesUnderAnOverhang) {
+    // A slab 4 over the floor above spot 0 (x 0) only; spot 1 (x 2) has open sky.
+    engine::Object& slab = scene().createObject("Overhang");
+    slab.setLayer(gameplay::Layers::Ground);
+    slab.transform().setPosition({0, 4, 0});
+    slab.addComponent<engine::BoxCollider>(glm::vec3(1.6f, 1, 1));
+    Boss2& b = boss(false);
+    std::set<int> struck;
+    for (int round = 0; round < 25; ++round) {
+        start(b, 2);
+        run(0.52);
+        struck.insert(b.lastStruck.begin(), b.lastStruck.begin() + b.lastStruckCount);
+        b.stopAllRoutines();
+        run(1.3);
+    }
+    EXPECT_EQ(struck, (std::set<int>{1, 2, 3, 4, 5, 6}));
+}
+
 TEST_F(StormArena, TheVolleyLobsTwoToFourOrbsTowardsTheFarSide082sApart) {
     Boss2& b = boss(false);
     std::set<int> sizes;

@@ -9,7 +9,9 @@
 #include "enemies/bosses/spike_ground_boss4.h"
 #include "enemies/projectiles/bullet_direction.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/box_collider.h"
 #include "engine/tiled/component_classes.h"
+#include "gameplay/layers/layers.h"
 #include "tests/enemies/enemy_fixture.h"
 
 using namespace enemies;
@@ -118,6 +120,37 @@ TEST_F(GolemArena, SpikesAndRocksSpareTheirFarSpotAndPickThreeOrFourDistinctOthe
         EXPECT_EQ(used.count(c.spared), 0u);
         EXPECT_EQ(used.size(), 7u) << "every other one comes up";
         EXPECT_EQ(counts, (std::set<int>{3, 4}));
+        b.object().destroy();
+        engine.frame();
+    }
+}
+
+TEST_F(GolemArena, NoRockFallsUnderAnOverhangWhileSpikesStillRiseThere) {
+    // A slab 4 over the floor above spot 0 (x 0) only; spot 1 (x 2) has open sky.
+    engine::Object& slab = scene().createObject("Overhang");
+    slab.setLayer(gameplay::Layers::Ground);
+    slab.transform().setPosition({0, 4, 0});
+    slab.addComponent<engine::BoxCollider>(glm::vec3(1.6f, 1, 1));
+    struct Case {
+        bool isLeft;
+        int skill;
+        std::set<int> expected;
+    };
+    const Case cases[] = {{false, 3, {1, 2, 3, 4, 5, 6}}, {true, 2, {0, 1, 2, 3, 4, 5, 6}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "isLeft " << c.isLeft << ", skill " << c.skill);
+        Boss4& b = boss(c.isLeft);
+        std::set<int> used;
+        for (int round = 0; round < 30; ++round) {
+            start(b, c.skill);
+            if (c.skill == 3) run(Boss4::kRoar + kFrame);
+            used.insert(b.lastPicked.begin(), b.lastPicked.begin() + b.lastPickedCount);
+            b.stopAllRoutines();
+            b.cancelAllInvokes();
+            run(3.0);
+            clearShots();
+        }
+        EXPECT_EQ(used, c.expected);
         b.object().destroy();
         engine.frame();
     }

@@ -144,7 +144,9 @@ TEST_F(WardenArena, RainDrops30To40Shards02sApartOverTheArenaEachFallingFromItsR
     std::set<int> counts, columns;
     for (int round = 0; round < 4; ++round) {
         start(b, 2);
-        std::set<engine::Object*> before;
+        // Runes lit by a skill the last round's rain went on to draw are not this rain's.
+        const std::vector<engine::Object*> left = spots();
+        std::set<engine::Object*> before(left.begin(), left.end());
         std::vector<double> at;
         for (double t = kFrame; t < 9.0; t += kFrame) {
             engine.frame();
