@@ -9,10 +9,12 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "gameplay/story/timeline_player.h"
@@ -142,6 +144,16 @@ void GamePlayPanel::ShowProgress() {
     // The bar follows the level being played, which differs from the frontier on a replay.
     const std::optional<float> value = ProgressFor(PlayedLevel(), catalogue);
     bar->object().setActive(value.has_value());
+    // Without its bar (a boss level: the boss's own bar hangs below) the panel holds the title
+    // alone, as high as the lives beside it, its text in the middle.
+    if (engine::Text* title = leveltxt.get())
+        if (engine::Transform* holder = title->object().transform().parent())
+            if (auto* rt = holder->object().getComponent<engine::RectTransform>()) {
+                const float height = value ? kLevelPanelHeight : kTitleOnlyHeight;
+                rt->place({0.5f, 1.0f}, {0, kLevelPanelTop - height * 0.5f}, {kLevelPanelWidth, height});
+                if (auto* trt = title->object().getComponent<engine::RectTransform>())
+                    trt->place({0.5f, 1.0f}, {0, value ? -38.0f : -height * 0.5f}, {420, 60});
+            }
     if (!value) return;
     bar->setValue(*value);
     if (engine::Image* fill = progressFill.get()) fill->setFillAmount(bar->normalized());

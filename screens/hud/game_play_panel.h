@@ -29,6 +29,10 @@ class GamePlayPanel : public toolkit::BaseUIMenu {
   public:
     static constexpr const char* kIdentifier = "GamePlayPanel";
     static constexpr const char* kPausePopup = "Popup/PausePopup";
+    /// The level panel at the top middle, in canvas units from the top: the title over the
+    /// progress bar, or the title alone where the level has no bar.
+    static constexpr float kLevelPanelTop = -16.0f, kLevelPanelWidth = 460.0f;
+    static constexpr float kLevelPanelHeight = 124.0f, kTitleOnlyHeight = 100.0f;
 
     engine::WeakRef<engine::Button> pauseButton;
     std::vector<engine::WeakRef<engine::Object>> heartImg;  ///< in display order

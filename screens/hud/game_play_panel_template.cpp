@@ -53,7 +53,9 @@ engine::Object& buildPanel(engine::Scene& scene, engine::Object* parent) {
 
     // Level and progress.
     engine::Object& level =
-        ui.panel(root, "levelBar", {0.5f, 1.0f}, {0, -78}, {460, 124}, UiBuilder::kPanel, 40);
+        ui.panel(root, "levelBar", {0.5f, 1.0f},
+                 {0, GamePlayPanel::kLevelPanelTop - GamePlayPanel::kLevelPanelHeight * 0.5f},
+                 {GamePlayPanel::kLevelPanelWidth, GamePlayPanel::kLevelPanelHeight}, UiBuilder::kPanel, 40);
     engine::Text& lt =
         ui.label(level, "leveltxt", "Level", 48, {0.5f, 1.0f}, {0, -38}, {420, 60}, UiBuilder::kGold);
     panel.leveltxt = &lt;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "data/catalogues/level_progress.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "screens/hud/game_play_panel.h"
 #include "tests/screens/screens_fixture.h"
@@ -37,8 +38,15 @@ TEST_F(ScreensFixture, TheHudFollowsTheLevelBeingPlayedNotTheFrontier) {
     EXPECT_TRUE(shown("levelProgressBar"));
     EXPECT_FLOAT_EQ(get<engine::Slider>("levelProgressBar").value(), 0.5f);
 
+    const float withBar = get<engine::RectTransform>("levelBar").sizeDelta.y;
+
     open("Level_10");  // a boss level of the game's catalogue
     EXPECT_FALSE(shown("levelProgressBar"));
+    // The title alone: the panel is lower, its top edge where it was, the title in its middle.
+    const auto& panel = get<engine::RectTransform>("levelBar");
+    EXPECT_LT(panel.sizeDelta.y, withBar);
+    EXPECT_FLOAT_EQ(panel.anchoredPosition.y + panel.sizeDelta.y * 0.5f, GamePlayPanel::kLevelPanelTop);
+    EXPECT_FLOAT_EQ(get<engine::RectTransform>("leveltxt").anchoredPosition.y, -panel.sizeDelta.y * 0.5f);
 }
 
 TEST_F(ScreensFixture, HeartsFollowTheHeroAndLivesTheRecord) {
