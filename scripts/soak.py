@@ -151,6 +151,10 @@ def main():
                     "measured (default: 2 minutes headless, 10 rendered, where the mesh cache fills up and "
                     "the allocator settles); at most half the run")
     ap.add_argument("--no-tour", action="store_true", help="start the random play at once")
+    ap.add_argument("--baseline-every", type=float, default=60.0, metavar="SECONDS",
+                    help="this often the game goes back to the home screen at the starting quality and "
+                    "memory is sampled there too: the same scene and render targets each time, so what "
+                    "grows between these samples is kept, not what the current scene or quality needs")
     ap.add_argument("--max-growth", type=float, default=None, metavar="MB_PER_HOUR",
                     help="fail when memory grows faster than this after the warm-up")
     ap.add_argument("--quality", default="", help="graphics quality of the game (low, medium, high)")
@@ -225,10 +229,24 @@ def main():
     start = time.monotonic()
     end = start + a.minutes * 60.0 if ended is None else start
     samples, heap, peak, next_sample = [], [], 0, start
+    baseline, baseline_heap, next_baseline = [], [], start + a.baseline_every
+    home_quality = a.quality or "low"
     splits = {}  # memory by kind at the start, after the warm-up and at the end
     game_seconds, bursts, scenes = 0.0, 0, {}
     try:
         while time.monotonic() < end:
+            if a.baseline_every > 0 and time.monotonic() >= next_baseline:
+                back = ([f"quality {home_quality}"] if switching else []) + ["load Home", "run 1", "print-memory"]
+                if ask(back) is None:
+                    ended = f"the game ended by itself with exit code {proc.wait()}"
+                    break
+                now = time.monotonic()
+                r = rss_kb(proc.pid)
+                if r:
+                    baseline.append((now - start, r))
+                if memory[0] and "heapInUseKB" in memory[0]:
+                    baseline_heap.append((now - start, memory[0]["heapInUseKB"]))
+                next_baseline = now + a.baseline_every
             cmds = burst(rng, levels, switching)
             game_seconds += sum(float(c.split()[1]) for c in cmds if c.startswith("run "))
             sampling = time.monotonic() >= next_sample
@@ -273,6 +291,8 @@ def main():
     growth_total = (steady[-1][1] - steady[0][1]) / 1024.0 if len(steady) > 1 else 0.0
     growth_rate = slope_mb_per_hour(steady)
     heap_steady = [(t, r) for t, r in heap if t >= warm_s]
+    base_steady = [(t, r) for t, r in baseline if t >= warm_s]
+    base_heap_steady = [(t, r) for t, r in baseline_heap if t >= warm_s]
     mb = lambda kb: round(kb / 1024.0, 1)
     summary = {
         "mode": ("headless" if a.headless else "offscreen") + (f" {a.quality}" if a.quality else ""),
@@ -297,6 +317,11 @@ def main():
         "heapInUseWarmMB": mb(heap_steady[0][1]) if heap_steady else None,
         "heapInUseEndMB": mb(heap[-1][1]) if heap else None,
         "heapInUseGrowthMBPerHour": round(slope_mb_per_hour(heap_steady), 2),
+        "baselineSamples": len(baseline),
+        "baselineRssWarmMB": mb(base_steady[0][1]) if base_steady else None,
+        "baselineRssEndMB": mb(base_steady[-1][1]) if base_steady else None,
+        "baselineGrowthMBPerHour": round(slope_mb_per_hour(base_steady), 2),
+        "baselineHeapInUseGrowthMBPerHour": round(slope_mb_per_hour(base_heap_steady), 2),
         "memoryMB": {when: {k: mb(v) for k, v in sp.items()} for when, sp in splits.items() if sp},
         "cpuSeconds": cpu,
         "exit": ended or "clean",
@@ -309,10 +334,13 @@ def main():
         print(f"{k:28} {v}")
     if a.json:
         with open(a.json, "w") as f:
-            json.dump({"summary": summary, "rssSamples": samples, "heapInUseSamples": heap}, f, indent=1)
+            json.dump({"summary": summary, "rssSamples": samples, "heapInUseSamples": heap,
+                       "baselineRssSamples": baseline, "baselineHeapInUseSamples": baseline_heap}, f, indent=1)
     ok = not errors and ended is None
-    if a.max_growth is not None and growth_rate > a.max_growth:
-        print(f"memory grows {growth_rate:.1f} MB/h after the warm-up, over the {a.max_growth} allowed")
+    # The like-for-like figure when there is one: memory on the home screen at the same quality.
+    judged = slope_mb_per_hour(base_steady) if len(base_steady) >= 3 else growth_rate
+    if a.max_growth is not None and judged > a.max_growth:
+        print(f"memory grows {judged:.1f} MB/h after the warm-up, over the {a.max_growth} allowed")
         ok = False
     sys.exit(0 if ok else 1)
 
