@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 
+#include "bench/enemies/enemy_engine.h"
 #include "enemies/base/enemy_base.h"
 #include "enemies/bosses/boss_classes.h"
 #include "engine/animation/animator_system.h"
@@ -41,13 +42,7 @@ struct BossArena {
     std::uint64_t shots = 0;
 
     BossArena(glm::vec3 floorAt, float floorWidth, glm::vec3 p1, glm::vec3 p2, glm::vec3 muzzleAt) {
-        engine::Log::setConsole(false);
-        engine.time().setDeterministic(true);
-        engine.addSystem<engine::PhysicsWorld>(gameplay::Layers::matrix());
-        engine.addSystem<engine::TweenManager>();
-        engine.addSystem<engine::AnimatorSystem>();
-        engine.scenes().setBuildList({{"Bench", nullptr}});
-        engine.scenes().loadNow(0);
+        bench::setUpEnemyEngine(engine);
         engine::ComponentClasses classes;
         enemies::registerBossClasses(classes);
         gameplay::registerSpiritContent();

@@ -3,6 +3,7 @@
 // spike blocks and 100 spinning coins, stepped frame by frame. Reports heap allocations per frame.
 #include <benchmark/benchmark.h>
 
+#include "bench/enemies/enemy_engine.h"
 #include "enemies/common/bee_fly_enemy.h"
 #include "enemies/common/dummy.h"
 #include "enemies/common/spike_dame.h"
@@ -25,13 +26,7 @@ struct Stretch {
     engine::Engine engine;
 
     Stretch() {
-        engine::Log::setConsole(false);
-        engine.time().setDeterministic(true);
-        engine.addSystem<engine::PhysicsWorld>(gameplay::Layers::matrix());
-        engine.addSystem<engine::TweenManager>();
-        engine.addSystem<engine::AnimatorSystem>();
-        engine.scenes().setBuildList({{"Bench", nullptr}});
-        engine.scenes().loadNow(0);
+        bench::setUpEnemyEngine(engine);
         engine::Scene& s = engine.scenes().active();
         engine::BuildScope scope(engine);
         auto point = [&](glm::vec3 at) {
